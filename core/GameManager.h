@@ -1,0 +1,70 @@
+#pragma once
+// The game scene's controller. It holds the game state record (GameRecord) and
+// the stage handles (GameHandles) and drives the stage through them. Its
+// handlers and steps are spread over the subsystem folders, one file per
+// concern; each subsystem declares its own extra members in its Members.inc.
+
+#include "core/GameHandles.h"
+#include "core/GameRecord.h"
+#include "core/GameSteps.h"
+#include "core/Stage.h"
+
+namespace nr {
+
+class AdMobReward;
+
+class GameManager : public Controller, public GameRecord, public GameHandles, private DialValues {
+ public:
+  explicit GameManager(Stage& stage) : stage_(stage) {}
+
+  // Controller
+  void RegisterSteps(StepRegistry& registry) override;
+  void Require(SceneRequirements& needs) const override;
+  void Awake() override;   // the scene's initial values, then the save store's restore
+  void Start() override;   // the start-up
+  void Update() override;  // the frame refresh
+
+  // Every handler and scheduled step (core/AllSteps.inc).
+#define NR_STEP(name) void name();
+#include "core/AllSteps.inc"
+#undef NR_STEP
+
+  // The component on "AdMobManager" whose reward flag the frame refresh polls.
+  AdMobReward* admscript = nullptr;
+
+  // --- Short forms of the stage operations, used everywhere in the logic ---
+  void Show(ElementRef e) { stage_.SetElementShown(e, true); }
+  void Hide(ElementRef e) { stage_.SetElementShown(e, false); }
+  void SetShown(ElementRef e, bool shown) { stage_.SetElementShown(e, shown); }
+  void Restart(TweenRef t) { stage_.RestartTween(t); }
+  void Play(AnimationRef a) { stage_.PlayAnimation(a); }
+  void PlayClip(AnimationRef a, std::string_view clip) { stage_.PlayAnimationClip(a, clip); }
+  void Sound(ClipRef c) { stage_.PlaySound(c); }
+  void Schedule(Step step, double delaySeconds) { stage_.ScheduleStep(StepName(step), delaySeconds); }
+  Stage& stage() { return stage_; }
+
+  // Save store.
+  void SaveGame();
+  void DeleteSaveFile();
+
+  // Binding of handles (core/Binding.cpp).
+  void BindStartupHandles();
+  void BindStatusBarHandles();
+  void BindSettingsHandles();
+
+  // Members of the subsystems (helpers with arguments, private state).
+#include "core/Members.inc"
+#include "rooms/Members.inc"
+#include "puzzles/Members.inc"
+#include "inventory/Members.inc"
+#include "work/Members.inc"
+#include "collections/Members.inc"
+#include "events/Members.inc"
+#include "scenes/Members.inc"
+#include "ads/Members.inc"
+
+ private:
+  Stage& stage_;
+};
+
+}  // namespace nr

@@ -1,0 +1,174 @@
+#pragma once
+// The contract between the game logic and the presentation layer (the stage).
+// The logic holds handles and calls these operations; it never draws, never
+// creates scene content and never asks whether a handle exists: the scene file
+// is validated at load time to supply everything the logic addresses.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nr {
+
+// Handles are indices into the stage's own tables; -1 means "not bound".
+// Operations ignore an unbound handle (and log it), so a gap in a scene that
+// slipped past validation never crashes the game.
+template <typename Tag>
+struct Handle {
+  int32_t id = -1;
+  constexpr bool bound() const { return id >= 0; }
+  constexpr bool operator==(const Handle&) const = default;
+};
+using ElementRef = Handle<struct ElementTag>;      // a scene element (also a text element)
+using TweenRef = Handle<struct TweenTag>;          // a tween registered under a string id
+using AnimationRef = Handle<struct AnimationTag>;  // the animation player on an element
+using ClipRef = Handle<struct ClipTag>;            // a sound clip
+using PictureRef = Handle<struct PictureTag>;      // a picture an image element can show
+using SoundSourceRef = Handle<struct SoundSourceTag>;
+
+// A named, ordered array of elements addressed by index: room01A[4].
+// Out-of-range indices give an unbound handle instead of undefined behaviour.
+class ElementGroup {
+ public:
+  ElementGroup() = default;
+  explicit ElementGroup(std::vector<ElementRef> elements) : elements_(std::move(elements)) {}
+  ElementRef operator[](int index) const {
+    return index >= 0 && index < static_cast<int>(elements_.size()) ? elements_[index] : ElementRef{};
+  }
+  int size() const { return static_cast<int>(elements_.size()); }
+
+ private:
+  std::vector<ElementRef> elements_;
+};
+
+// A table of sound clips (SE_UI, SE_BG, SE_EV) or pictures (AnsNNbuttonPicture).
+template <typename Ref>
+class RefTable {
+ public:
+  RefTable() = default;
+  explicit RefTable(std::vector<Ref> refs) : refs_(std::move(refs)) {}
+  Ref operator[](int index) const {
+    return index >= 0 && index < static_cast<int>(refs_.size()) ? refs_[index] : Ref{};
+  }
+  int size() const { return static_cast<int>(refs_.size()); }
+
+ private:
+  std::vector<Ref> refs_;
+};
+using ClipTable = RefTable<ClipRef>;
+using PictureTable = RefTable<PictureRef>;
+
+// One named value of a controller, as the save-data package stores it and as
+// the scene file gives initial values.
+struct Property {
+  enum class Kind { Int, Bool };
+  std::string name;
+  Kind kind = Kind::Int;
+  int32_t value = 0;
+};
+
+class Controller;
+
+class Stage {
+ public:
+  virtual ~Stage() = default;
+
+  // --- The operations the logic calls ---------------------------------------
+  // Sets the element's own shown flag; setting the value it has changes nothing.
+  virtual void SetElementShown(ElementRef element, bool shown) = 0;
+  // Rewinds the tween to its start, start delay included, and plays it.
+  virtual void RestartTween(TweenRef tween) = 0;
+  // The first tween registered under the id (used only to bind handles).
+  virtual TweenRef FindTweenById(std::string_view id) = 0;
+  // The animation player attached to the element (used only to bind handles).
+  virtual AnimationRef FindAnimation(ElementRef element) = 0;
+  // Plays the player's default clip from its start.
+  virtual void PlayAnimation(AnimationRef animation) = 0;
+  // Plays the named clip from its start.
+  virtual void PlayAnimationClip(AnimationRef animation, std::string_view clip) = 0;
+  // Plays the clip once on the scene's sound source; plays overlap.
+  virtual void PlaySound(ClipRef clip) = 0;
+  // Runs the controller step of that name once, after the delay in seconds.
+  // Each call is one run; nothing cancels it.
+  virtual void ScheduleStep(std::string_view step, double delaySeconds) = 0;
+  // Writes the integer in decimal digits (minus sign when negative) into a text.
+  virtual void SetCounterText(ElementRef text, int32_t value) = 0;
+  // Sets the picture an image element shows.
+  virtual void SetElementPicture(ElementRef element, PictureRef picture) = 0;
+  // Sets the local position of the room panel to (x, y).
+  virtual void SetRoomPanelPosition(float x, float y) = 0;
+  // Leaves the current scene and loads the named one (after the current step).
+  virtual void SwitchScene(std::string_view sceneName) = 0;
+  // Opens a web page outside the game.
+  virtual void OpenExternalPage(std::string_view address) = 0;
+  // Finds a scene element by its name.
+  virtual ElementRef FindElementByName(std::string_view name) = 0;
+  // The platform's debug log.
+  virtual void Log(std::string_view line) = 0;
+
+  // --- Binding, once at start-up --------------------------------------------
+  virtual ElementGroup FindGroup(std::string_view name) = 0;
+  virtual ClipTable FindSoundTable(std::string_view name) = 0;
+  virtual PictureTable FindPictureTable(std::string_view name) = 0;
+  // The sound source on the named element (the controller's own element).
+  virtual SoundSourceRef FindSoundSource(std::string_view elementName) = 0;
+  // The controller of that type attached to the element (GetComponent), or nullptr.
+  virtual Controller* FindController(ElementRef element, std::string_view type) = 0;
+
+  // --- Scene data for controllers -------------------------------------------
+  // The initial values the scene file gives the controller type (may be empty).
+  virtual std::vector<Property> InitialValues(std::string_view controllerType) = 0;
+
+  // --- Save-data package ----------------------------------------------------
+  // The properties of the save file in file order, or nothing when there is no
+  // readable save (a damaged file has been moved aside and logged by then).
+  virtual std::optional<std::vector<Property>> ReadSave() = 0;
+  // Replaces the save file atomically with these properties, in this order.
+  virtual void WriteSave(const std::vector<Property>& properties) = 0;
+  // Deletes the save file; nothing happens when there is none.
+  virtual void DeleteSave() = 0;
+};
+
+// What a controller addresses in its scene. The scene loader refuses a scene
+// that lacks any of it, naming the file and what is missing.
+struct SceneRequirements {
+  struct Group { std::string name; int highestIndex; };
+  struct Animation { std::string group; int index; std::vector<std::string> clips; };
+  struct Table { std::string name; int minSize; };
+  std::vector<Group> groups;
+  std::vector<std::string> tweenIds;
+  std::vector<Animation> animations;
+  std::vector<Table> soundTables;
+  std::vector<Table> pictureTables;
+  std::vector<std::string> elements;  // single elements found by name
+};
+
+// Where controllers register their handlers and scheduled steps by name.
+class StepRegistry {
+ public:
+  virtual ~StepRegistry() = default;
+  virtual void AddStep(std::string_view name, std::function<void()> run) = 0;
+};
+
+// A scene controller (GameManager, TitleManager, AdMobReward ...): created by
+// the scene, attached to one of its elements, ended with the scene.
+class Controller {
+ public:
+  virtual ~Controller() = default;
+  // Registers every handler and scheduled step; called before the scene's
+  // handler names are checked, so a scene wiring an unknown name is refused.
+  virtual void RegisterSteps(StepRegistry&) {}
+  // Adds what this controller addresses in its scene.
+  virtual void Require(SceneRequirements&) const {}
+  // Once after every controller of the scene exists, before any Start.
+  virtual void Awake() {}
+  // Once, before the first frame.
+  virtual void Start() {}
+  // Once per frame, after the frame's scheduled steps and animation.
+  virtual void Update() {}
+};
+
+}  // namespace nr

@@ -1,0 +1,126 @@
+#pragma once
+// The stage's element tree: what the scene file describes and what back-ends
+// draw. Geometry is Unity-like: an element's (x, y) is the offset of its centre
+// from its parent's centre, in canvas units, with y pointing up; (w, h) is its
+// size. Scale applies about the element's centre to it and its children.
+// The engine owns the tree; back-ends only read it.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace nr {
+
+struct Color {
+  uint8_t r = 255, g = 255, b = 255, a = 255;
+  bool operator==(const Color&) const = default;
+};
+
+enum class Shape { None, Rect, Rounded, Circle, Arrow, Outline };
+enum class ArrowDir { Left, Right, Up, Down };
+enum class TextAlign { Center, Left, Right };
+
+// A picture an image element can show: a PNG file, or a greybox drawing
+// (shape, colour, label) when the scene gives no file or the file is missing.
+struct Picture {
+  std::string name;
+  std::string file;   // relative to the assets folder; empty for greybox
+  Shape shape = Shape::Rect;
+  Color color{200, 200, 200, 255};
+  std::string label;  // drawn centred, already localised
+  Color labelColor{20, 20, 20, 255};
+  float labelSize = 0;  // 0: fit to the element
+};
+
+struct Element {
+  std::string name;
+  int32_t parent = -1;            // -1 only for the root (index 0)
+  std::vector<int32_t> children;  // in drawing order (later is on top)
+  bool shown = true;              // the element's own flag
+
+  // Layout (animated properties: x, y, scale, alpha, color).
+  float x = 0, y = 0, w = 0, h = 0;
+  float scale = 1;
+  float alpha = 1;  // multiplies the colours' alpha, and the children's
+  Color color{200, 200, 200, 255};
+
+  // Look.
+  Shape shape = Shape::Rect;
+  float cornerRadius = 24;
+  ArrowDir arrow = ArrowDir::Right;
+  Color outlineColor{0, 0, 0, 0};  // a: 0 means no outline
+  float outlineWidth = 0;
+  int32_t picture = -1;  // index into the picture list, drawn over the shape
+  bool clipChildren = false;
+
+  // Text: drawn over shape and picture.
+  std::string textKey;  // localisation key (empty: literal text only)
+  std::string text;     // the text shown now (localised, or set by a counter)
+  float fontSize = 40;
+  Color textColor{20, 20, 20, 255};
+  TextAlign align = TextAlign::Center;
+
+  // Taps.
+  std::string handler;      // the step a tap calls; empty: does not take taps
+  int32_t handlerStep = -1;  // resolved index of the handler in the step registry
+  bool blocksTaps = false;   // a tap that reaches it stops here
+
+  // Attachments (indices into the engine's tables; -1: none).
+  int32_t animation = -1;
+  int32_t music = -1;  // a music element plays while effectively shown
+};
+
+// A rectangle on the canvas after all transforms: centre and half extents in
+// canvas units, y up, origin at the canvas centre.
+struct WorldRect {
+  float cx = 0, cy = 0, halfW = 0, halfH = 0;
+  bool Contains(float px, float py) const {
+    return px >= cx - halfW && px <= cx + halfW && py >= cy - halfH && py <= cy + halfH;
+  }
+};
+
+class ElementTree {
+ public:
+  ElementTree() { elements_.push_back(Element{.name = "<root>"}); }
+
+  int32_t Add(Element e) {
+    elements_.push_back(std::move(e));
+    return static_cast<int32_t>(elements_.size() - 1);
+  }
+  Element& at(int32_t id) { return elements_[id]; }
+  const Element& at(int32_t id) const { return elements_[id]; }
+  int32_t size() const { return static_cast<int32_t>(elements_.size()); }
+  static constexpr int32_t kRoot = 0;
+
+  // Shown with all its ancestors.
+  bool EffectivelyShown(int32_t id) const {
+    for (; id >= 0; id = elements_[id].parent)
+      if (!elements_[id].shown) return false;
+    return true;
+  }
+  float EffectiveAlpha(int32_t id) const {
+    float a = 1;
+    for (; id >= 0; id = elements_[id].parent) a *= elements_[id].alpha;
+    return a;
+  }
+  // Where the element lies on the canvas, through its ancestors' positions and scales.
+  WorldRect WorldRectOf(int32_t id) const {
+    // Compose from the root down: world = parentWorld(translate(x, y) * scale).
+    std::vector<int32_t> chain;
+    for (int32_t i = id; i > kRoot; i = elements_[i].parent) chain.push_back(i);
+    float ox = 0, oy = 0, s = 1;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+      const Element& e = elements_[*it];
+      ox += e.x * s;
+      oy += e.y * s;
+      s *= e.scale;
+    }
+    const Element& e = elements_[id];
+    return {ox, oy, e.w * s / 2, e.h * s / 2};
+  }
+
+ private:
+  std::vector<Element> elements_;
+};
+
+}  // namespace nr
