@@ -1,0 +1,30 @@
+#pragma once
+// The parsed command line of `ninerooms` (app/CommandLine.cpp parses it).
+
+#include <optional>
+#include <string>
+
+namespace nr {
+
+struct AppOptions {
+  // Headless runner.
+  bool headless = false;
+  std::string script;      // --script FILE
+  std::string saveDir;     // --save-dir DIR (empty: the player's data folder)
+  std::string scene;       // --scene NAME (empty: the scene the game starts in)
+  std::string language;    // --lang NAME (empty: the system language)
+
+  // Window.
+  int windowW = 0, windowH = 0;  // --window WxH (0: a default that fits the screen)
+  bool fullscreen = false;       // --fullscreen
+  long quitAfterFrames = -1;     // --quit-after-frames N (-1: run until closed)
+
+  // One offscreen frame: --screenshot FILE --at SECONDS.
+  std::string screenshot;
+  double screenshotAt = 0;
+
+  std::string assetDir;  // --assets DIR (default: the build's assets folder)
+  std::string fontPath;  // --font FILE (default: the WenQuanYi Micro Hei path)
+};
+
+}  // namespace nr

@@ -1,0 +1,115 @@
+#pragma once
+// The engine: the real implementation of every stage operation. It loads a
+// scene file into an element tree, creates the scene's controllers, runs
+// frames (taps, scheduled steps, tweens and animations, per-frame updates,
+// music) and switches scenes. It knows no game rules; back-ends draw its tree
+// and play its sounds, and the headless runner drives it with a virtual clock.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Stage.h"
+#include "platform/Backends.h"
+#include "platform/ElementTree.h"
+
+namespace nr {
+
+using ControllerFactory = std::function<std::unique_ptr<Controller>(std::string_view type, Stage& stage)>;
+
+struct EngineConfig {
+  std::string assetDir;           // holds scenes/, texts/, pictures/
+  std::string saveDir;            // where the save file lives
+  std::string saveFileName;       // the build setting
+  std::string language = "English";  // a language name ("Japanese", "English" ...)
+  ControllerFactory controllers;  // creates the game's controllers by type name
+  AudioOut* audio = nullptr;      // may be null (headless): plays are still recorded
+  SystemServices* services = nullptr;  // may be null: log to stderr, pages refused
+  std::vector<std::string> allowedPages;  // the only addresses OpenExternalPage opens
+};
+
+class Engine final : public Stage, public StepRegistry {
+ public:
+  static constexpr int kFramesPerSecond = 60;
+
+  explicit Engine(EngineConfig config);
+  ~Engine() override;
+
+  // Loads and starts a scene; on failure keeps nothing of it, returns false
+  // and puts every problem found, one per line, into *error.
+  bool LoadScene(std::string_view name, std::string* error);
+  const std::string& SceneName() const;
+
+  // Queues a tap at a canvas point (origin at the canvas centre, y up); it is
+  // delivered at the start of the next frame.
+  void QueueTap(float x, float y);
+  // Runs the hit-test and the tapped element's handler now; returns the element
+  // the tap reached (or -1).
+  int32_t TapNow(float x, float y);
+  // The element a tap at that point would reach (topmost shown element that
+  // takes or blocks taps), or -1.
+  int32_t HitTest(float x, float y) const;
+
+  // Runs one frame of 1/60 s.
+  void Frame();
+  long FrameCount() const;
+  double Now() const;  // seconds of game time since the scene started
+
+  // Runs a registered step now by name; false when there is none.
+  bool RunStep(std::string_view name);
+
+  // What back-ends and the runner read.
+  const ElementTree& tree() const;
+  const std::vector<Picture>& pictures() const;
+  float canvasW() const;
+  float canvasH() const;
+  // Elements wired to a handler, in scene order.
+  std::vector<int32_t> ElementsWithHandler(std::string_view handler) const;
+  // An element addressed as GROUP[I], or -1.
+  int32_t ElementAt(std::string_view group, int index) const;
+  // The controller of that type in the current scene, or nullptr.
+  Controller* FindControllerByType(std::string_view type) const;
+  // Clips played since the last call, as "TABLE[I]" (e.g. "SE_UI[5]").
+  std::vector<std::string> TakePlayedClips();
+
+  // Languages.
+  void SetLanguage(std::string_view language);
+  const std::string& Language() const;
+
+  // Stage
+  void SetElementShown(ElementRef element, bool shown) override;
+  void RestartTween(TweenRef tween) override;
+  TweenRef FindTweenById(std::string_view id) override;
+  AnimationRef FindAnimation(ElementRef element) override;
+  void PlayAnimation(AnimationRef animation) override;
+  void PlayAnimationClip(AnimationRef animation, std::string_view clip) override;
+  void PlaySound(ClipRef clip) override;
+  void ScheduleStep(std::string_view step, double delaySeconds) override;
+  void SetCounterText(ElementRef text, int32_t value) override;
+  void SetElementPicture(ElementRef element, PictureRef picture) override;
+  void SetRoomPanelPosition(float x, float y) override;
+  void SwitchScene(std::string_view sceneName) override;
+  void OpenExternalPage(std::string_view address) override;
+  ElementRef FindElementByName(std::string_view name) override;
+  void Log(std::string_view line) override;
+  ElementGroup FindGroup(std::string_view name) override;
+  ClipTable FindSoundTable(std::string_view name) override;
+  PictureTable FindPictureTable(std::string_view name) override;
+  SoundSourceRef FindSoundSource(std::string_view elementName) override;
+  Controller* FindController(ElementRef element, std::string_view type) override;
+  std::vector<Property> InitialValues(std::string_view controllerType) override;
+  std::optional<std::vector<Property>> ReadSave() override;
+  void WriteSave(const std::vector<Property>& properties) override;
+  void DeleteSave() override;
+
+  // StepRegistry
+  void AddStep(std::string_view name, std::function<void()> run) override;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace nr
