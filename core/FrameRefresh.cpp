@@ -1,8 +1,78 @@
-// The per-frame refresh: status bar, music and the reward poll.
+// The per-frame refresh: the status bar's counters, energy pips and ticket
+// icons, the view music, and the rewarded ad's payout.
+#include "ads/AdMobReward.h"
 #include "core/GameManager.h"
 
 namespace nr {
+namespace {
 
-void GameManager::Update() {}
+using R = GameRecord;
+
+// Background music by the view flags, each rule applied when any of its
+// flags holds, in this order. The A views share BGM_obj[10]; the B views
+// 1B, 2B, 6B and 7B hand their music on along their walk; the exit view
+// silences the music of view 7B (its own music comes with its display).
+struct MusicRule {
+  bool R::*anyOf[3];
+  int hide[3];  // -1: none
+  int show;     // -1: none
+  bool showFirst;
+};
+constexpr int kAViewsMusic = 10;
+constexpr MusicRule kMusic[] = {
+    {{&R::inRoom01A, &R::inRoom02A, &R::inRoom06A}, {1, -1, -1}, kAViewsMusic, true},
+    {{&R::inRoom03A, &R::inRoom04A, &R::inRoom05A}, {3, 4, 5}, kAViewsMusic, true},
+    {{&R::inRoom07A, &R::inRoom08A, &R::inRoom09A}, {8, 9, -1}, kAViewsMusic, true},
+    {{&R::inRoom01B}, {10, 2, 6}, 1, false},
+    {{&R::inRoom02B}, {1, -1, -1}, 2, false},
+    {{&R::inRoom03B}, {10, -1, -1}, 3, false},
+    {{&R::inRoom04B}, {10, -1, -1}, 4, false},
+    {{&R::inRoom05B}, {10, -1, -1}, 5, false},
+    {{&R::inRoom06B}, {1, 7, -1}, 6, false},
+    {{&R::inRoom07B}, {6, -1, -1}, 7, false},
+    {{&R::inRoom08B}, {10, -1, -1}, 8, false},
+    {{&R::inRoom09B}, {10, -1, -1}, 9, false},
+    {{&R::inEndingExit}, {7, -1, -1}, -1, false},
+};
+
+constexpr bool R::*kTickets[] = {&R::ticket01, &R::ticket02, &R::ticket03, &R::ticket04, &R::ticket05};
+
+}  // namespace
+
+void GameManager::Update() {
+  // 1. Counter texts.
+  stage_.SetCounterText(UI_CoinValue, CoinScore);
+  stage_.SetCounterText(UI_SoulValue, SoulScore);
+  stage_.SetCounterText(UI_WorkValue, WorkScore);
+
+  // 2. Energy pips upperUI[21] ... [30]; a value outside 0..10 leaves them.
+  if (EnergyScore >= 0 && EnergyScore <= 10)
+    for (int pip = 1; pip <= 10; ++pip) SetShown(upperUI[20 + pip], pip <= EnergyScore);
+
+  // 3. Ticket icons: only ever shown here, never hidden.
+  for (int n = 0; n < 5; ++n)
+    if (this->*kTickets[n]) Show(upperUI[11 + n]);
+  if (ticket05) Hide(room09B[6]);
+
+  // 4. Background music.
+  for (const auto& rule : kMusic) {
+    bool applies = false;
+    for (auto flag : rule.anyOf) applies = applies || (flag && this->*flag);
+    if (!applies) continue;
+    if (rule.showFirst && rule.show >= 0) Show(BGM_obj[rule.show]);
+    for (int h : rule.hide)
+      if (h >= 0) Hide(BGM_obj[h]);
+    if (!rule.showFirst && rule.show >= 0) Show(BGM_obj[rule.show]);
+  }
+
+  // 5. A rewarded ad has paid out: open the hint panel, once per reward.
+  if (admscript && admscript->reward) {
+    admscript->reward = false;
+    Sound(SE_UI[2]);
+    Show(screenFade[4]);
+    Schedule(Step::CI_HintOpen01, 0.01);
+    Schedule(Step::HintFadeIN_OFF, 0.5);
+  }
+}
 
 }  // namespace nr

@@ -1,9 +1,99 @@
-// The game scene's start-up.
-#include "core/GameManager.h"
+// The game scene's start-up: the record gets the scene's initial values and
+// then the save file's fields; the start-up binds the handles, begins the
+// opening demo or puts the player back where the game was saved, and rebuilds
+// the stage from the flags.
+#include <vector>
+
+#include "core/Effects.h"
+#include "core/SaveStore.h"
 
 namespace nr {
+namespace {
 
-void GameManager::Awake() {}
-void GameManager::Start() { BindStartupHandles(); }
+// Where a resumed game puts the player, tested in this order; a record with
+// several view flags ends in the last matching view.
+struct ResumeRow {
+  bool R::*flag;
+  bool R::*orFlag;  // B view of rooms 3, 4, 5, 8, 9: resumed in view A
+  int roomNo;
+  std::vector<Effect> extra;
+};
+
+const std::vector<ResumeRow>& ResumeTable() {
+  static const std::vector<ResumeRow> rows = {
+      {&R::inRoom01A, nullptr, 1, {Backdrop(kRow126)}},
+      {&R::inRoom01B, nullptr, 11,
+       {Tween(&H::move_Room1AtoB_1), Tween(&H::move_Room1AtoB_2), Tween(&H::move_inRoom1B_1),
+        Anim(&H::Charamove_inRoom1B), Hide(&H::room01A, 2), Show(&H::room01A, 3), Backdrop(kRow126)}},
+      {&R::inRoom02A, nullptr, 2, {Backdrop(kRow126)}},
+      {&R::inRoom02B, nullptr, 12, {Tween(&H::move_inRoom1B_1), Backdrop(kRow126)}},
+      {&R::inRoom03A, &R::inRoom03B, 3, {Backdrop(kRow345)}},
+      {&R::inRoom04A, &R::inRoom04B, 4, {Backdrop(kRow345)}},
+      {&R::inRoom05A, &R::inRoom05B, 5, {Backdrop(kRow345)}},
+      {&R::inRoom06A, nullptr, 6, {Backdrop(kRow126)}},
+      {&R::inRoom06B, nullptr, 16, {Tween(&H::move_inRoom1B_1), Show(&H::room06B, 0), Backdrop(kRow126)}},
+      {&R::inRoom07A, nullptr, 7, {Backdrop(kRow789)}},
+      // View 7B gets its row backdrop too, as the walk from 6B gives it.
+      {&R::inRoom07B, nullptr, 17, {Tween(&H::move_inRoom1B_1), Backdrop(kRow789)}},
+      {&R::inRoom08A, &R::inRoom08B, 8, {Backdrop(kRow789)}},
+      {&R::inRoom09A, &R::inRoom09B, 9, {Backdrop(kRow789)}},
+  };
+  return rows;
+}
+
+// Any of these after the resume means the player stands in a view; otherwise
+// the game goes on in view 1A.
+constexpr bool R::*kPlacedFlags[] = {
+    &R::inRoom01A, &R::inRoom01B, &R::inRoom02A, &R::inRoom02B, &R::inRoom03A, &R::inRoom04A, &R::inRoom05A,
+    &R::inRoom06A, &R::inRoom06B, &R::inRoom07A, &R::inRoom07B, &R::inRoom08A, &R::inRoom09A,
+};
+
+}  // namespace
+
+void GameManager::Awake() {
+  AssignProperties(*this, stage_.InitialValues("GameManager"), false, "GameManager initial values", stage_);
+  RestoreSave();
+}
+
+void GameManager::Start() {
+  BindStartupHandles();
+  if (!inOpningDemo)
+    BeginOpeningDemo();
+  else
+    ResumeGame();
+  RebuildFromFlags();
+}
+
+void GameManager::ResumeGame() {
+  Hide(opningDemo[0]);
+  Hide(opningDemo[1]);
+  Show(upperUI[0]);
+  Show(upperUI[5]);
+  Show(BGM_obj[0]);
+  BindStatusBarHandles();
+
+  for (const auto& row : ResumeTable()) {
+    if (!(this->*(row.flag)) && !(row.orFlag && this->*(row.orFlag))) continue;
+    RoomNo = row.roomNo;
+    DisplayRoom();
+    Apply(*this, row.extra);
+  }
+  Schedule(Step::OpFadeOFF01, 2);
+
+  if (inEndingExit) {
+    RoomNo = ROOM07B;
+    DisplayRoom();
+    Restart(move_inRoom1B_1);
+    inEndingExit = false;
+  }
+
+  bool placed = false;
+  for (auto flag : kPlacedFlags) placed = placed || this->*flag;
+  if (!placed) {
+    RoomNo = ROOM01A;
+    DisplayRoom();
+    ShowBackdropRow(*this, kRow126);
+  }
+}
 
 }  // namespace nr

@@ -1,11 +1,16 @@
-// Steps other features schedule already, whose behaviour comes with the
-// feature they belong to. Each does nothing until then.
+// Steps other features schedule already. Those marked "Later" get their
+// behaviour with the feature they belong to and do nothing until then.
 #include "core/GameManager.h"
 
 namespace nr {
 
-// Later: the UFOs of room 9A move.
-void GameManager::R9B_UFO4_ON01() {}
+// The UFOs of room 9A have gone: the alien's count starts again.
+void GameManager::R9B_UFO4_ON01() {
+  Hide(room09A[6]);
+  Hide(room09A[7]);
+  Hide(room09A[8]);
+  R9A_UFO1 = R9A_UFO2 = R9A_UFO3 = false;
+}
 
 // Later: the exit event begins.
 void GameManager::EscapeEventStart01() {}

@@ -81,7 +81,11 @@ struct WorldRect {
 
 class ElementTree {
  public:
-  ElementTree() { elements_.push_back(Element{.name = "<root>"}); }
+  ElementTree() {
+    Element root;
+    root.name = "<root>";
+    elements_.push_back(std::move(root));
+  }
 
   int32_t Add(Element e) {
     elements_.push_back(std::move(e));

@@ -1,1 +1,583 @@
-// engine placeholder
+#include "platform/Engine.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+#include "platform/HitTest.h"
+#include "platform/Localisation.h"
+#include "platform/Motion.h"
+#include "platform/SaveFile.h"
+#include "platform/SceneData.h"
+#include "platform/SceneLoader.h"
+#include "platform/SceneValidation.h"
+#include "platform/Scheduler.h"
+
+namespace nr {
+
+namespace {
+constexpr const char* kRoomPanel = "panelRooms";
+constexpr std::string_view kSecurePrefix = "https://";
+}  // namespace
+
+// One loaded scene with everything that lives as long as it.
+struct RunningScene {
+  SceneData data;
+  std::vector<std::unique_ptr<Controller>> controllers;  // parallel to data.controllers
+  std::vector<std::function<void()>> steps;
+  std::vector<std::string> stepNames;
+  std::map<std::string, int32_t, std::less<>> stepByName;
+  std::vector<std::string> duplicateSteps;
+  Scheduler scheduler;
+  long frame = 0;
+  std::vector<char> musicPlaying;  // per track
+  int32_t roomPanel = -1;
+};
+
+struct Engine::Impl {
+  explicit Impl(EngineConfig c) : config(std::move(c)) {}
+
+  EngineConfig config;
+  std::unique_ptr<RunningScene> scene;
+  RunningScene* registering = nullptr;  // the scene being loaded, during RegisterSteps
+  bool switchPending = false;
+  std::string switchTo;
+  std::string switchError;
+  long generation = 0;  // counts scene loads, so callers can tell one happened
+  std::vector<std::pair<float, float>> taps;
+  std::vector<std::string> played;
+  Localisation texts;
+  std::string noName;
+  ElementTree emptyTree;
+  std::vector<Picture> noPictures;
+};
+
+Engine::Engine(EngineConfig config) : impl_(std::make_unique<Impl>(std::move(config))) {
+  if (impl_->config.saveFileName.empty()) impl_->config.saveFileName = NR_SAVE_FILE_NAME;
+  if (!Localisation::IsKnownLanguage(impl_->config.language)) {
+    Log("language " + impl_->config.language + " is not known; using English");
+    impl_->config.language = "English";
+  }
+  impl_->texts.Load(impl_->config.assetDir, impl_->config.language, [this](std::string_view l) { Log(l); });
+}
+
+Engine::~Engine() {
+  // Controllers end before the engine they hold a reference to.
+  if (impl_->scene) {
+    auto& c = impl_->scene->controllers;
+    while (!c.empty()) c.pop_back();
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Scenes
+
+namespace {
+void ResolveTexts(SceneData& s, Localisation& texts, const Localisation::LogFn& log) {
+  for (int32_t id = 1; id < s.tree.size(); ++id) {
+    Element& e = s.tree.at(id);
+    if (!e.textKey.empty()) e.text = texts.Resolve(e.textKey, log);
+  }
+  for (size_t i = 0; i < s.pictures.size(); ++i)
+    if (!s.pictureLabelKeys[i].empty()) s.pictures[i].label = texts.Resolve(s.pictureLabelKeys[i], log);
+}
+}  // namespace
+
+bool Engine::LoadScene(std::string_view name, std::string* error) {
+  Impl& m = *impl_;
+  auto fresh = std::make_unique<RunningScene>();
+  Problems problems;
+  ReadScene(m.config.assetDir, name, fresh->data, problems);
+  SceneData& data = fresh->data;
+
+  // Controllers, their steps and what they address.
+  SceneRequirements needs;
+  for (const auto& spec : data.controllers) {
+    std::unique_ptr<Controller> c = m.config.controllers ? m.config.controllers(spec.type, *this) : nullptr;
+    if (!c) problems.AddPlain(spec.place + ": controller type " + Quoted(spec.type) + " is not known");
+    fresh->controllers.push_back(std::move(c));
+  }
+  m.registering = fresh.get();
+  for (auto& c : fresh->controllers)
+    if (c) c->RegisterSteps(*this);
+  m.registering = nullptr;
+  for (const auto& dup : fresh->duplicateSteps)
+    problems.AddPlain(data.name + ": step " + Quoted(dup) + " is registered twice");
+  for (auto& c : fresh->controllers)
+    if (c) c->Require(needs);
+  CheckRequirements(data, needs, problems);
+
+  for (int32_t id = 1; id < data.tree.size(); ++id) {
+    Element& e = data.tree.at(id);
+    if (e.handler.empty()) continue;
+    auto it = fresh->stepByName.find(e.handler);
+    if (it == fresh->stepByName.end())
+      problems.AddPlain(data.elementPlaces[id] + ": tap " + Quoted(e.handler) + " is not a step of any controller");
+    else e.handlerStep = it->second;
+  }
+  if (m.config.knowsField)
+    for (const auto& [type, values] : data.initialValues)
+      for (const auto& v : values)
+        if (!m.config.knowsField(type, v.name))
+          problems.AddPlain(data.initialValuesPlace + ": " + type + ": " + Quoted(v.name) + " is not a field of " + type);
+
+  if (!problems.empty()) {
+    if (error) *error = problems.Joined();
+    // The refused scene's controllers end here; the running scene stays.
+    fresh->controllers.clear();
+    return false;
+  }
+
+  // The old scene ends only now.
+  if (m.scene) {
+    for (size_t t = 0; t < m.scene->musicPlaying.size(); ++t)
+      if (m.scene->musicPlaying[t] && m.config.audio) m.config.audio->SetMusicPlaying(static_cast<int32_t>(t), false);
+    auto& old = m.scene->controllers;
+    while (!old.empty()) old.pop_back();
+    m.scene.reset();
+  }
+  m.switchPending = false;
+  m.taps.clear();
+  ++m.generation;
+
+  fresh->musicPlaying.assign(data.music.size(), 0);
+  fresh->roomPanel = [&] {
+    auto it = data.elementByName.find(kRoomPanel);
+    return it == data.elementByName.end() ? -1 : it->second;
+  }();
+  ResolveTexts(data, m.texts, [this](std::string_view l) { Log(l); });
+  if (m.config.audio) m.config.audio->Load(data.clips, data.music);
+  m.scene = std::move(fresh);
+  RunningScene* s = m.scene.get();
+  for (auto& c : s->controllers) c->Awake();
+  for (auto& c : s->controllers) c->Start();
+  if (error) error->clear();
+  return true;
+}
+
+bool Engine::AfterCall() {
+  Impl& m = *impl_;
+  if (!m.switchPending) return false;
+  long before = m.generation;
+  // A scene's Start may itself switch again; a bound stops a ping-pong.
+  for (int hops = 0; m.switchPending && hops < 8; ++hops) {
+    m.switchPending = false;
+    std::string name = m.switchTo, error;
+    if (!LoadScene(name, &error)) {
+      m.switchError = "scene " + name + " cannot be loaded:\n" + error;
+      Log(m.switchError);
+    }
+  }
+  return m.generation != before;
+}
+
+const std::string& Engine::SceneName() const { return impl_->scene ? impl_->scene->data.name : impl_->noName; }
+bool Engine::HasScene() const { return impl_->scene != nullptr; }
+std::string Engine::TakeSwitchError() { return std::exchange(impl_->switchError, {}); }
+
+void Engine::SwitchScene(std::string_view sceneName) {
+  impl_->switchPending = true;
+  impl_->switchTo = std::string(sceneName);
+}
+
+// ---------------------------------------------------------------------------
+// Frames
+
+void Engine::QueueTap(float x, float y) { impl_->taps.push_back({x, y}); }
+
+int32_t Engine::HitTest(float x, float y) const {
+  return impl_->scene ? HitTestTree(impl_->scene->data.tree, x, y) : -1;
+}
+
+int32_t Engine::TapNow(float x, float y) {
+  Impl& m = *impl_;
+  if (!m.scene) return -1;
+  int32_t hit = HitTest(x, y);
+  if (hit < 0) return -1;
+  int32_t step = m.scene->data.tree.at(hit).handlerStep;
+  if (step >= 0) {
+    m.scene->steps[step]();
+    AfterCall();
+  }
+  return hit;
+}
+
+void Engine::Frame() {
+  Impl& m = *impl_;
+  if (!m.scene) return;
+  // A switch asked for by a scene's Start is carried out before its first frame.
+  if (AfterCall()) return;
+  long gen = m.generation;
+  // 1. Taps.
+  auto taps = std::move(m.taps);
+  m.taps.clear();
+  for (auto [x, y] : taps) {
+    TapNow(x, y);
+    if (m.generation != gen) return;
+  }
+  // 2. Clock and due steps.
+  RunningScene* s = m.scene.get();
+  ++s->frame;
+  int32_t step;
+  while (s->scheduler.PopDue(s->frame, &step)) {
+    s->steps[step]();
+    if (AfterCall()) return;
+  }
+  // 3. Tweens, then animations.
+  for (auto& t : s->data.tweens) AdvanceTween(t, s->data.tree);
+  for (auto& a : s->data.animations) AdvanceAnimation(a, s->data.tree);
+  // 4. Per-frame updates.
+  for (auto& c : s->controllers) {
+    c->Update();
+    if (AfterCall()) return;
+  }
+  // 5. Music follows the effective visibility of its elements.
+  std::vector<char>& playing = s->musicPlaying;
+  std::vector<char> want(playing.size(), 0);
+  for (int32_t e : s->data.musicElements)
+    if (s->data.tree.EffectivelyShown(e)) want[s->data.tree.at(e).music] = 1;
+  for (size_t t = 0; t < want.size(); ++t)
+    if (want[t] != playing[t]) {
+      playing[t] = want[t];
+      if (m.config.audio) m.config.audio->SetMusicPlaying(static_cast<int32_t>(t), want[t] != 0);
+    }
+}
+
+long Engine::FrameCount() const { return impl_->scene ? impl_->scene->frame : 0; }
+double Engine::Now() const { return static_cast<double>(FrameCount()) / kFramesPerSecond; }
+
+bool Engine::RunStep(std::string_view name) {
+  Impl& m = *impl_;
+  if (!m.scene) return false;
+  auto it = m.scene->stepByName.find(name);
+  if (it == m.scene->stepByName.end()) return false;
+  m.scene->steps[it->second]();
+  AfterCall();
+  return true;
+}
+
+void Engine::AddStep(std::string_view name, std::function<void()> run) {
+  RunningScene* s = impl_->registering;
+  if (!s) {
+    Log("step " + std::string(name) + " registered outside a scene load; ignored");
+    return;
+  }
+  auto [it, fresh] = s->stepByName.emplace(std::string(name), static_cast<int32_t>(s->steps.size()));
+  if (!fresh) {
+    s->duplicateSteps.emplace_back(name);
+    return;
+  }
+  s->steps.push_back(std::move(run));
+  s->stepNames.emplace_back(name);
+}
+
+void Engine::ScheduleStep(std::string_view step, double delaySeconds) {
+  RunningScene* s = impl_->scene.get();
+  if (!s) return;
+  auto it = s->stepByName.find(step);
+  if (it == s->stepByName.end()) {
+    Log("ScheduleStep: no step " + std::string(step) + "; ignored");
+    return;
+  }
+  s->scheduler.Schedule(it->second, Scheduler::DueFrame(s->frame, delaySeconds));
+}
+
+size_t Engine::PendingSteps() const { return impl_->scene ? impl_->scene->scheduler.pending() : 0; }
+
+// ---------------------------------------------------------------------------
+// What back-ends and the runner read
+
+const ElementTree& Engine::tree() const { return impl_->scene ? impl_->scene->data.tree : impl_->emptyTree; }
+const std::vector<Picture>& Engine::pictures() const {
+  return impl_->scene ? impl_->scene->data.pictures : impl_->noPictures;
+}
+float Engine::canvasW() const { return impl_->scene ? impl_->scene->data.canvasW : 1080; }
+float Engine::canvasH() const { return impl_->scene ? impl_->scene->data.canvasH : 1920; }
+
+std::vector<int32_t> Engine::ElementsWithHandler(std::string_view handler) const {
+  std::vector<int32_t> out;
+  const ElementTree& t = tree();
+  for (int32_t id = 1; id < t.size(); ++id)
+    if (t.at(id).handler == handler) out.push_back(id);
+  return out;
+}
+
+int32_t Engine::ElementAt(std::string_view group, int index) const {
+  if (!impl_->scene) return -1;
+  const auto& groups = impl_->scene->data.groups;
+  auto it = groups.find(group);
+  if (it == groups.end() || index < 0 || index >= static_cast<int>(it->second.size())) return -1;
+  return it->second[index];
+}
+
+Controller* Engine::FindControllerByType(std::string_view type) const {
+  if (!impl_->scene) return nullptr;
+  const auto& specs = impl_->scene->data.controllers;
+  for (size_t i = 0; i < specs.size(); ++i)
+    if (specs[i].type == type) return impl_->scene->controllers[i].get();
+  return nullptr;
+}
+
+std::vector<std::string> Engine::TakePlayedClips() { return std::exchange(impl_->played, {}); }
+
+bool Engine::IsMusicPlaying(std::string_view track) const {
+  if (!impl_->scene) return false;
+  const auto& byName = impl_->scene->data.musicByName;
+  auto it = byName.find(track);
+  return it != byName.end() && impl_->scene->musicPlaying[it->second];
+}
+
+// ---------------------------------------------------------------------------
+// Languages
+
+void Engine::SetLanguage(std::string_view language) {
+  Impl& m = *impl_;
+  if (!Localisation::IsKnownLanguage(language)) {
+    Log("SetLanguage: " + std::string(language) + " is not a known language; ignored");
+    return;
+  }
+  m.config.language = std::string(language);
+  auto log = [this](std::string_view l) { Log(l); };
+  m.texts.Load(m.config.assetDir, language, log);
+  if (m.scene) ResolveTexts(m.scene->data, m.texts, log);
+}
+
+const std::string& Engine::Language() const { return impl_->config.language; }
+
+// ---------------------------------------------------------------------------
+// Stage operations
+
+namespace {
+// A handle is usable when bound and inside the current scene's table.
+template <typename H>
+bool Valid(H h, size_t size) {
+  return h.id >= 0 && static_cast<size_t>(h.id) < size;
+}
+}  // namespace
+
+void Engine::SetElementShown(ElementRef element, bool shown) {
+  RunningScene* s = impl_->scene.get();
+  if (!s || element.id <= 0 || element.id >= s->data.tree.size()) {
+    Log("SetElementShown: unbound element");
+    return;
+  }
+  Element& e = s->data.tree.at(element.id);
+  if (e.shown != shown) e.shown = shown;
+}
+
+void Engine::RestartTween(TweenRef tween) {
+  RunningScene* s = impl_->scene.get();
+  if (!s || !Valid(tween, s->data.tweens.size())) {
+    Log("RestartTween: unbound tween");
+    return;
+  }
+  nr::RestartTween(s->data.tweens[tween.id], s->data.tree);
+}
+
+TweenRef Engine::FindTweenById(std::string_view id) {
+  RunningScene* s = impl_->scene.get();
+  if (s)
+    for (size_t i = 0; i < s->data.tweens.size(); ++i)
+      if (s->data.tweens[i].id == id) return TweenRef{static_cast<int32_t>(i)};
+  Log("FindTweenById: no tween " + std::string(id));
+  return {};
+}
+
+AnimationRef Engine::FindAnimation(ElementRef element) {
+  RunningScene* s = impl_->scene.get();
+  if (!s || element.id <= 0 || element.id >= s->data.tree.size()) {
+    Log("FindAnimation: unbound element");
+    return {};
+  }
+  int32_t a = s->data.tree.at(element.id).animation;
+  if (a < 0) Log("FindAnimation: " + s->data.tree.at(element.id).name + " has no animation");
+  return AnimationRef{a};
+}
+
+void Engine::PlayAnimation(AnimationRef animation) {
+  RunningScene* s = impl_->scene.get();
+  if (!s || !Valid(animation, s->data.animations.size())) {
+    Log("PlayAnimation: unbound animation");
+    return;
+  }
+  AnimationPlayer& a = s->data.animations[animation.id];
+  PlayClip(a, a.defaultClip, s->data.tree);
+}
+
+void Engine::PlayAnimationClip(AnimationRef animation, std::string_view clip) {
+  RunningScene* s = impl_->scene.get();
+  if (!s || !Valid(animation, s->data.animations.size())) {
+    Log("PlayAnimationClip: unbound animation");
+    return;
+  }
+  AnimationPlayer& a = s->data.animations[animation.id];
+  for (size_t i = 0; i < a.clips.size(); ++i)
+    if (a.clips[i].name == clip) {
+      PlayClip(a, static_cast<int32_t>(i), s->data.tree);
+      return;
+    }
+  Log("PlayAnimationClip: " + s->data.tree.at(a.element).name + " has no clip " + std::string(clip));
+}
+
+void Engine::PlaySound(ClipRef clip) {
+  RunningScene* s = impl_->scene.get();
+  if (!s || !Valid(clip, s->data.clips.size())) {
+    Log("PlaySound: unbound clip");
+    return;
+  }
+  impl_->played.push_back(s->data.clipNames[clip.id]);
+  if (impl_->config.audio) impl_->config.audio->PlayClip(clip.id);
+}
+
+void Engine::SetCounterText(ElementRef text, int32_t value) {
+  RunningScene* s = impl_->scene.get();
+  if (!s || text.id <= 0 || text.id >= s->data.tree.size()) {
+    Log("SetCounterText: unbound text");
+    return;
+  }
+  Element& e = s->data.tree.at(text.id);
+  e.textKey.clear();  // a counter's digits are not translated
+  e.text = std::to_string(value);
+}
+
+void Engine::SetElementPicture(ElementRef element, PictureRef picture) {
+  RunningScene* s = impl_->scene.get();
+  if (!s || element.id <= 0 || element.id >= s->data.tree.size() || !Valid(picture, s->data.pictures.size())) {
+    Log("SetElementPicture: unbound element or picture");
+    return;
+  }
+  s->data.tree.at(element.id).picture = picture.id;
+}
+
+void Engine::SetRoomPanelPosition(float x, float y) {
+  RunningScene* s = impl_->scene.get();
+  if (!s || s->roomPanel < 0) {
+    Log("SetRoomPanelPosition: the scene has no element panelRooms");
+    return;
+  }
+  Element& e = s->data.tree.at(s->roomPanel);
+  e.x = x;
+  e.y = y;
+}
+
+void Engine::OpenExternalPage(std::string_view address) {
+  const auto& allowed = impl_->config.allowedPages;
+  bool listed = std::find(allowed.begin(), allowed.end(), address) != allowed.end();
+  if (!listed || address.substr(0, kSecurePrefix.size()) != kSecurePrefix) {
+    Log("OpenExternalPage: refused " + std::string(address) + " (not an https address of the build's pages)");
+    return;
+  }
+  if (!impl_->config.services || !impl_->config.services->OpenUrl(address))
+    Log("OpenExternalPage: could not open " + std::string(address));
+}
+
+ElementRef Engine::FindElementByName(std::string_view name) {
+  RunningScene* s = impl_->scene.get();
+  if (s) {
+    auto it = s->data.elementByName.find(name);
+    if (it != s->data.elementByName.end()) return ElementRef{it->second};
+  }
+  Log("FindElementByName: no element " + std::string(name));
+  return {};
+}
+
+void Engine::Log(std::string_view line) {
+  if (impl_->config.services) impl_->config.services->Log(line);
+  else std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+}
+
+ElementGroup Engine::FindGroup(std::string_view name) {
+  RunningScene* s = impl_->scene.get();
+  auto it = s ? s->data.groups.find(name) : decltype(s->data.groups.end()){};
+  if (!s || it == s->data.groups.end()) {
+    Log("FindGroup: no group " + std::string(name));
+    return {};
+  }
+  std::vector<ElementRef> refs;
+  for (int32_t id : it->second) refs.push_back(ElementRef{id});
+  return ElementGroup(std::move(refs));
+}
+
+ClipTable Engine::FindSoundTable(std::string_view name) {
+  RunningScene* s = impl_->scene.get();
+  auto it = s ? s->data.soundTables.find(name) : decltype(s->data.soundTables.end()){};
+  if (!s || it == s->data.soundTables.end()) {
+    Log("FindSoundTable: no sound table " + std::string(name));
+    return {};
+  }
+  std::vector<ClipRef> refs;
+  for (int32_t id : it->second) refs.push_back(ClipRef{id});
+  return ClipTable(std::move(refs));
+}
+
+PictureTable Engine::FindPictureTable(std::string_view name) {
+  RunningScene* s = impl_->scene.get();
+  auto it = s ? s->data.pictureTables.find(name) : decltype(s->data.pictureTables.end()){};
+  if (!s || it == s->data.pictureTables.end()) {
+    Log("FindPictureTable: no picture table " + std::string(name));
+    return {};
+  }
+  std::vector<PictureRef> refs;
+  for (int32_t id : it->second) refs.push_back(PictureRef{id});
+  return PictureTable(std::move(refs));
+}
+
+SoundSourceRef Engine::FindSoundSource(std::string_view elementName) {
+  RunningScene* s = impl_->scene.get();
+  if (!s || s->data.soundSource < 0) {
+    Log("FindSoundSource: the scene has no sound source");
+    return {};
+  }
+  if (s->data.tree.at(s->data.soundSource).name != elementName)
+    Log("FindSoundSource: the sound source is on " + s->data.tree.at(s->data.soundSource).name + ", not on " +
+        std::string(elementName));
+  return SoundSourceRef{0};
+}
+
+Controller* Engine::FindController(ElementRef element, std::string_view type) {
+  RunningScene* s = impl_->scene.get();
+  if (!s) return nullptr;
+  const auto& specs = s->data.controllers;
+  for (size_t i = 0; i < specs.size(); ++i)
+    if (specs[i].element == element.id && specs[i].type == type) return s->controllers[i].get();
+  Log("FindController: no " + std::string(type) + " on that element");
+  return nullptr;
+}
+
+std::vector<Property> Engine::InitialValues(std::string_view controllerType) {
+  RunningScene* s = impl_->scene.get();
+  if (!s) return {};
+  auto it = s->data.initialValues.find(controllerType);
+  return it == s->data.initialValues.end() ? std::vector<Property>{} : it->second;
+}
+
+// ---------------------------------------------------------------------------
+// Save file
+
+namespace {
+bool HaveSaveDir(Engine& e, const EngineConfig& c) {
+  if (!c.saveDir.empty()) return true;
+  e.Log("save: no save folder is set; nothing is read or written");
+  return false;
+}
+}  // namespace
+
+std::optional<std::vector<Property>> Engine::ReadSave() {
+  const EngineConfig& c = impl_->config;
+  if (!HaveSaveDir(*this, c)) return std::nullopt;
+  return SaveFile(c.saveDir, c.saveFileName, [this](std::string_view l) { Log(l); }).Read();
+}
+
+void Engine::WriteSave(const std::vector<Property>& properties) {
+  const EngineConfig& c = impl_->config;
+  if (!HaveSaveDir(*this, c)) return;
+  SaveFile(c.saveDir, c.saveFileName, [this](std::string_view l) { Log(l); }).Write(properties);
+}
+
+void Engine::DeleteSave() {
+  const EngineConfig& c = impl_->config;
+  if (!HaveSaveDir(*this, c)) return;
+  SaveFile(c.saveDir, c.saveFileName, [this](std::string_view l) { Log(l); }).Delete();
+}
+
+}  // namespace nr

@@ -4,6 +4,20 @@
 // frames (taps, scheduled steps, tweens and animations, per-frame updates,
 // music) and switches scenes. It knows no game rules; back-ends draw its tree
 // and play its sounds, and the headless runner drives it with a virtual clock.
+//
+// One frame (Frame(), 1/60 s) does, in this order:
+//   1. the queued taps: hit-test, then the tapped element's handler;
+//   2. the clock advances one frame and every step now due runs (in due order,
+//      equal due times in scheduling order; a step scheduled meanwhile that is
+//      already due runs in this frame, after those already due);
+//   3. tweens, then animations, advance one frame;
+//   4. every controller's Update(), in creation order;
+//   5. music: each track plays while one of its music elements is shown with
+//      all its ancestors; only changes reach AudioOut, so hiding and showing
+//      an element within one frame neither restarts nor starts anything.
+// A SwitchScene is carried out right after the handler, step or Update that
+// asked for it returns: the old scene's controllers end, its pending steps are
+// dropped, the new scene loads, and the rest of the old frame is not run.
 
 #include <functional>
 #include <memory>
@@ -28,6 +42,9 @@ struct EngineConfig {
   AudioOut* audio = nullptr;      // may be null (headless): plays are still recorded
   SystemServices* services = nullptr;  // may be null: log to stderr, pages refused
   std::vector<std::string> allowedPages;  // the only addresses OpenExternalPage opens
+  // Whether a controller type has a field of that name (checks the scene's
+  // initialValues); null: names are not checked.
+  std::function<bool(std::string_view type, std::string_view field)> knowsField;
 };
 
 class Engine final : public Stage, public StepRegistry {
@@ -38,9 +55,15 @@ class Engine final : public Stage, public StepRegistry {
   ~Engine() override;
 
   // Loads and starts a scene; on failure keeps nothing of it, returns false
-  // and puts every problem found, one per line, into *error.
+  // and puts every problem found, one per line, into *error. The scene that
+  // was running ends only once the new one has been validated, so a refused
+  // scene leaves the old one running. Not to be called from a step: steps use
+  // SwitchScene.
   bool LoadScene(std::string_view name, std::string* error);
   const std::string& SceneName() const;
+  bool HasScene() const;
+  // The problems of the last scene switch that failed (empty: none), cleared by reading.
+  std::string TakeSwitchError();
 
   // Queues a tap at a canvas point (origin at the canvas centre, y up); it is
   // delivered at the start of the next frame.
@@ -73,6 +96,11 @@ class Engine final : public Stage, public StepRegistry {
   Controller* FindControllerByType(std::string_view type) const;
   // Clips played since the last call, as "TABLE[I]" (e.g. "SE_UI[5]").
   std::vector<std::string> TakePlayedClips();
+
+  // Whether a music track (by name) is playing now.
+  bool IsMusicPlaying(std::string_view track) const;
+  // Steps waiting in the scheduler.
+  size_t PendingSteps() const;
 
   // Languages.
   void SetLanguage(std::string_view language);
@@ -108,6 +136,10 @@ class Engine final : public Stage, public StepRegistry {
   void AddStep(std::string_view name, std::function<void()> run) override;
 
  private:
+  // Carries out a SwitchScene asked for by the call that just returned; true
+  // when a scene load happened (the caller must not go on with the old scene).
+  bool AfterCall();
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

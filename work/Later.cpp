@@ -16,4 +16,10 @@ void GameManager::R5B_jobStatusON() {}
 // Later: one energy pip comes back each minute.
 void GameManager::EnergyRecovery01() {}
 
+// Later: the work panel of job 1 closes (the item view schedules it in 3B).
+void GameManager::PushButton_Close_WorkCI() {}
+
+// Later: the work panel of job 2 closes (the item view schedules it in 4B).
+void GameManager::PushButton_Close_Work2CI() {}
+
 }  // namespace nr

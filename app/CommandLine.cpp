@@ -1,0 +1,143 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <set>
+
+#include "platform/Localisation.h"
+#include "platform/SceneLoader.h"
+
+namespace nr {
+
+namespace {
+
+bool ParseLong(const std::string& s, long* out) {
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), *out);
+  return ec == std::errc() && end == s.data() + s.size();
+}
+
+bool ParseSeconds(const std::string& s, double* out) {
+  try {
+    size_t used = 0;
+    *out = std::stod(s, &used);
+    return used == s.size() && std::isfinite(*out) && *out >= 0 && *out <= 24 * 3600;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool ParseWindow(const std::string& s, int* w, int* h) {
+  auto x = s.find('x');
+  long a = 0, b = 0;
+  if (x == std::string::npos || !ParseLong(s.substr(0, x), &a) || !ParseLong(s.substr(x + 1), &b)) return false;
+  if (a < 100 || b < 100 || a > 16384 || b > 16384) return false;
+  *w = static_cast<int>(a);
+  *h = static_cast<int>(b);
+  return true;
+}
+
+}  // namespace
+
+std::string Usage() {
+  return "usage: ninerooms [options]\n"
+         "\n"
+         "Plays Nine Rooms in a window.\n"
+         "  --window WxH            window size in pixels (default: fits the screen)\n"
+         "  --fullscreen            fill the screen\n"
+         "  --quit-after-frames N   close after N frames\n"
+         "  --screenshot FILE       play without a window up to --at SECONDS and write that frame as a PNG\n"
+         "  --at SECONDS            game time of the screenshot (default 0)\n"
+         "\n"
+         "Plays a walkthrough script against the engine, with a virtual clock and no window:\n"
+         "  --headless --script FILE\n"
+         "\n"
+         "Both:\n"
+         "  --scene NAME            the scene to start in (default: the scene the game starts in)\n"
+         "  --save-dir DIR          folder of the save file (default: the player's data folder)\n"
+         "  --lang NAME             Japanese, English, ChineseTraditional, Chinese, Korean, Russian or Spanish\n"
+         "                          (default: the system language; English when headless)\n"
+         "  --assets DIR            the assets folder (default: the build's)\n"
+         "  --font FILE             the font file (default: WenQuanYi Micro Hei)\n"
+         "  --help                  this text\n";
+}
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+  CommandLine r;
+  AppOptions& o = r.options;
+  std::set<std::string> seen;
+  bool atGiven = false;
+  auto fail = [&](std::string message) {
+    r.outcome = CommandLine::Outcome::Error;
+    r.error = std::move(message);
+    return r;
+  };
+
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string flag = args[i], value;
+    bool inlineValue = false;
+    if (auto eq = flag.find('='); flag.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = flag.substr(eq + 1);
+      flag = flag.substr(0, eq);
+      inlineValue = true;
+    }
+    if (flag == "--help" || flag == "-h") {
+      r.outcome = CommandLine::Outcome::Help;
+      return r;
+    }
+    if (flag.rfind("--", 0) != 0) return fail("unexpected argument " + flag);
+    if (!seen.insert(flag).second) return fail(flag + " is given twice");
+
+    const bool takesValue = flag != "--headless" && flag != "--fullscreen";
+    if (!takesValue && inlineValue) return fail(flag + " takes no value");
+    if (takesValue && !inlineValue) {
+      if (i + 1 >= args.size()) return fail(flag + " needs a value");
+      value = args[++i];
+    }
+    if (takesValue && value.empty()) return fail(flag + " needs a value");
+
+    if (flag == "--headless") {
+      o.headless = true;
+    } else if (flag == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (flag == "--script") {
+      o.script = value;
+    } else if (flag == "--save-dir") {
+      o.saveDir = value;
+    } else if (flag == "--scene") {
+      if (!IsValidSceneName(value)) return fail("--scene " + value + ": a scene name holds only letters, digits and _");
+      o.scene = value;
+    } else if (flag == "--lang") {
+      if (!Localisation::IsKnownLanguage(value))
+        return fail("--lang " + value +
+                    ": not one of Japanese, English, ChineseTraditional, Chinese, Korean, Russian, Spanish");
+      o.language = value;
+    } else if (flag == "--window") {
+      if (!ParseWindow(value, &o.windowW, &o.windowH))
+        return fail("--window " + value + ": expected WIDTHxHEIGHT in pixels, each from 100 to 16384");
+    } else if (flag == "--quit-after-frames") {
+      if (!ParseLong(value, &o.quitAfterFrames) || o.quitAfterFrames < 0)
+        return fail("--quit-after-frames " + value + ": expected a whole number of 0 or more");
+    } else if (flag == "--screenshot") {
+      o.screenshot = value;
+    } else if (flag == "--at") {
+      if (!ParseSeconds(value, &o.screenshotAt))
+        return fail("--at " + value + ": expected seconds of game time, 0 or more");
+      atGiven = true;
+    } else if (flag == "--assets") {
+      o.assetDir = value;
+    } else if (flag == "--font") {
+      o.fontPath = value;
+    } else {
+      return fail("unknown option " + flag);
+    }
+  }
+
+  if (o.headless && o.script.empty()) return fail("--headless needs --script FILE");
+  if (!o.script.empty() && !o.headless) return fail("--script plays only with --headless");
+  if (o.headless && (o.windowW > 0 || o.fullscreen || o.quitAfterFrames >= 0 || !o.screenshot.empty()))
+    return fail("--window, --fullscreen, --quit-after-frames and --screenshot do not go with --headless");
+  if (atGiven && o.screenshot.empty()) return fail("--at goes with --screenshot FILE");
+  return r;
+}
+
+}  // namespace nr

@@ -1,0 +1,42 @@
+#pragma once
+// The headless runner: plays a walkthrough script (tests/walkthroughs/README.md)
+// against the real engine with a virtual clock, no window and no sound. It
+// stops at the first command that fails, printing "file:line: expected X,
+// found Y", and returns 1; 0 when every command passed.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/AppOptions.h"
+#include "platform/Engine.h"
+
+namespace nr {
+
+// The scene `reload` loads, and the default start scene.
+inline constexpr const char* kGameSceneName = "GameScene";
+inline constexpr const char* kDefaultStartScene = "GameScene";
+
+// Renders the engine's current frame to a PNG; false with a message.
+using ScreenshotFn = std::function<bool(const Engine&, const std::string& path, std::string* error)>;
+
+// What the runner needs from the game layer, without the engine knowing it.
+struct RunnerHooks {
+  ControllerFactory controllers;
+  std::function<bool(std::string_view type, std::string_view field)> knowsField;
+
+  // The game state record of the running scene, by field name.
+  enum class FieldKind { Int, Bool };
+  std::function<std::optional<FieldKind>(std::string_view field)> fieldKind;
+  // False when the running scene has no record.
+  std::function<bool(Engine&, std::string_view field, int32_t* value)> getField;
+  std::function<bool(Engine&, std::string_view field, int32_t value)> setField;
+
+  ScreenshotFn screenshot;  // may be empty: `screenshot` then fails as not available
+};
+
+int RunScript(const AppOptions& options, const RunnerHooks& hooks);
+
+}  // namespace nr

@@ -1,0 +1,69 @@
+#include "platform/Localisation.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "platform/JsonCheck.h"
+
+namespace fs = std::filesystem;
+
+namespace nr {
+
+namespace {
+constexpr std::string_view kLanguages[] = {"Japanese", "English", "ChineseTraditional", "Chinese",
+                                           "Korean",   "Russian", "Spanish"};
+}
+
+bool Localisation::IsKnownLanguage(std::string_view language) {
+  return std::find(std::begin(kLanguages), std::end(kLanguages), language) != std::end(kLanguages);
+}
+
+Localisation::Table Localisation::ReadLanguage(const std::string& assetDir, std::string_view language,
+                                               const LogFn& log) {
+  Table table;
+  std::map<std::string, std::string> firstFile;
+  fs::path dir = fs::path(assetDir) / "texts" / std::string(language);
+  std::error_code ec;
+  std::vector<fs::path> files;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+    if (it->path().extension() == ".json") files.push_back(it->path());
+  std::sort(files.begin(), files.end());  // a stable order, so messages repeat
+  for (const auto& file : files) {
+    std::string shown = "texts/" + std::string(language) + "/" + file.filename().string();
+    Problems problems;
+    auto doc = ReadJsonFile(file.string(), shown, problems);
+    if (doc && !doc->is_object()) problems.Add({shown, ""}, "must hold an object of \"key\": \"text\"");
+    if (doc && doc->is_object())
+      for (const auto& [key, value] : doc->items()) {
+        if (!value.is_string()) {
+          problems.Add({shown, Quoted(key)}, "must be a string");
+          continue;
+        }
+        auto [it, fresh] = firstFile.emplace(key, shown);
+        if (!fresh) {
+          problems.Add({shown, Quoted(key)}, "is also given in " + it->second);
+          continue;
+        }
+        table.emplace(key, value.get<std::string>());
+      }
+    for (const auto& line : problems.lines()) log(line);
+  }
+  return table;
+}
+
+void Localisation::Load(const std::string& assetDir, std::string_view language, const LogFn& log) {
+  language_ = std::string(language);
+  english_ = ReadLanguage(assetDir, "English", log);
+  current_ = language == "English" ? english_ : ReadLanguage(assetDir, language, log);
+  reported_.clear();
+}
+
+std::string Localisation::Resolve(const std::string& key, const LogFn& log) {
+  if (auto it = current_.find(key); it != current_.end()) return it->second;
+  if (auto it = english_.find(key); it != english_.end()) return it->second;
+  if (reported_.insert(key).second) log("text " + Quoted(key) + " is missing in " + language_ + " and English");
+  return key;
+}
+
+}  // namespace nr

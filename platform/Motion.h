@@ -1,0 +1,19 @@
+#pragma once
+// Tweens and animation clips: restarting them and advancing them by frames.
+
+#include "platform/SceneData.h"
+
+namespace nr {
+
+// Rewinds to the start (delay included) and plays. The targets take `from`
+// (or keep their current value when the tween has none) at once.
+void RestartTween(Tween& tween, ElementTree& tree);
+// Advances a playing tween by one frame and writes its targets.
+void AdvanceTween(Tween& tween, ElementTree& tree);
+
+// Starts a clip from 0 and writes its first values.
+void PlayClip(AnimationPlayer& player, int32_t clip, ElementTree& tree);
+// Advances a playing clip by one frame and writes its tracks.
+void AdvanceAnimation(AnimationPlayer& player, ElementTree& tree);
+
+}  // namespace nr

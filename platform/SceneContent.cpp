@@ -1,0 +1,479 @@
+// The scene loader's content tables: pictures, sounds, music, tweens and
+// animation players.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/SceneBuild.h"
+
+namespace fs = std::filesystem;
+
+namespace nr {
+
+namespace {
+constexpr int kMaxTableSize = 4096;
+constexpr float kFrames = 60.0f;
+
+constexpr std::pair<const char*, Prop> kProps[] = {{"x", Prop::X},         {"y", Prop::Y},
+                                                   {"position", Prop::Position}, {"scale", Prop::Scale},
+                                                   {"alpha", Prop::Alpha}, {"color", Prop::Color}};
+constexpr std::pair<const char*, Ease> kEases[] = {
+    {"linear", Ease::Linear},         {"quadIn", Ease::QuadIn},       {"quadOut", Ease::QuadOut},
+    {"quadInOut", Ease::QuadInOut},   {"cubicIn", Ease::CubicIn},     {"cubicOut", Ease::CubicOut},
+    {"cubicInOut", Ease::CubicInOut}, {"backOut", Ease::BackOut},     {"elasticOut", Ease::ElasticOut},
+    {"bounceOut", Ease::BounceOut},   {"sineInOut", Ease::SineInOut}};
+constexpr std::pair<const char*, SynthSound::Wave> kWaves[] = {{"sine", SynthSound::Wave::Sine},
+                                                              {"square", SynthSound::Wave::Square},
+                                                              {"triangle", SynthSound::Wave::Triangle},
+                                                              {"saw", SynthSound::Wave::Saw},
+                                                              {"noise", SynthSound::Wave::Noise}};
+
+template <typename T, size_t N>
+std::optional<T> Lookup(const std::pair<const char*, T> (&table)[N], std::string_view name) {
+  for (const auto& [n, v] : table)
+    if (name == n) return v;
+  return std::nullopt;
+}
+template <typename T, size_t N>
+std::string Names(const std::pair<const char*, T> (&table)[N]) {
+  std::string out;
+  for (const auto& [n, v] : table) out += (out.empty() ? "" : ", ") + std::string(n);
+  return out;
+}
+
+bool Finite(const Json& v) { return v.is_number() && std::isfinite(v.get<double>()) && std::fabs(v.get<double>()) < 1e9; }
+
+long ToFrames(float seconds) { return std::lround(seconds * kFrames); }
+}  // namespace
+
+std::optional<Prop> ParseProp(std::string_view name) { return Lookup(kProps, name); }
+
+std::optional<PropValue> ParsePropValue(const Json& v, Prop prop) {
+  PropValue out;
+  int n = PropArity(prop);
+  if (n == 1) {
+    if (!Finite(v)) return std::nullopt;
+    out.v[0] = v.get<float>();
+    return out;
+  }
+  if (prop == Prop::Color && v.is_string()) {
+    auto c = ParseColor(v.get<std::string>());
+    if (!c) return std::nullopt;
+    out.v = {float(c->r), float(c->g), float(c->b), float(c->a)};
+    return out;
+  }
+  size_t size = v.is_array() ? v.size() : 0;
+  bool sizeOk = prop == Prop::Color ? (size == 3 || size == 4) : size == 2;
+  if (!sizeOk) return std::nullopt;
+  for (size_t i = 0; i < size; ++i) {
+    if (!Finite(v[i])) return std::nullopt;
+    out.v[i] = v[i].get<float>();
+  }
+  if (prop == Prop::Color && size == 3) out.v[3] = 255;
+  return out;
+}
+
+void SceneBuilder::ReadPictures(const Json& obj, const Where& w) {
+  if (!obj.is_object()) {
+    p.Add(w, "must be an object");
+    return;
+  }
+  for (const auto& [name, j] : obj.items()) {
+    Where pw = w.At(Quoted(name));
+    if (!j.is_object()) {
+      p.Add(pw, "must be an object");
+      continue;
+    }
+    CheckKeys(j, {"file", "shape", "color", "label", "labelKey", "labelColor", "labelSize"}, pw, p);
+    if (auto it = pictureWhere.find(name); it != pictureWhere.end()) {
+      p.Add(pw, "is defined twice (first at " + it->second.file + ")");
+      continue;
+    }
+    pictureWhere.emplace(name, pw);
+    Picture pic;
+    pic.name = name;
+    if (auto v = GetString(j, "file", pw, p)) {
+      std::string why;
+      if (auto path = SafeJoin(assetRoot, assetRoot, *v, &why)) pic.file = path->lexically_relative(assetRoot).generic_string();
+      else p.Add(pw, "file " + Quoted(*v) + " " + why);
+    }
+    if (auto v = GetString(j, "shape", pw, p)) {
+      if (auto s = ParseShape(*v)) pic.shape = *s;
+      else p.Add(pw, "shape " + Quoted(*v) + " is not one of none, rect, rounded, circle, arrow, outline");
+    }
+    if (auto v = GetColor(j, "color", pw, p)) pic.color = *v;
+    auto label = GetString(j, "label", pw, p);
+    auto labelKey = GetString(j, "labelKey", pw, p);
+    if (label && labelKey) p.Add(pw, "give either label or labelKey, not both");
+    if (label) pic.label = *label;
+    if (auto v = GetColor(j, "labelColor", pw, p)) pic.labelColor = *v;
+    if (auto v = GetNumber(j, "labelSize", pw, p)) pic.labelSize = *v;
+    scene.pictureByName.emplace(name, static_cast<int32_t>(scene.pictures.size()));
+    scene.pictures.push_back(std::move(pic));
+    scene.pictureLabelKeys.push_back(labelKey.value_or(""));
+  }
+}
+
+void SceneBuilder::ReadPictureTables(const Json& obj, const Where& w) {
+  if (!obj.is_object()) {
+    p.Add(w, "must be an object");
+    return;
+  }
+  for (const auto& [name, list] : obj.items()) {
+    Where tw = w.At(name);
+    if (pictureTables.count(name)) {
+      p.Add(tw, "is defined twice (first at " + pictureTables.find(name)->second.where.file + ")");
+      continue;
+    }
+    pictureTables.emplace(name, RawJson{list, tw});
+  }
+}
+
+void SceneBuilder::ResolvePictureTables() {
+  for (const auto& [name, raw] : pictureTables) {
+    if (!raw.j.is_array()) {
+      p.Add(raw.where, "must be a list of picture names");
+      continue;
+    }
+    std::vector<int32_t> ids;
+    for (size_t i = 0; i < raw.j.size(); ++i) {
+      const Json& e = raw.j[i];
+      auto it = e.is_string() ? scene.pictureByName.find(e.get<std::string>()) : scene.pictureByName.end();
+      if (it == scene.pictureByName.end()) {
+        p.Add(raw.where.At(std::string("[").append(std::to_string(i)).append("]")),
+              e.is_string() ? "picture " + Quoted(e.get<std::string>()) + " is not defined" : "must be a picture name");
+        ids.push_back(-1);
+      } else {
+        ids.push_back(it->second);
+      }
+    }
+    scene.pictureTables[name] = std::move(ids);
+  }
+}
+
+namespace {
+// Reads a clip's keys over `base` (the table's default, or the built-in one).
+void ReadSynth(const Json& j, SynthSound& s, const Where& w, Problems& p) {
+  if (!j.is_object()) {
+    p.Add(w, "must be an object");
+    return;
+  }
+  CheckKeys(j, {"name", "wave", "freq", "freqEnd", "length", "attack", "release", "volume", "notes"}, w, p);
+  if (auto v = GetString(j, "name", w, p)) s.name = *v;
+  if (auto v = GetString(j, "wave", w, p)) {
+    if (auto wave = Lookup(kWaves, *v)) s.wave = *wave;
+    else p.Add(w, "wave " + Quoted(*v) + " is not one of " + Names(kWaves));
+  }
+  bool hasEnd = j.contains("freqEnd");
+  if (auto v = GetNumber(j, "freq", w, p)) {
+    s.freq = *v;
+    if (!hasEnd) s.freqEnd = *v;
+  }
+  if (auto v = GetNumber(j, "freqEnd", w, p)) s.freqEnd = *v;
+  if (auto v = GetNumber(j, "length", w, p)) s.length = *v;
+  if (auto v = GetNumber(j, "attack", w, p)) s.attack = *v;
+  if (auto v = GetNumber(j, "release", w, p)) s.release = *v;
+  if (auto v = GetNumber(j, "volume", w, p)) s.volume = *v;
+  if (j.contains("notes")) {
+    const Json& notes = j["notes"];
+    bool ok = notes.is_array() && notes.size() <= 256;
+    s.notes.clear();
+    if (ok)
+      for (const auto& n : notes) {
+        if (!Finite(n)) { ok = false; break; }
+        s.notes.push_back(n.get<float>());
+      }
+    if (!ok) p.Add(w, "notes must be a list of up to 256 numbers");
+  }
+  if (s.length < 0 || s.length > 30) p.Add(w, "length must be between 0 and 30 seconds");
+  if (s.volume < 0 || s.volume > 1) p.Add(w, "volume must be between 0 and 1");
+  if (s.freq < 0 || s.freqEnd < 0) p.Add(w, "freq must not be negative");
+}
+}  // namespace
+
+void SceneBuilder::ReadSounds(const Json& obj, const Where& w) {
+  if (!obj.is_object()) {
+    p.Add(w, "must be an object");
+    return;
+  }
+  for (const auto& [table, spec] : obj.items()) {
+    Where tw = w.At(table);
+    if (auto it = soundTableWhere.find(table); it != soundTableWhere.end()) {
+      p.Add(tw, "is defined twice (first at " + it->second.file + ")");
+      continue;
+    }
+    soundTableWhere.emplace(table, tw);
+    std::vector<SynthSound> clips;
+    if (spec.is_array()) {
+      for (size_t i = 0; i < spec.size(); ++i) {
+        SynthSound s;
+        ReadSynth(spec[i], s, tw.At("[" + std::to_string(i) + "]"), p);
+        clips.push_back(std::move(s));
+      }
+    } else if (spec.is_object()) {
+      CheckKeys(spec, {"count", "default", "clips"}, tw, p);
+      auto count = spec.contains("count") ? AsInt32(spec["count"]) : std::nullopt;
+      if (!count || *count < 0 || *count > kMaxTableSize) {
+        p.Add(tw, "count must be an integer from 0 to " + std::to_string(kMaxTableSize));
+        continue;
+      }
+      SynthSound base;
+      if (spec.contains("default")) ReadSynth(spec["default"], base, tw.At("default"), p);
+      clips.assign(*count, base);
+      if (spec.contains("clips")) {
+        const Json& overrides = spec["clips"];
+        if (!overrides.is_object()) p.Add(tw, "clips must be an object of index: clip");
+        else
+          for (const auto& [key, clip] : overrides.items()) {
+            int index = -1;
+            try {
+              size_t used = 0;
+              index = std::stoi(key, &used);
+              if (used != key.size()) index = -1;
+            } catch (...) {
+            }
+            if (index < 0 || index >= *count) {
+              p.Add(tw.At("clips"), Quoted(key) + " is not an index below count " + std::to_string(*count));
+              continue;
+            }
+            SynthSound s = base;
+            ReadSynth(clip, s, tw.At("clips: " + key), p);
+            clips[index] = std::move(s);
+          }
+      }
+    } else {
+      p.Add(tw, "must be a list of clips or {\"count\", \"default\", \"clips\"}");
+      continue;
+    }
+    std::vector<int32_t> ids;
+    for (size_t i = 0; i < clips.size(); ++i) {
+      std::string shown = table + "[" + std::to_string(i) + "]";
+      if (clips[i].name.empty()) clips[i].name = shown;
+      ids.push_back(static_cast<int32_t>(scene.clips.size()));
+      scene.clips.push_back(std::move(clips[i]));
+      scene.clipNames.push_back(shown);
+    }
+    scene.soundTables[table] = std::move(ids);
+  }
+}
+
+void SceneBuilder::ReadMusic(const Json& obj, const Where& w) {
+  if (!obj.is_object()) {
+    p.Add(w, "must be an object");
+    return;
+  }
+  for (const auto& [name, j] : obj.items()) {
+    Where mw = w.At(Quoted(name));
+    if (auto it = musicWhere.find(name); it != musicWhere.end()) {
+      p.Add(mw, "is defined twice (first at " + it->second.file + ")");
+      continue;
+    }
+    musicWhere.emplace(name, mw);
+    if (!j.is_object()) {
+      p.Add(mw, "must be an object");
+      continue;
+    }
+    CheckKeys(j, {"wave", "notes", "noteLength", "volume"}, mw, p);
+    MusicTrack t;
+    t.name = name;
+    if (auto v = GetString(j, "wave", mw, p)) {
+      if (auto wave = Lookup(kWaves, *v)) t.wave = *wave;
+      else p.Add(mw, "wave " + Quoted(*v) + " is not one of " + Names(kWaves));
+    }
+    if (j.contains("notes")) {
+      const Json& notes = j["notes"];
+      bool ok = notes.is_array() && notes.size() <= 1024;
+      if (ok)
+        for (const auto& n : notes) {
+          if (!Finite(n)) { ok = false; break; }
+          t.notes.push_back(n.get<float>());
+        }
+      if (!ok) p.Add(mw, "notes must be a list of up to 1024 numbers");
+    }
+    if (auto v = GetNumber(j, "noteLength", mw, p)) t.noteLength = *v;
+    if (auto v = GetNumber(j, "volume", mw, p)) t.volume = *v;
+    if (t.noteLength <= 0) p.Add(mw, "noteLength must be above 0");
+    if (t.volume < 0 || t.volume > 1) p.Add(mw, "volume must be between 0 and 1");
+    scene.musicByName.emplace(name, static_cast<int32_t>(scene.music.size()));
+    scene.music.push_back(std::move(t));
+  }
+}
+
+void SceneBuilder::BuildTweens() {
+  for (const auto& [j, w0] : tweens) {
+    Where w = w0;
+    if (!j.is_object()) {
+      p.Add(w, "must be an object");
+      continue;
+    }
+    auto id = GetString(j, "id", w, p);
+    if (id) w.place += " " + Quoted(*id);
+    else p.Add(w, "id is missing");
+    CheckKeys(j, {"id", "target", "property", "from", "to", "duration", "delay", "ease", "alsoTargets"}, w, p);
+    Tween t;
+    bool ok = id.has_value();
+    t.id = id.value_or("");
+    auto target = GetString(j, "target", w, p);
+    if (!target) {
+      p.Add(w, "target is missing");
+      ok = false;
+    } else if (int32_t e = ElementId(*target); e < 0) {
+      p.Add(w, "target " + Quoted(*target) + " is not an element of this scene");
+      ok = false;
+    } else {
+      t.targets.push_back(e);
+    }
+    if (auto also = GetStrings(j, "alsoTargets", w, p))
+      for (const auto& name : *also) {
+        int32_t e = ElementId(name);
+        if (e < 0) {
+          p.Add(w, "alsoTargets: " + Quoted(name) + " is not an element of this scene");
+          ok = false;
+        } else {
+          t.targets.push_back(e);
+        }
+      }
+    auto prop = GetString(j, "property", w, p);
+    std::optional<Prop> parsed = prop ? ParseProp(*prop) : std::nullopt;
+    if (!prop) p.Add(w, "property is missing");
+    else if (!parsed) p.Add(w, "property " + Quoted(*prop) + " is not one of " + Names(kProps));
+    if (!parsed) {
+      ok = false;
+    } else {
+      t.prop = *parsed;
+      const char* shape = PropArity(t.prop) == 1 ? "a number" : t.prop == Prop::Position ? "[x, y]" : "[r, g, b] or [r, g, b, a]";
+      if (j.contains("from")) {
+        auto v = ParsePropValue(j["from"], t.prop);
+        if (v) t.from = *v, t.hasFrom = true;
+        else p.Add(w, std::string("from must be ") + shape), ok = false;
+      }
+      if (!j.contains("to")) p.Add(w, "to is missing"), ok = false;
+      else if (auto v = ParsePropValue(j["to"], t.prop)) t.to = *v;
+      else p.Add(w, std::string("to must be ") + shape), ok = false;
+    }
+    auto duration = GetNumber(j, "duration", w, p);
+    if (!duration) p.Add(w, "duration is missing"), ok = false;
+    else if (*duration < 0) p.Add(w, "duration must not be negative"), ok = false;
+    else t.durationFrames = ToFrames(*duration);
+    if (auto delay = GetNumber(j, "delay", w, p)) {
+      if (*delay < 0) p.Add(w, "delay must not be negative"), ok = false;
+      else t.delayFrames = ToFrames(*delay);
+    }
+    if (auto ease = GetString(j, "ease", w, p)) {
+      if (auto e = Lookup(kEases, *ease)) t.ease = *e;
+      else p.Add(w, "ease " + Quoted(*ease) + " is not one of " + Names(kEases)), ok = false;
+    }
+    if (ok) scene.tweens.push_back(std::move(t));
+  }
+}
+
+namespace {
+bool ReadTrack(const SceneBuilder& b, const Json& j, int32_t owner, const Where& w, Problems& p, AnimTrack& track) {
+  if (!j.is_object()) {
+    p.Add(w, "must be an object");
+    return false;
+  }
+  CheckKeys(j, {"target", "property", "keys"}, w, p);
+  bool ok = true;
+  track.target = owner;
+  if (auto target = GetString(j, "target", w, p)) {
+    track.target = b.ElementId(*target);
+    if (track.target < 0) p.Add(w, "target " + Quoted(*target) + " is not an element of this scene"), ok = false;
+  }
+  auto prop = GetString(j, "property", w, p);
+  auto parsed = prop ? ParseProp(*prop) : std::nullopt;
+  if (!parsed) {
+    p.Add(w, prop ? "property " + Quoted(*prop) + " is not one of " + Names(kProps) : "property is missing");
+    return false;
+  }
+  track.prop = *parsed;
+  const Json* keys = j.contains("keys") ? &j["keys"] : nullptr;
+  if (!keys || !keys->is_array() || keys->empty()) {
+    p.Add(w, "keys must be a non-empty list of [time, value]");
+    return false;
+  }
+  for (size_t i = 0; i < keys->size(); ++i) {
+    const Json& k = (*keys)[i];
+    std::optional<PropValue> v = k.is_array() && k.size() == 2 && Finite(k[0]) ? ParsePropValue(k[1], track.prop)
+                                                                               : std::nullopt;
+    if (!v) {
+      p.Add(w, "keys[" + std::to_string(i) + "] must be [time, value] with a value fit for " + *prop);
+      ok = false;
+      continue;
+    }
+    float t = k[0].get<float>();
+    if (!track.keys.empty() && t < track.keys.back().first) {
+      p.Add(w, "keys[" + std::to_string(i) + "] goes back in time");
+      ok = false;
+    }
+    track.keys.push_back({t, *v});
+  }
+  return ok;
+}
+}  // namespace
+
+void SceneBuilder::BuildAnimations() {
+  for (int32_t i = 0; i < static_cast<int32_t>(elements.size()); ++i) {
+    if (!elements[i].animation) continue;
+    const Json& j = *elements[i].animation;
+    Where w = elements[i].where.At("animation");
+    if (!j.is_object()) {
+      p.Add(w, "must be an object");
+      continue;
+    }
+    CheckKeys(j, {"default", "clips"}, w, p);
+    AnimationPlayer player;
+    player.element = i + 1;
+    const Json* clips = j.contains("clips") ? &j["clips"] : nullptr;
+    if (!clips || !clips->is_object() || clips->empty()) {
+      p.Add(w, "clips must be an object holding at least one clip");
+      continue;
+    }
+    bool ok = true;
+    for (const auto& [name, cj] : clips->items()) {
+      Where cw = w.At(Quoted(name));
+      if (!cj.is_object()) {
+        p.Add(cw, "must be an object");
+        ok = false;
+        continue;
+      }
+      CheckKeys(cj, {"length", "tracks"}, cw, p);
+      AnimClip clip;
+      clip.name = name;
+      const Json* tracks = cj.contains("tracks") ? &cj["tracks"] : nullptr;
+      if (!tracks || !tracks->is_array()) {
+        p.Add(cw, "tracks must be a list");
+        ok = false;
+        continue;
+      }
+      float lastKey = 0;
+      for (size_t t = 0; t < tracks->size(); ++t) {
+        AnimTrack track;
+        if (ReadTrack(*this, (*tracks)[t], i + 1, cw.At("tracks[" + std::to_string(t) + "]"), p, track)) {
+          lastKey = std::max(lastKey, track.keys.back().first);
+          clip.tracks.push_back(std::move(track));
+        } else {
+          ok = false;
+        }
+      }
+      // Without a length the clip ends at its last key.
+      if (auto length = GetNumber(cj, "length", cw, p)) {
+        if (*length < 0) p.Add(cw, "length must not be negative"), ok = false;
+        clip.length = *length;
+      } else {
+        clip.length = lastKey;
+      }
+      player.clips.push_back(std::move(clip));
+    }
+    // Without a default the first clip in the file is the default.
+    if (auto def = GetString(j, "default", w, p)) {
+      auto it = std::find_if(player.clips.begin(), player.clips.end(), [&](auto& c) { return c.name == *def; });
+      if (it == player.clips.end()) p.Add(w, "default clip " + Quoted(*def) + " is not one of its clips"), ok = false;
+      else player.defaultClip = static_cast<int32_t>(it - player.clips.begin());
+    }
+    if (!ok || player.clips.empty()) continue;
+    scene.tree.at(i + 1).animation = static_cast<int32_t>(scene.animations.size());
+    scene.animations.push_back(std::move(player));
+  }
+}
+
+}  // namespace nr

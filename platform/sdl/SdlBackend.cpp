@@ -1,1 +1,0 @@
-// sdl placeholder

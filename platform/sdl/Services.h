@@ -1,0 +1,21 @@
+#pragma once
+// Operating-system services through SDL: outside pages, the system's
+// preferred languages, the debug log.
+
+#include "platform/Backends.h"
+
+namespace nr::sdl {
+
+class SdlServices final : public SystemServices {
+ public:
+  // Only https addresses without spaces or control characters are handed to
+  // the system; anything else is refused and logged.
+  bool OpenUrl(std::string_view address) override;
+  std::vector<std::string> PreferredLocales() override;
+  void Log(std::string_view line) override;
+};
+
+// Whether an address may be given to the system's browser.
+bool IsOpenableAddress(std::string_view address);
+
+}  // namespace nr::sdl

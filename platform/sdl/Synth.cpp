@@ -1,0 +1,122 @@
+#include "platform/sdl/Synth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+namespace nr::sdl {
+namespace {
+
+// Scene files are outside input: keep sizes sane whatever they say.
+constexpr float kMinLength = 0.001f, kMaxClipLength = 10, kMaxLoopLength = 60;
+constexpr float kMinFreq = 1, kMaxFreq = 20000;
+constexpr size_t kMaxNotes = 1000;
+constexpr float kNoteAttack = 0.01f, kNoteRelease = 0.05f;
+
+float Clamp(float v, float lo, float hi) { return std::isfinite(v) ? std::clamp(v, lo, std::max(lo, hi)) : lo; }
+
+class Oscillator {
+ public:
+  explicit Oscillator(SynthSound::Wave wave) : wave_(wave) {}
+  float Next(float freq, int sampleRate) {
+    const float p = phase_;
+    phase_ += freq / sampleRate;
+    phase_ -= std::floor(phase_);
+    switch (wave_) {
+      case SynthSound::Wave::Sine: return std::sin(2 * std::numbers::pi_v<float> * p);
+      case SynthSound::Wave::Square: return p < 0.5f ? 0.7f : -0.7f;  // softened: squares sound louder
+      case SynthSound::Wave::Triangle: return 4 * std::abs(p - 0.5f) - 1;
+      case SynthSound::Wave::Saw: return 0.8f * (2 * p - 1);
+      case SynthSound::Wave::Noise:
+        noise_ = noise_ * 1664525u + 1013904223u;
+        return static_cast<float>(noise_ >> 8) / static_cast<float>(1u << 23) - 1;
+    }
+    return 0;
+  }
+
+ private:
+  SynthSound::Wave wave_;
+  float phase_ = 0;
+  uint32_t noise_ = 22222u;
+};
+
+// Linear attack from silence and release to silence, shortened to fit the note.
+float Envelope(int i, int n, int attack, int release) {
+  float e = 1;
+  if (attack > 0 && i < attack) e = static_cast<float>(i) / attack;
+  if (release > 0 && i >= n - release) e = std::min(e, static_cast<float>(n - i) / release);
+  return e;
+}
+
+// One tone of n samples into out, from freq0 to freq1 (exponential sweep).
+void Tone(std::vector<float>& out, Oscillator& osc, int n, float freq0, float freq1, float attackSec,
+          float releaseSec, float volume, int sampleRate) {
+  int attack = static_cast<int>(attackSec * sampleRate), release = static_cast<int>(releaseSec * sampleRate);
+  if (attack + release > n) {
+    const float share = static_cast<float>(n) / std::max(1, attack + release);
+    attack = static_cast<int>(attack * share);
+    release = static_cast<int>(release * share);
+  }
+  const float ratio = freq1 / freq0;
+  for (int i = 0; i < n; ++i) {
+    const float t = n > 1 ? static_cast<float>(i) / (n - 1) : 0;
+    const float freq = ratio == 1 ? freq0 : freq0 * std::pow(ratio, t);
+    out.push_back(osc.Next(freq, sampleRate) * Envelope(i, n, attack, release) * volume);
+  }
+}
+
+}  // namespace
+
+float MidiToHz(float note) { return 440.0f * std::pow(2.0f, (note - 69) / 12); }
+
+std::vector<float> Synthesize(const SynthSound& s, int sampleRate) {
+  const float volume = Clamp(s.volume, 0, 1);
+  const float attack = Clamp(s.attack, 0, kMaxClipLength), release = Clamp(s.release, 0, kMaxClipLength);
+  std::vector<float> out;
+  Oscillator osc(s.wave);
+  if (s.notes.empty()) {
+    const int n = static_cast<int>(Clamp(s.length, kMinLength, kMaxClipLength) * sampleRate);
+    out.reserve(n);
+    Tone(out, osc, n, Clamp(s.freq, kMinFreq, kMaxFreq), Clamp(s.freqEnd, kMinFreq, kMaxFreq), attack, release,
+         volume, sampleRate);
+    return out;
+  }
+  const size_t count = std::min(s.notes.size(), kMaxNotes);
+  const float noteLength = Clamp(s.length, kMinLength, kMaxClipLength / count);
+  const int n = static_cast<int>(noteLength * sampleRate);
+  out.reserve(n * count);
+  for (size_t k = 0; k < count; ++k) {
+    const float note = s.notes[k];
+    if (note <= 0) {
+      out.insert(out.end(), n, 0.0f);
+      continue;
+    }
+    const float f = Clamp(MidiToHz(note), kMinFreq, kMaxFreq);
+    Tone(out, osc, n, f, f, attack, release, volume, sampleRate);
+  }
+  return out;
+}
+
+std::vector<float> SynthesizeLoop(const MusicTrack& track, int sampleRate) {
+  std::vector<float> out;
+  if (track.notes.empty()) return out;
+  const size_t count = std::min(track.notes.size(), kMaxNotes);
+  const float noteLength = Clamp(track.noteLength, kMinLength, kMaxLoopLength / count);
+  const int n = static_cast<int>(noteLength * sampleRate);
+  const float volume = Clamp(track.volume, 0, 1);
+  out.reserve(n * count);
+  Oscillator osc(track.wave);
+  for (size_t k = 0; k < count; ++k) {
+    const float note = track.notes[k];
+    if (note <= 0) {
+      out.insert(out.end(), n, 0.0f);
+      continue;
+    }
+    const float f = Clamp(MidiToHz(note), kMinFreq, kMaxFreq);
+    Tone(out, osc, n, f, f, kNoteAttack, std::min(kNoteRelease, noteLength / 3), volume, sampleRate);
+  }
+  return out;
+}
+
+}  // namespace nr::sdl

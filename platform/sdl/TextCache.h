@@ -1,0 +1,65 @@
+#pragma once
+// Text through SDL_ttf, cached as textures keyed by text, size, colour, wrap
+// width and alignment. The colour is rendered into the texture rather than
+// applied as a colour modulation, because modulated copies are several times
+// slower on the software renderer; only fading uses the alpha modulation.
+// An entry is kept while it is drawn and dropped a while after it stops being
+// drawn, so a steady frame renders no text and changing counters do not pile up.
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/ElementTree.h"
+
+namespace nr::sdl {
+
+class TextCache {
+ public:
+  struct Texture {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    Uint8 alphaMod = 255;  // what the texture's alpha modulation is set to now
+  };
+
+  // Fails (with a message naming the file) when the font cannot be opened.
+  static std::unique_ptr<TextCache> Create(SDL_Renderer* renderer, const std::string& fontPath,
+                                           std::string* error);
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  // The text at that pixel size in that colour (its alpha is ignored),
+  // wrapped to wrapWidth pixels (0: only at line breaks), lines aligned as
+  // given; nullptr for an empty text or a failure.
+  Texture* Get(const std::string& text, int pixelSize, int wrapWidth, TextAlign align, SDL_Color color);
+  // The largest pixel size at which the text's lines fit the box.
+  int FitSize(const std::string& text, int maxW, int maxH);
+  // Ends a frame: drops what has not been drawn for a while.
+  void EndFrame();
+
+  long renderCount() const { return renders_; }  // textures made so far
+  size_t entries() const { return textures_.size(); }
+
+ private:
+  TextCache(SDL_Renderer* renderer, std::string fontPath) : renderer_(renderer), fontPath_(std::move(fontPath)) {}
+  TTF_Font* Font(int pixelSize);
+
+  struct Entry {
+    Texture tex;
+    long lastUsed = 0;
+  };
+  SDL_Renderer* renderer_;
+  std::string fontPath_;
+  std::map<int, TTF_Font*> fonts_;
+  std::unordered_map<std::string, Entry> textures_;
+  std::unordered_map<std::string, int> fits_;
+  long frame_ = 0;
+  long renders_ = 0;
+};
+
+}  // namespace nr::sdl

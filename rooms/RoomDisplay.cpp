@@ -1,0 +1,92 @@
+// The room display: puts on the stage the view that RoomNo names. One table
+// row per view gives the panel position, the view flags, the move buttons and
+// the covers; each view then applies its own rules (rooms/ViewRules.cpp).
+#include <array>
+
+#include "core/Effects.h"
+#include "rooms/ViewRules.h"
+#include "rooms/Views.h"
+
+namespace nr {
+namespace {
+
+struct ViewRow {
+  int roomNo;
+  float x, y;              // room panel position
+  bool R::*set;            // view flag set true
+  bool R::*clear;          // view flag cleared (B flag of rooms 3, 4, 5, 8, 9)
+  int buttonIndex;         // index in the room's move-button group; -1: none here
+  int coverHidden;         // 0: none
+  std::array<int, 2> coversShown;  // 0: none
+  void (*rules)(GameManager&);
+};
+
+// Rooms lie along the walk 5 - 4 - 3 - 2 - 1 - 6 - 7 - 8 - 9: the current
+// room's cover goes, its neighbours' covers come.
+constexpr ViewRow kViews[] = {
+    {1, 0, 0, &R::inRoom01A, nullptr, 0, 1, {2, 6}, View1A},
+    {2, -1000, 0, &R::inRoom02A, nullptr, 0, 2, {3, 1}, View2A},
+    {3, -1000, -1000, &R::inRoom03A, &R::inRoom03B, 0, 3, {4, 2}, View3A},
+    {4, 0, -1000, &R::inRoom04A, &R::inRoom04B, 0, 4, {5, 3}, View4A},
+    {5, 1000, -1000, &R::inRoom05A, &R::inRoom05B, 0, 5, {4, 0}, View5A},
+    {6, 1000, 0, &R::inRoom06A, nullptr, 0, 6, {7, 1}, View6A},
+    {7, 1000, 1000, &R::inRoom07A, nullptr, 0, 7, {8, 6}, View7A},
+    {8, 0, 1000, &R::inRoom08A, &R::inRoom08B, 0, 8, {9, 7}, View8A},
+    {9, -1000, 1000, &R::inRoom09A, &R::inRoom09B, 0, 9, {8, 0}, View9A},
+    {11, 0, 0, &R::inRoom01B, nullptr, -1, 1, {2, 6}, View1B},
+    {12, -1000, 0, &R::inRoom02B, nullptr, 10, 2, {1, 0}, View2B},
+    {13, -1000, -1000, &R::inRoom03B, nullptr, 10, 3, {4, 2}, View3B},
+    {14, 0, -1000, &R::inRoom04B, nullptr, 10, 4, {5, 3}, View4B},
+    {15, 1000, -1000, &R::inRoom05B, nullptr, 10, 5, {4, 0}, View5B},
+    {16, 1000, 0, &R::inRoom06B, nullptr, 10, 6, {7, 1}, View6B},
+    {17, 1000, 1000, &R::inRoom07B, nullptr, 10, 7, {8, 6}, View7B},
+    {18, 0, 1000, &R::inRoom08B, nullptr, 10, 8, {9, 7}, View8B},
+    {19, -1000, 1000, &R::inRoom09B, nullptr, 10, 9, {8, 0}, View9B},
+    {20, 2000, 1000, &R::inEndingExit, nullptr, -1, 0, {0, 0}, ViewExit},
+};
+
+constexpr ElementGroup H::*kMoveButtonGroups[] = {
+    nullptr,
+    &H::moveButtonRoom01, &H::moveButtonRoom02, &H::moveButtonRoom03,
+    &H::moveButtonRoom04, &H::moveButtonRoom05, &H::moveButtonRoom06,
+    &H::moveButtonRoom07, &H::moveButtonRoom08, &H::moveButtonRoom09,
+};
+
+const ViewRow* FindView(int roomNo) {
+  for (const auto& v : kViews)
+    if (v.roomNo == roomNo) return &v;
+  return nullptr;
+}
+
+}  // namespace
+
+bool GameRecord::*ViewFlag(int roomNo) {
+  if (roomNo == EscapeExit) return nullptr;
+  const ViewRow* v = FindView(roomNo);
+  return v ? v->set : nullptr;
+}
+
+ElementRef MoveButtons(const GameManager& gm, int roomNo) {
+  const bool viewB = roomNo >= 11 && roomNo <= 19;
+  const int room = viewB ? roomNo - 10 : roomNo;
+  if (room < 1 || room > 9) return {};
+  return (gm.*(kMoveButtonGroups[room]))[viewB ? 10 : 0];
+}
+
+void GameManager::DisplayRoom() {
+  const ViewRow* v = FindView(RoomNo);
+  if (!v) return;  // RoomNo 10 and anything outside 1..20 name no view
+  stage().SetRoomPanelPosition(v->x, v->y);
+  this->*(v->set) = true;
+  if (v->clear) this->*(v->clear) = false;
+  if (v->buttonIndex >= 0) {
+    const int room = RoomNo > 10 ? RoomNo - 10 : RoomNo;
+    Show((this->*(kMoveButtonGroups[room]))[v->buttonIndex]);
+  }
+  if (v->coverHidden) Hide(RoomCover[v->coverHidden]);
+  for (int cover : v->coversShown)
+    if (cover) Show(RoomCover[cover]);
+  v->rules(*this);
+}
+
+}  // namespace nr

@@ -1,0 +1,280 @@
+// Drawing the element tree offscreen and reading back pixels.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "platform/sdl/Renderer.h"
+#include "platform/sdl/Screenshot.h"
+
+namespace nr::sdl {
+namespace {
+
+constexpr float kW = 180, kH = 320;  // a small 9:16 canvas keeps the tests fast
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+SDL_Color PixelAt(SDL_Surface* s, int x, int y) {
+  const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+  Uint32 v;
+  memcpy(&v, p, 4);
+  SDL_Color c;
+  SDL_GetRGBA(v, s->format, &c.r, &c.g, &c.b, &c.a);
+  return c;
+}
+
+// The pixel at a canvas point (origin at the centre, y up).
+SDL_Color At(SDL_Surface* s, float cx, float cy) {
+  return PixelAt(s, static_cast<int>(cx + kW / 2), static_cast<int>(kH / 2 - cy));
+}
+
+testing::AssertionResult Rgb(SDL_Color c, int r, int g, int b) {
+  if (std::abs(c.r - r) <= 2 && std::abs(c.g - g) <= 2 && std::abs(c.b - b) <= 2)
+    return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "got " << int(c.r) << "," << int(c.g) << "," << int(c.b) << ", want "
+                                     << r << "," << g << "," << b;
+}
+#define EXPECT_RGB(c, r, g, b) EXPECT_TRUE(Rgb(c, r, g, b))
+#define EXPECT_BACKGROUND(c) EXPECT_RGB(c, kCanvasColor.r, kCanvasColor.g, kCanvasColor.b)
+
+int32_t AddTo(ElementTree& tree, int32_t parent, Element e) {
+  e.parent = parent;
+  const int32_t id = tree.Add(std::move(e));
+  tree.at(parent).children.push_back(id);
+  return id;
+}
+Element Box(float x, float y, float w, float h, Color c, Shape shape = Shape::Rect) {
+  Element e;
+  e.x = x;
+  e.y = y;
+  e.w = w;
+  e.h = h;
+  e.color = c;
+  e.shape = shape;
+  return e;
+}
+
+SurfacePtr Render(const ElementTree& tree, const std::vector<Picture>& pictures = {}) {
+  std::string error;
+  SurfacePtr s(RenderToSurface(tree, pictures, kW, kH, &error));
+  EXPECT_TRUE(s) << error;
+  return s;
+}
+
+TEST(SdlRender, DrawsShownElementsOnlyWithTheirColourAndAlpha) {
+  ElementTree tree;
+  AddTo(tree, 0, Box(-50, 100, 40, 40, {255, 0, 0, 255}));  // plain red rect
+  Element hidden = Box(50, 100, 40, 40, {0, 255, 0, 255});
+  hidden.shown = false;
+  AddTo(tree, 0, hidden);
+  Element hiddenParent = Box(-50, 0, 40, 40, {0, 0, 255, 255});
+  hiddenParent.shown = false;
+  const int32_t p = AddTo(tree, 0, hiddenParent);
+  AddTo(tree, p, Box(0, 0, 20, 20, {255, 255, 0, 255}));  // shown itself, parent hidden
+  Element faded = Box(50, 0, 40, 40, {200, 100, 0, 255});
+  faded.alpha = 0.5f;
+  const int32_t f = AddTo(tree, 0, faded);
+  AddTo(tree, f, Box(0, 0, 10, 10, {0, 0, 255, 255}));  // alpha passes down to children
+
+  auto s = Render(tree);
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->w, kW);
+  EXPECT_EQ(s->h, kH);
+  EXPECT_RGB(At(s.get(), -50, 100), 255, 0, 0);
+  EXPECT_BACKGROUND(At(s.get(), 50, 100));
+  EXPECT_BACKGROUND(At(s.get(), -50, 0));
+  EXPECT_RGB(At(s.get(), 60, 10), 100, 50, 0);
+  EXPECT_RGB(At(s.get(), 50, 0), 50, 25, 127);  // half blue over the half-faded parent
+  EXPECT_BACKGROUND(At(s.get(), 0, -100));
+}
+
+TEST(SdlRender, ChildrenDrawOverParentsAndLaterSiblingsOverEarlier) {
+  ElementTree tree;
+  const int32_t a = AddTo(tree, 0, Box(0, 0, 100, 100, {255, 0, 0, 255}));
+  AddTo(tree, a, Box(-20, 0, 30, 30, {0, 255, 0, 255}));
+  AddTo(tree, 0, Box(20, 0, 30, 30, {0, 0, 255, 255}));
+  auto s = Render(tree);
+  ASSERT_TRUE(s);
+  EXPECT_RGB(At(s.get(), -20, 0), 0, 255, 0);
+  EXPECT_RGB(At(s.get(), 20, 0), 0, 0, 255);
+  EXPECT_RGB(At(s.get(), 0, 40), 255, 0, 0);
+}
+
+TEST(SdlRender, ScaleMovesAndSizesChildren) {
+  ElementTree tree;
+  Element parent = Box(0, 0, 0, 0, {0, 0, 0, 0}, Shape::None);
+  parent.scale = 2;
+  const int32_t p = AddTo(tree, 0, parent);
+  AddTo(tree, p, Box(30, 0, 10, 10, {255, 0, 0, 255}));  // centre at x = 60, 20 wide
+  auto s = Render(tree);
+  ASSERT_TRUE(s);
+  EXPECT_RGB(At(s.get(), 60, 0), 255, 0, 0);
+  EXPECT_RGB(At(s.get(), 68, 0), 255, 0, 0);
+  EXPECT_BACKGROUND(At(s.get(), 30, 0));
+}
+
+TEST(SdlRender, ClipChildrenIntersectsNestedClips) {
+  ElementTree tree;
+  Element outer = Box(0, 0, 100, 100, {0, 0, 0, 0}, Shape::None);
+  outer.clipChildren = true;
+  const int32_t o = AddTo(tree, 0, outer);
+  Element inner = Box(40, 0, 100, 100, {0, 0, 0, 0}, Shape::None);  // spans x -10 .. 90
+  inner.clipChildren = true;
+  const int32_t i = AddTo(tree, o, inner);
+  AddTo(tree, i, Box(0, 0, 170, 40, {255, 0, 0, 255}));  // x -45 .. 125 before clipping
+  auto s = Render(tree);
+  ASSERT_TRUE(s);
+  EXPECT_RGB(At(s.get(), 20, 0), 255, 0, 0);
+  EXPECT_BACKGROUND(At(s.get(), -20, 0));  // outside the inner clip
+  EXPECT_BACKGROUND(At(s.get(), 70, 0));   // outside the outer clip
+}
+
+TEST(SdlRender, ShapesFillTheirOutlineOnly) {
+  ElementTree tree;
+  AddTo(tree, 0, Box(-45, 100, 60, 60, {255, 0, 0, 255}, Shape::Circle));
+  Element arrow = Box(45, 100, 60, 60, {0, 255, 0, 255}, Shape::Arrow);
+  arrow.arrow = ArrowDir::Up;
+  AddTo(tree, 0, arrow);
+  Element ring = Box(-45, 0, 60, 60, {0, 0, 255, 255}, Shape::Outline);
+  ring.outlineWidth = 6;
+  AddTo(tree, 0, ring);
+  Element panel = Box(45, 0, 60, 60, {255, 255, 0, 255}, Shape::Rounded);
+  panel.cornerRadius = 20;
+  panel.outlineColor = {255, 0, 255, 255};
+  panel.outlineWidth = 4;
+  AddTo(tree, 0, panel);
+  auto s = Render(tree);
+  ASSERT_TRUE(s);
+  // Circle: centre filled, box corner empty.
+  EXPECT_RGB(At(s.get(), -45, 100), 255, 0, 0);
+  EXPECT_BACKGROUND(At(s.get(), -45 - 27, 100 + 27));
+  // Arrow pointing up: the tip's column is filled near the top, the top corners are not.
+  EXPECT_RGB(At(s.get(), 45, 125), 0, 255, 0);
+  EXPECT_BACKGROUND(At(s.get(), 45 - 27, 127));
+  EXPECT_BACKGROUND(At(s.get(), 45 - 27, 80));  // beside the shaft
+  EXPECT_RGB(At(s.get(), 45, 75), 0, 255, 0);   // the shaft
+  // Outline: edge drawn, inside empty.
+  EXPECT_RGB(At(s.get(), -45 - 28, 0), 0, 0, 255);
+  EXPECT_BACKGROUND(At(s.get(), -45, 0));
+  // Rounded panel with an outline: fill inside, outline at the edge, cut corner empty.
+  EXPECT_RGB(At(s.get(), 45, 0), 255, 255, 0);
+  EXPECT_RGB(At(s.get(), 45 + 28, 0), 255, 0, 255);
+  EXPECT_BACKGROUND(At(s.get(), 45 + 29, 29));
+}
+
+TEST(SdlRender, PicturesDrawTheirGreyboxWhenTheFileIsMissing) {
+  std::vector<Picture> pictures(2);
+  pictures[0].color = {0, 200, 0, 255};
+  pictures[1].file = "pictures/no_such_file.png";
+  pictures[1].color = {0, 0, 200, 255};
+  ElementTree tree;
+  Element a = Box(-45, 0, 60, 60, {255, 0, 0, 255});
+  a.picture = 0;
+  AddTo(tree, 0, a);
+  Element b = Box(45, 0, 60, 60, {255, 0, 0, 255}, Shape::None);
+  b.picture = 1;
+  AddTo(tree, 0, b);
+  auto s = Render(tree, pictures);
+  ASSERT_TRUE(s);
+  EXPECT_RGB(At(s.get(), -45, 0), 0, 200, 0);
+  EXPECT_RGB(At(s.get(), 45, 0), 0, 0, 200);
+}
+
+bool AnyPixel(SDL_Surface* s, SDL_Rect r, SDL_Color want) {
+  for (int y = r.y; y < r.y + r.h; ++y)
+    for (int x = r.x; x < r.x + r.w; ++x) {
+      const SDL_Color c = PixelAt(s, x, y);
+      if (std::abs(c.r - want.r) < 40 && std::abs(c.g - want.g) < 40 && std::abs(c.b - want.b) < 40) return true;
+    }
+  return false;
+}
+
+TEST(SdlRender, TextDrawsInsideItsElementInEveryScript) {
+  // Latin, Cyrillic, kana and kanji, Hangul: one font covers them all.
+  for (const char* text : {"Nine Rooms", "Девять", "九つの部屋", "아홉 방"}) {
+    ElementTree tree;
+    Element label = Box(0, 0, 160, 60, {0, 0, 0, 0}, Shape::None);
+    label.text = text;
+    label.fontSize = 24;
+    label.textColor = {255, 255, 255, 255};
+    AddTo(tree, 0, label);
+    auto s = Render(tree);
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(AnyPixel(s.get(), {10, 130, 160, 60}, {255, 255, 255, 255})) << text;
+    EXPECT_FALSE(AnyPixel(s.get(), {0, 0, 180, 120}, {255, 255, 255, 255})) << text;
+  }
+}
+
+struct SoftwareTarget {
+  SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, 180, 320, 32, SDL_PIXELFORMAT_RGBA32)};
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface.get());
+  ~SoftwareTarget() { SDL_DestroyRenderer(renderer); }
+};
+
+TEST(SdlRender, ASteadyFrameRendersNoTextAgain) {
+  SoftwareTarget target;
+  std::string error;
+  auto drawer = Renderer::Create(target.renderer, RenderSettings{}, &error);
+  ASSERT_TRUE(drawer) << error;
+  std::vector<Picture> pictures(1);
+  pictures[0].label = "7";
+  ElementTree tree;
+  Element counter = Box(0, 50, 160, 40, {0, 0, 0, 0}, Shape::None);
+  counter.text = "Coins 120";
+  const int32_t c = AddTo(tree, 0, counter);
+  Element dial = Box(0, -50, 60, 60, {255, 255, 255, 255});
+  dial.picture = 0;
+  AddTo(tree, 0, dial);
+
+  drawer->Draw(tree, pictures, kW, kH);
+  const long first = drawer->texts().renderCount();
+  EXPECT_EQ(first, 2);
+  for (int i = 0; i < 3; ++i) drawer->Draw(tree, pictures, kW, kH);
+  EXPECT_EQ(drawer->texts().renderCount(), first);
+  tree.at(c).alpha = 0.5f;  // fading reuses the texture
+  drawer->Draw(tree, pictures, kW, kH);
+  EXPECT_EQ(drawer->texts().renderCount(), first);
+  tree.at(c).text = "Coins 130";
+  drawer->Draw(tree, pictures, kW, kH);
+  tree.at(c).textColor = {200, 0, 0, 255};
+  drawer->Draw(tree, pictures, kW, kH);
+  EXPECT_EQ(drawer->texts().renderCount(), first + 2);
+  // Texts no longer drawn are dropped after a while.
+  for (int i = 0; i < 400; ++i) drawer->Draw(tree, pictures, kW, kH);
+  EXPECT_EQ(drawer->texts().entries(), 2u);
+}
+
+TEST(SdlRender, AMissingFontIsAClearError) {
+  SoftwareTarget target;
+  std::string error;
+  RenderSettings settings;
+  settings.fontPath = "/no/such/font.ttc";
+  EXPECT_FALSE(Renderer::Create(target.renderer, settings, &error));
+  EXPECT_NE(error.find("/no/such/font.ttc"), std::string::npos) << error;
+}
+
+TEST(SdlRender, LetterboxesIntoAWideOutput) {
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 400, 320, 32, SDL_PIXELFORMAT_RGBA32));
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface.get());
+  std::string error;
+  auto drawer = Renderer::Create(r, RenderSettings{}, &error);
+  ASSERT_TRUE(drawer) << error;
+  ElementTree tree;
+  AddTo(tree, 0, Box(0, 0, 180, 320, {0, 0, 255, 255}));   // fills the canvas
+  AddTo(tree, 0, Box(-200, 0, 40, 40, {255, 0, 0, 255}));  // off the canvas, over the bar
+  drawer->Draw(tree, {}, kW, kH);
+  EXPECT_TRUE(Rgb(PixelAt(surface.get(), 200, 160), 0, 0, 255));
+  EXPECT_TRUE(Rgb(PixelAt(surface.get(), 20, 160), kBarColor.r, kBarColor.g, kBarColor.b));
+  EXPECT_TRUE(Rgb(PixelAt(surface.get(), 380, 160), kBarColor.r, kBarColor.g, kBarColor.b));
+  drawer.reset();
+  SDL_DestroyRenderer(r);
+}
+
+}  // namespace
+}  // namespace nr::sdl
