@@ -307,7 +307,7 @@ int Runner::Run() {
     if (int rc = Command(words)) return rc;
     ++commands;
   }
-  std::fprintf(stdout, "%s: %d commands passed\n", options_.script.c_str(), commands);
+  std::fprintf(stdout, "%s: %d command%s passed\n", options_.script.c_str(), commands, commands == 1 ? "" : "s");
   return 0;
 }
 

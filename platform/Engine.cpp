@@ -92,9 +92,9 @@ bool Engine::LoadScene(std::string_view name, std::string* error) {
 
   // Controllers, their steps and what they address.
   SceneRequirements needs;
-  for (const auto& spec : data.controllers) {
-    std::unique_ptr<Controller> c = m.config.controllers ? m.config.controllers(spec.type, *this) : nullptr;
-    if (!c) problems.AddPlain(spec.place + ": controller type " + Quoted(spec.type) + " is not known");
+  for (const auto& entry : data.controllers) {
+    std::unique_ptr<Controller> c = m.config.controllers ? m.config.controllers(entry.type, *this) : nullptr;
+    if (!c) problems.AddPlain(entry.place + ": controller type " + Quoted(entry.type) + " is not known");
     fresh->controllers.push_back(std::move(c));
   }
   m.registering = fresh.get();
@@ -312,9 +312,9 @@ int32_t Engine::ElementAt(std::string_view group, int index) const {
 
 Controller* Engine::FindControllerByType(std::string_view type) const {
   if (!impl_->scene) return nullptr;
-  const auto& specs = impl_->scene->data.controllers;
-  for (size_t i = 0; i < specs.size(); ++i)
-    if (specs[i].type == type) return impl_->scene->controllers[i].get();
+  const auto& entries = impl_->scene->data.controllers;
+  for (size_t i = 0; i < entries.size(); ++i)
+    if (entries[i].type == type) return impl_->scene->controllers[i].get();
   return nullptr;
 }
 
@@ -537,9 +537,9 @@ SoundSourceRef Engine::FindSoundSource(std::string_view elementName) {
 Controller* Engine::FindController(ElementRef element, std::string_view type) {
   RunningScene* s = impl_->scene.get();
   if (!s) return nullptr;
-  const auto& specs = s->data.controllers;
-  for (size_t i = 0; i < specs.size(); ++i)
-    if (specs[i].element == element.id && specs[i].type == type) return s->controllers[i].get();
+  const auto& entries = s->data.controllers;
+  for (size_t i = 0; i < entries.size(); ++i)
+    if (entries[i].element == element.id && entries[i].type == type) return s->controllers[i].get();
   Log("FindController: no " + std::string(type) + " on that element");
   return nullptr;
 }

@@ -195,7 +195,7 @@ void SceneBuilder::ReadSounds(const Json& obj, const Where& w) {
     p.Add(w, "must be an object");
     return;
   }
-  for (const auto& [table, spec] : obj.items()) {
+  for (const auto& [table, entry] : obj.items()) {
     Where tw = w.At(table);
     if (auto it = soundTableWhere.find(table); it != soundTableWhere.end()) {
       p.Add(tw, "is defined twice (first at " + it->second.file + ")");
@@ -203,24 +203,24 @@ void SceneBuilder::ReadSounds(const Json& obj, const Where& w) {
     }
     soundTableWhere.emplace(table, tw);
     std::vector<SynthSound> clips;
-    if (spec.is_array()) {
-      for (size_t i = 0; i < spec.size(); ++i) {
+    if (entry.is_array()) {
+      for (size_t i = 0; i < entry.size(); ++i) {
         SynthSound s;
-        ReadSynth(spec[i], s, tw.At("[" + std::to_string(i) + "]"), p);
+        ReadSynth(entry[i], s, tw.At("[" + std::to_string(i) + "]"), p);
         clips.push_back(std::move(s));
       }
-    } else if (spec.is_object()) {
-      CheckKeys(spec, {"count", "default", "clips"}, tw, p);
-      auto count = spec.contains("count") ? AsInt32(spec["count"]) : std::nullopt;
+    } else if (entry.is_object()) {
+      CheckKeys(entry, {"count", "default", "clips"}, tw, p);
+      auto count = entry.contains("count") ? AsInt32(entry["count"]) : std::nullopt;
       if (!count || *count < 0 || *count > kMaxTableSize) {
         p.Add(tw, "count must be an integer from 0 to " + std::to_string(kMaxTableSize));
         continue;
       }
       SynthSound base;
-      if (spec.contains("default")) ReadSynth(spec["default"], base, tw.At("default"), p);
+      if (entry.contains("default")) ReadSynth(entry["default"], base, tw.At("default"), p);
       clips.assign(*count, base);
-      if (spec.contains("clips")) {
-        const Json& overrides = spec["clips"];
+      if (entry.contains("clips")) {
+        const Json& overrides = entry["clips"];
         if (!overrides.is_object()) p.Add(tw, "clips must be an object of index: clip");
         else
           for (const auto& [key, clip] : overrides.items()) {

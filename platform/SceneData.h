@@ -72,7 +72,7 @@ struct AnimationPlayer {
   long elapsedFrames = 0;
 };
 
-struct ControllerSpec {
+struct ControllerEntry {
   std::string type;
   std::string elementName;
   int32_t element = -1;
@@ -106,7 +106,7 @@ struct SceneData {
   std::vector<AnimationPlayer> animations;
   int32_t soundSource = -1;  // the element with "soundSource": true
 
-  std::vector<ControllerSpec> controllers;
+  std::vector<ControllerEntry> controllers;
   std::map<std::string, std::vector<Property>, std::less<>> initialValues;
   std::string initialValuesPlace;  // "file: initialValues" for messages
 };

@@ -67,39 +67,48 @@ struct Timeline {
 };
 class LockTimeline : public ::testing::TestWithParam<Timeline> {};
 
-TEST_P(LockTimeline, SolvedByTheDialsOpensAndSavesOnTime) {
-  const Timeline t = GetParam();
-  const DialLock& lock = *FindDialLock(t.lock);
-  PuzzleScene s;
+// The lock open with its hint context, its dials set to the combination by
+// presses (the last press at t = 0).
+GameManager& SolveByPresses(PuzzleScene& s, const DialLock& lock) {
   GameManager& gm = s.Load();
   if (lock.selector) gm.*(lock.selector) = true;
   gm.*(lock.hint) = true;
-  s.Show(CutIn(t.lock), 0);
+  s.Show(CutIn(lock.number), 0);
   SetCombination(s, lock);
   s.stage.ClearRecords();
+  return gm;
+}
 
+TEST_P(LockTimeline, TheRecheckSolvesAtHalfASecondAndTheSaveFollowsAt1_4) {
+  const DialLock& lock = *FindDialLock(GetParam().lock);
+  PuzzleScene s;
+  GameManager& gm = SolveByPresses(s, lock);
   s.stage.Advance(0.49);
   EXPECT_FALSE(gm.*(lock.solved));
   EXPECT_FALSE(s.stage.Played("SE_UI[6]"));
-  s.stage.Advance(0.02);  // the re-check at 0.5 s
+  s.stage.Advance(0.02);
   EXPECT_TRUE(gm.*(lock.solved));
   EXPECT_FALSE(gm.*(lock.hint));
   EXPECT_EQ(std::count(s.stage.sounds.begin(), s.stage.sounds.end(), "SE_UI[6]"), 1);
   s.stage.Advance(0.78);  // 1.29 s: the opening has not begun
-  EXPECT_EQ(s.stage.writes, 0);
   EXPECT_EQ(s.stage.ScheduledCount("ExitSave01"), 0);
   s.stage.Advance(0.1);  // 1.39 s
   EXPECT_EQ(s.stage.ScheduledCount("ExitSave01"), 1);
   EXPECT_EQ(s.stage.writes, 0);
-  s.stage.Advance(0.02);  // the save at 1.4 s
+  s.stage.Advance(0.02);
   EXPECT_EQ(s.stage.writes, 1);
+  s.stage.Advance(5);
+  EXPECT_EQ(s.stage.writes, 1);
+}
 
-  s.stage.Advance(t.closes - 1.41 - 0.02);
+TEST_P(LockTimeline, TheCutInClosesWhenItsPatternSays) {
+  const Timeline t = GetParam();
+  PuzzleScene s;
+  SolveByPresses(s, *FindDialLock(t.lock));
+  s.stage.Advance(t.closes - 0.02);
   EXPECT_TRUE(s.Shown(CutIn(t.lock), 0));
   s.stage.Advance(0.04);
   EXPECT_FALSE(s.Shown(CutIn(t.lock), 0));
-  s.stage.Advance(5);
-  EXPECT_EQ(s.stage.writes, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLocks, LockTimeline,
