@@ -2,6 +2,7 @@
 
 #include "core/Controllers.h"
 #include "core/GameRecord.h"
+#include "core/Settings.h"
 
 #if __has_include("platform/sdl/Screenshot.h")
 #include "platform/sdl/Screenshot.h"
@@ -17,6 +18,15 @@ GameRecord* RecordOf(Engine& engine) {
   return dynamic_cast<GameRecord*>(engine.FindControllerByType(kRecordController));
 }
 }  // namespace
+
+EngineConfig GameEngineConfig() {
+  EngineConfig c;
+  RunnerHooks h = GameRunnerHooks();
+  c.controllers = h.controllers;
+  c.knowsField = h.knowsField;
+  for (std::string_view page : OutsidePages::all) c.allowedPages.emplace_back(page);
+  return c;
+}
 
 RunnerHooks GameRunnerHooks() {
   RunnerHooks h;

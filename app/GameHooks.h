@@ -8,4 +8,8 @@ namespace nr {
 
 RunnerHooks GameRunnerHooks();
 
+// What the game layer gives every engine: its controllers, the check of
+// initial-value names and the outside pages it may open.
+EngineConfig GameEngineConfig();
+
 }  // namespace nr

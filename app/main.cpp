@@ -21,5 +21,5 @@ int main(int argc, char** argv) {
     case nr::CommandLine::Outcome::Run: break;
   }
   if (cl.options.headless) return nr::RunScript(cl.options, nr::GameRunnerHooks());
-  return nr::sdl::RunWindowed(cl.options);
+  return nr::sdl::RunWindowed(cl.options, nr::GameEngineConfig());
 }

@@ -13,8 +13,6 @@
 #include <string>
 #include <system_error>
 
-#include "core/Controllers.h"
-#include "core/GameRecord.h"
 #include "platform/Engine.h"
 #include "platform/sdl/Audio.h"
 #include "platform/sdl/Locale.h"
@@ -54,18 +52,13 @@ std::string LanguageFrom(const AppOptions& o, SystemServices& services) {
   return language;
 }
 
-EngineConfig ConfigFrom(const AppOptions& o, std::string saveDir, std::string language, AudioOut* audio,
-                        SystemServices* services) {
-  EngineConfig c;
+EngineConfig ConfigFrom(const AppOptions& o, const EngineConfig& game, std::string saveDir, std::string language,
+                        AudioOut* audio, SystemServices* services) {
+  EngineConfig c = game;
   c.assetDir = o.assetDir.empty() ? std::string(NR_ASSET_DIR) : o.assetDir;
   c.saveDir = std::move(saveDir);
   c.saveFileName = NR_SAVE_FILE_NAME;
   c.language = std::move(language);
-  c.controllers = [](std::string_view type, Stage& stage) { return CreateController(type, stage); };
-  // The scene's initial values for GameManager must name fields of the record.
-  c.knowsField = [](std::string_view type, std::string_view field) {
-    return type != "GameManager" || FindRecordField(field) != nullptr;
-  };
   c.audio = audio;
   c.services = services;
   return c;
@@ -117,8 +110,8 @@ std::string PrefPath() {
 
 }  // namespace
 
-int RunWindowed(const AppOptions& o) {
-  if (!o.screenshot.empty()) return RunScreenshot(o);
+int RunWindowed(const AppOptions& o, const EngineConfig& game) {
+  if (!o.screenshot.empty()) return RunScreenshot(o, game);
 
   SdlSession session;
   if (!session.ok) {
@@ -156,7 +149,7 @@ int RunWindowed(const AppOptions& o) {
     Fail(std::string("cannot find a folder for the save file: ") + SDL_GetError(), window.get());
     return 1;
   }
-  Engine engine(ConfigFrom(o, saveDir, LanguageFrom(o, services), &audio, &services));
+  Engine engine(ConfigFrom(o, game, saveDir, LanguageFrom(o, services), &audio, &services));
   const std::string scene = o.scene.empty() ? kStartScene : o.scene;
   if (!engine.LoadScene(scene, &error)) {
     Fail("the scene " + scene + " cannot be loaded:\n" + error, window.get());
@@ -246,7 +239,7 @@ int RunWindowed(const AppOptions& o) {
   return 0;
 }
 
-int RunScreenshot(const AppOptions& o) {
+int RunScreenshot(const AppOptions& o, const EngineConfig& game) {
   if (!std::isfinite(o.screenshotAt) || o.screenshotAt < 0) {
     std::fprintf(stderr, "ninerooms: --at needs a time in seconds, 0 or more\n");
     return 1;
@@ -274,7 +267,7 @@ int RunScreenshot(const AppOptions& o) {
   {
     SdlServices services;
     ConfigureScreenshots(SettingsFrom(o));
-    Engine engine(ConfigFrom(o, saveDir, LanguageFrom(o, services), nullptr, &services));
+    Engine engine(ConfigFrom(o, game, saveDir, LanguageFrom(o, services), nullptr, &services));
     const std::string scene = o.scene.empty() ? kStartScene : o.scene;
     std::string error;
     if (!engine.LoadScene(scene, &error)) {

@@ -1,0 +1,17 @@
+#pragma once
+// Settings of the build that the game logic reads: the outside pages.
+
+#include <array>
+#include <string_view>
+
+namespace nr {
+
+struct OutsidePages {
+  static constexpr std::string_view review = NR_PAGE_REVIEW;        // the game's store page
+  static constexpr std::string_view developer = NR_PAGE_DEVELOPER;  // the maker's page in the store
+  static constexpr std::string_view social = NR_PAGE_SOCIAL;        // the maker's social-media page
+  static constexpr std::string_view book = NR_PAGE_BOOK;            // the mascot's book page
+  static constexpr std::array<std::string_view, 4> all = {review, developer, social, book};
+};
+
+}  // namespace nr
