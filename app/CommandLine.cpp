@@ -85,6 +85,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       return r;
     }
     if (flag.rfind("--", 0) != 0) return fail("unexpected argument " + flag);
+    static const std::set<std::string> kKnown = {"--headless", "--fullscreen", "--script", "--save-dir",
+                                                 "--scene", "--lang", "--window", "--quit-after-frames",
+                                                 "--screenshot", "--at", "--assets", "--font"};
+    if (!kKnown.count(flag)) return fail("unknown option " + flag);
     if (!seen.insert(flag).second) return fail(flag + " is given twice");
 
     const bool takesValue = flag != "--headless" && flag != "--fullscreen";
@@ -127,8 +131,6 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       o.assetDir = value;
     } else if (flag == "--font") {
       o.fontPath = value;
-    } else {
-      return fail("unknown option " + flag);
     }
   }
 

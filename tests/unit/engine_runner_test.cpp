@@ -100,6 +100,9 @@ TEST_F(RunnerProgram, ABadCommandLineExitsTwoWithAMessage) {
     EXPECT_EQ(o.code, 2) << o.out;
     EXPECT_NE(o.out.find("ninerooms: "), std::string::npos) << o.out;
   }
+  // An unknown flag is named as such, even when a value follows it.
+  Outcome unknown = RunProgram("--bogus 3");
+  EXPECT_NE(unknown.out.find("unknown option --bogus"), std::string::npos) << unknown.out;
   Outcome help = RunProgram("--help");
   EXPECT_EQ(help.code, 0);
   EXPECT_NE(help.out.find("--headless --script FILE"), std::string::npos);
