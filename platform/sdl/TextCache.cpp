@@ -48,17 +48,21 @@ std::unique_ptr<TextCache> TextCache::Create(SDL_Renderer* renderer, const std::
 
 TextCache::~TextCache() {
   for (auto& [key, e] : textures_) SDL_DestroyTexture(e.tex.texture);
-  for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+  if (font_) TTF_CloseFont(font_);
 }
 
 TTF_Font* TextCache::Font(int pixelSize) {
   pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
-  auto it = fonts_.find(pixelSize);
-  if (it != fonts_.end()) return it->second;
-  TTF_Font* font = TTF_OpenFont(fontPath_.c_str(), pixelSize);
-  if (!font) return nullptr;
-  fonts_[pixelSize] = font;
-  return font;
+  if (!font_) {
+    font_ = TTF_OpenFont(fontPath_.c_str(), pixelSize);
+    if (!font_) return nullptr;
+    fontSize_ = pixelSize;
+  }
+  if (fontSize_ != pixelSize) {
+    if (TTF_SetFontSize(font_, pixelSize) != 0) return nullptr;
+    fontSize_ = pixelSize;
+  }
+  return font_;
 }
 
 TextCache::Texture* TextCache::Get(const std::string& text, int pixelSize, int wrapWidth, TextAlign align,

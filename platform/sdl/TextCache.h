@@ -47,6 +47,8 @@ class TextCache {
 
  private:
   TextCache(SDL_Renderer* renderer, std::string fontPath) : renderer_(renderer), fontPath_(std::move(fontPath)) {}
+  // The one open font, set to that pixel size. One face serves every size:
+  // a face per size would hold a copy of the large CJK font each.
   TTF_Font* Font(int pixelSize);
 
   struct Entry {
@@ -55,7 +57,8 @@ class TextCache {
   };
   SDL_Renderer* renderer_;
   std::string fontPath_;
-  std::map<int, TTF_Font*> fonts_;
+  TTF_Font* font_ = nullptr;
+  int fontSize_ = 0;
   std::unordered_map<std::string, Entry> textures_;
   std::unordered_map<std::string, int> fits_;
   long frame_ = 0;
