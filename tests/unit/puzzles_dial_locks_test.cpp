@@ -65,6 +65,7 @@ struct Timeline {
   int lock;
   double closes;
 };
+void PrintTo(const Timeline& t, std::ostream* os) { *os << "closes at " << t.closes << " s"; }
 class LockTimeline : public ::testing::TestWithParam<Timeline> {};
 
 // The lock open with its hint context, its dials set to the combination by

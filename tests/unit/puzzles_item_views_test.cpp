@@ -36,6 +36,9 @@ struct Item1Case {
   int page;
   int hint;
 };
+void PrintTo(const Item1Case& c, std::ostream* os) {
+  *os << "page " << c.page << ", hint " << c.hint;
+}
 class Item1Opening : public ::testing::TestWithParam<Item1Case> {};
 
 TEST_P(Item1Opening, OpensOnTheNewestPartOrWhereToFindTheFirst) {
@@ -67,7 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Item1Case{{"flag_Item1_1", "flag_Item1_2", "flag_Item1_3"}, 17, 6},
                       Item1Case{{"flag_Item1_1", "flag_Item1_2", "flag_Item1_3", "flag_Item1_4"}, 18, 7},
                       // not reachable in play: no page, no hint
-                      Item1Case{{"flag_Item1_1", "flag_Item1_3"}, 0, -1}, Item1Case{{"flag_Item1_2"}, 0, -1}));
+                      Item1Case{{"flag_Item1_1", "flag_Item1_3"}, 0, -1}, Item1Case{{"flag_Item1_2"}, 0, -1}),
+    [](const auto& info) {
+      std::string name = "Parts";
+      for (const char* part : info.param.parts) name += std::string("_") + (part + std::string("flag_Item").size());
+      return info.param.parts.empty() ? std::string("NoParts") : name;
+    });
 
 TEST(Item1View, PartButtonsShowOnePageAndSetOneHintWithoutTestingPossession) {
   PuzzleScene s;
