@@ -1,13 +1,13 @@
 #include "app/Runner.h"
 
-#include <SDL.h>
-
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <vector>
+
+#include "platform/sdl/Services.h"
 
 namespace nr {
 
@@ -34,14 +34,6 @@ class RunnerServices final : public SystemServices {
     std::fprintf(stderr, "log: %.*s\n", static_cast<int>(line.size()), line.data());
   }
 };
-
-std::string PrefPath() {
-  char* p = SDL_GetPrefPath("NineRooms", "NineRooms");
-  if (!p) return {};
-  std::string path = p;
-  SDL_free(p);
-  return path;
-}
 
 std::vector<std::string> Words(const std::string& line) {
   std::string text = line.substr(0, line.find('#'));
@@ -277,7 +269,7 @@ int Runner::Run() {
   }
   EngineConfig config;
   config.assetDir = options_.assetDir.empty() ? std::string(NR_ASSET_DIR) : options_.assetDir;
-  config.saveDir = options_.saveDir.empty() ? PrefPath() : options_.saveDir;
+  config.saveDir = options_.saveDir.empty() ? sdl::PlayerDataFolder() : options_.saveDir;
   config.saveFileName = std::string(NR_SAVE_FILE_NAME);
   config.language = options_.language.empty() ? std::string("English") : options_.language;
   config.controllers = hooks_.controllers;

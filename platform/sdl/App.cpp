@@ -100,14 +100,6 @@ struct RendererDeleter {
   void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
 };
 
-std::string PrefPath() {
-  char* p = SDL_GetPrefPath("NineRooms", "NineRooms");
-  if (!p) return {};
-  std::string path = p;
-  SDL_free(p);
-  return path;
-}
-
 }  // namespace
 
 int RunWindowed(const AppOptions& o, const EngineConfig& game) {
@@ -144,7 +136,7 @@ int RunWindowed(const AppOptions& o, const EngineConfig& game) {
 
   SdlServices services;
   SdlAudio audio([&services](std::string_view line) { services.Log(line); });
-  const std::string saveDir = o.saveDir.empty() ? PrefPath() : o.saveDir;
+  const std::string saveDir = o.saveDir.empty() ? PlayerDataFolder() : o.saveDir;
   if (saveDir.empty()) {
     Fail(std::string("cannot find a folder for the save file: ") + SDL_GetError(), window.get());
     return 1;

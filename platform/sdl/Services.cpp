@@ -44,4 +44,12 @@ void SdlServices::Log(std::string_view line) {
   SDL_Log("%.*s", static_cast<int>(line.size()), line.data());
 }
 
+std::string PlayerDataFolder() {
+  char* p = SDL_GetPrefPath("NineRooms", "NineRooms");
+  if (!p) return {};
+  std::string path = p;
+  SDL_free(p);
+  return path;
+}
+
 }  // namespace nr::sdl
