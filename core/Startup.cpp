@@ -6,6 +6,7 @@
 
 #include "core/Effects.h"
 #include "core/SaveStore.h"
+#include "rooms/Views.h"
 
 namespace nr {
 namespace {
@@ -62,6 +63,9 @@ void GameManager::Start() {
   else
     ResumeGame();
   RebuildFromFlags();
+  // The first refresh follows at once, so the stage is never seen (drawn, or
+  // looked at right after a load) with the status bar and music of no record.
+  Update();
 }
 
 void GameManager::ResumeGame() {
@@ -72,17 +76,26 @@ void GameManager::ResumeGame() {
   Show(BGM_obj[0]);
   BindStatusBarHandles();
 
+  // A damaged save may hold several view flags; the last view shown wins, and
+  // the move buttons of a view shown before it must not stay on screen over it
+  // (they would walk from the wrong RoomNo into no view at all).
+  int shownBefore = 0;
+  auto showView = [&](int roomNo) {
+    if (shownBefore) Hide(MoveButtons(*this, shownBefore));
+    RoomNo = roomNo;
+    DisplayRoom();
+    shownBefore = roomNo;
+  };
+
   for (const auto& row : ResumeTable()) {
     if (!(this->*(row.flag)) && !(row.orFlag && this->*(row.orFlag))) continue;
-    RoomNo = row.roomNo;
-    DisplayRoom();
+    showView(row.roomNo);
     Apply(*this, row.extra);
   }
   Schedule(Step::OpFadeOFF01, 2);
 
   if (inEndingExit) {
-    RoomNo = ROOM07B;
-    DisplayRoom();
+    showView(ROOM07B);
     Restart(move_inRoom1B_1);
     inEndingExit = false;
   }

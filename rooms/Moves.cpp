@@ -221,6 +221,8 @@ void GameManager::StartMove(Step handler) {
     Restart(this->*(row->refusalTween));
     return;
   }
+  if (moveInFlight_) return;
+  moveInFlight_ = true;
   Sound(SE_UI[1]);
   Hide(MoveButtons(*this, row->from));
   Apply(*this, row->work, row->second);
@@ -230,6 +232,7 @@ void GameManager::StartMove(Step handler) {
 void GameManager::FinishMove(Step second) {
   const MoveRow* row = RowBySecondStep(second);
   if (!row) return;
+  moveInFlight_ = false;
   RoomNo += row->amount;
   DisplayRoom();
   if (auto left = ViewFlag(row->from)) this->*left = false;

@@ -106,6 +106,9 @@ TEST(Startup, SeveralViewFlagsEndInTheLastRowOfTheResumeOrder) {
   GameManager& gm = scene.Load();
   EXPECT_EQ(gm.RoomNo, 7);
   EXPECT_TRUE(scene.stage.Shown("backGround", 12));
+  // only the view that won keeps its move buttons
+  EXPECT_TRUE(scene.stage.Shown("moveButtonRoom07", 0));
+  EXPECT_FALSE(scene.stage.Shown("moveButtonRoom02", 0));
 }
 
 TEST(Startup, ItemBarShowsTheHighestPartOfItem1) {
