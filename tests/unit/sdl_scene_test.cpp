@@ -126,13 +126,19 @@ TEST_F(SdlScene, ATapIsAPressAndReleaseOnTheSameElement) {
   EXPECT_FALSE(taps.Release(0, 0, 800));
 }
 
-// The game's own first view, once the game scene exists.
-TEST_F(SdlScene, GameSceneFirstViewIsDrawn) {
+// View 1A of the game, reached as a player does: past the opening demo in
+// view 1B, then the Back button.
+TEST_F(SdlScene, GameSceneView1AIsDrawn) {
   if (!fs::exists(fs::path(NR_ASSET_DIR) / "scenes" / "GameScene.json")) GTEST_SKIP() << "no game scene yet";
   auto engine = Load(NR_ASSET_DIR, "GameScene");
   ASSERT_TRUE(engine);
-  // Run past the opening until the first view is up.
-  for (int i = 0; i < 60 * 30; ++i) engine->Frame();
+  for (int i = 0; i < 60 * 11; ++i) engine->Frame();
+  const auto back = engine->ElementsWithHandler("PushButton_Room01B_Back");
+  ASSERT_FALSE(back.empty());
+  const WorldRect b = engine->tree().WorldRectOf(back.front());
+  ASSERT_EQ(engine->TapNow(b.cx, b.cy), back.front());
+  for (int i = 0; i < 60; ++i) engine->Frame();
+  ASSERT_TRUE(engine->tree().EffectivelyShown(engine->ElementAt("room01A", 0))) << "not in view 1A";
   auto shot = Shoot(*engine);
   ASSERT_TRUE(shot);
   // Not blank: more than one colour across the image.
