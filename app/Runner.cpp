@@ -88,11 +88,28 @@ class Runner {
     return std::nullopt;
   }
   std::string Name(int32_t id) const { return Q(engine_->tree().at(id).name); }
+  // The clips the last acting command played, space-separated.
+  std::string PlayedList() const {
+    std::string list;
+    for (const auto& c : played_) list += (list.empty() ? "" : " ") + c;
+    return list;
+  }
   // Why the element cannot be pressed now (empty: it can).
   std::string WhyNotPressable(int32_t id) const;
   std::string Pressable(std::string_view handler, int32_t* found) const;
   int Command(const std::vector<std::string>& w);
   int Expect(const std::vector<std::string>& w);
+  // The VALUE of `set` and `expect FIELD VALUE`: true or false for a flag, an
+  // integer otherwise. Returns 0, or the exit code of the failure.
+  int FieldValue(RunnerHooks::FieldKind kind, const std::string& field, const std::string& text, int32_t* value) {
+    if (kind == RunnerHooks::FieldKind::Bool) {
+      if (text != "true" && text != "false") return Fail("true or false for " + field, Q(text));
+      *value = text == "true";
+    } else if (!ParseInt32(text, value)) {
+      return Fail("an integer for " + field, Q(text));
+    }
+    return 0;
+  }
   int Usage(const std::string& command) {
     return Fail(command, "a malformed command (see tests/walkthroughs/README.md)");
   }
@@ -155,15 +172,11 @@ int Runner::Expect(const std::vector<std::string>& w) {
   if (what == "played" && w.size() == 3) {
     for (const auto& c : played_)
       if (c == w[2]) return 0;
-    std::string list;
-    for (const auto& c : played_) list += (list.empty() ? "" : " ") + c;
-    return Fail(w[2] + " played", played_.empty() ? "nothing played" : "only " + list);
+    return Fail(w[2] + " played", played_.empty() ? "nothing played" : "only " + PlayedList());
   }
   if (what == "silent" && w.size() == 2) {
     if (played_.empty()) return 0;
-    std::string list;
-    for (const auto& c : played_) list += (list.empty() ? "" : " ") + c;
-    return Fail("silence", list + " played");
+    return Fail("silence", PlayedList() + " played");
   }
   if (what == "scene" && w.size() == 3) {
     if (engine_->SceneName() == w[2]) return 0;
@@ -175,14 +188,12 @@ int Runner::Expect(const std::vector<std::string>& w) {
     int32_t actual = 0;
     if (!hooks_.getField(*engine_, w[1], &actual))
       return Fail(w[1] + " " + w[2], "no game state record in " + engine_->SceneName());
+    int32_t want = 0;
+    if (int rc = FieldValue(*kind, w[1], w[2], &want)) return rc;
     if (*kind == RunnerHooks::FieldKind::Bool) {
-      if (w[2] != "true" && w[2] != "false") return Fail("true or false for " + w[1], Q(w[2]));
-      bool want = w[2] == "true";
-      if ((actual != 0) == want) return 0;
+      if ((actual != 0) == (want != 0)) return 0;
       return Fail(w[1] + " " + w[2], actual ? "true" : "false");
     }
-    int32_t want = 0;
-    if (!ParseInt32(w[2], &want)) return Fail("an integer for " + w[1], Q(w[2]));
     if (actual == want) return 0;
     return Fail(w[1] + " " + w[2], std::to_string(actual));
   }
@@ -238,12 +249,7 @@ int Runner::Command(const std::vector<std::string>& w) {
     auto kind = hooks_.fieldKind ? hooks_.fieldKind(w[1]) : std::nullopt;
     if (!kind) return Fail("a field of the game state record", Q(w[1]));
     int32_t value = 0;
-    if (*kind == RunnerHooks::FieldKind::Bool) {
-      if (w[2] != "true" && w[2] != "false") return Fail("true or false for " + w[1], Q(w[2]));
-      value = w[2] == "true";
-    } else if (!ParseInt32(w[2], &value)) {
-      return Fail("an integer for " + w[1], Q(w[2]));
-    }
+    if (int rc = FieldValue(*kind, w[1], w[2], &value)) return rc;
     if (!hooks_.setField(*engine_, w[1], value))
       return Fail("a game state record to set " + w[1], "none in " + engine_->SceneName());
   } else if (cmd == "reload" && w.size() == 1) {

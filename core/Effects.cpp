@@ -3,10 +3,7 @@
 namespace nr {
 
 void ShowBackdropRow(GameManager& gm, int row) {
-  for (int r : {kRow126, kRow345, kRow789})
-    if (r == row) gm.Show(gm.backGround[r]);
-  for (int r : {kRow126, kRow345, kRow789})
-    if (r != row) gm.Hide(gm.backGround[r]);
+  for (int r : {kRow126, kRow345, kRow789}) gm.SetShown(gm.backGround[r], r == row);
 }
 
 void Apply(GameManager& gm, const Effect& e, Step second) {

@@ -163,10 +163,7 @@ void GameManager::ShowWorkIcon(int job) {
   Hide(upperUI[16]);
   Show(upperUI[17]);
   UI_WorkStatusON = true;
-  for (int k = 1; k <= 3; ++k)
-    if (k == job) Show(upperUI[17 + k]);
-  for (int k = 1; k <= 3; ++k)
-    if (k != job) Hide(upperUI[17 + k]);
+  for (int k = 1; k <= 3; ++k) SetShown(upperUI[17 + k], k == job);
   if (EnergyScore <= 9 && !RecoveryON) {
     Schedule(Step::EnergyRecovery01, 60);
     RecoveryON = true;

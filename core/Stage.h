@@ -29,22 +29,10 @@ using ClipRef = Handle<struct ClipTag>;            // a sound clip
 using PictureRef = Handle<struct PictureTag>;      // a picture an image element can show
 using SoundSourceRef = Handle<struct SoundSourceTag>;
 
-// A named, ordered array of elements addressed by index: room01A[4].
-// Out-of-range indices give an unbound handle instead of undefined behaviour.
-class ElementGroup {
- public:
-  ElementGroup() = default;
-  explicit ElementGroup(std::vector<ElementRef> elements) : elements_(std::move(elements)) {}
-  ElementRef operator[](int index) const {
-    return index >= 0 && index < static_cast<int>(elements_.size()) ? elements_[index] : ElementRef{};
-  }
-  int size() const { return static_cast<int>(elements_.size()); }
-
- private:
-  std::vector<ElementRef> elements_;
-};
-
-// A table of sound clips (SE_UI, SE_BG, SE_EV) or pictures (AnsNNbuttonPicture).
+// A named, ordered table of handles addressed by index: a group of elements
+// (room01A[4]), of sound clips (SE_UI, SE_BG, SE_EV) or of pictures
+// (AnsNNbuttonPicture). Out-of-range indices give an unbound handle instead
+// of undefined behaviour.
 template <typename Ref>
 class RefTable {
  public:
@@ -58,6 +46,7 @@ class RefTable {
  private:
   std::vector<Ref> refs_;
 };
+using ElementGroup = RefTable<ElementRef>;
 using ClipTable = RefTable<ClipRef>;
 using PictureTable = RefTable<PictureRef>;
 

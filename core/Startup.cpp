@@ -42,13 +42,6 @@ const std::vector<ResumeRow>& ResumeTable() {
   return rows;
 }
 
-// Any of these after the resume means the player stands in a view; otherwise
-// the game goes on in view 1A.
-constexpr bool R::*kPlacedFlags[] = {
-    &R::inRoom01A, &R::inRoom01B, &R::inRoom02A, &R::inRoom02B, &R::inRoom03A, &R::inRoom04A, &R::inRoom05A,
-    &R::inRoom06A, &R::inRoom06B, &R::inRoom07A, &R::inRoom07B, &R::inRoom08A, &R::inRoom09A,
-};
-
 }  // namespace
 
 void GameManager::Awake() {
@@ -69,12 +62,7 @@ void GameManager::Start() {
 }
 
 void GameManager::ResumeGame() {
-  Hide(opningDemo[0]);
-  Hide(opningDemo[1]);
-  Show(upperUI[0]);
-  Show(upperUI[5]);
-  Show(BGM_obj[0]);
-  BindStatusBarHandles();
+  ShowPlayScreen();
 
   // A damaged save may hold several view flags; the last view shown wins, and
   // the move buttons of a view shown before it must not stay on screen over it
@@ -100,8 +88,10 @@ void GameManager::ResumeGame() {
     inEndingExit = false;
   }
 
+  // A view shown above has set its row's flag (a B view of rooms 3, 4, 5, 8,
+  // 9 resumes as its A view); with none set the game goes on in view 1A.
   bool placed = false;
-  for (auto flag : kPlacedFlags) placed = placed || this->*flag;
+  for (const auto& row : ResumeTable()) placed = placed || this->*(row.flag);
   if (!placed) {
     RoomNo = ROOM01A;
     DisplayRoom();

@@ -63,14 +63,14 @@ void GameManager::OpenItemView(int item) {
   const ItemView* view = FindItem(item);
   if (!view) return;
   const ElementGroup& pages = this->*(view->pages);
-  // 1. ... 3.: the sound, the slot's tween, the view on the item's panel, face A.
+  // The item's panel opens on face A.
   Sound(SE_UI[2]);
   Restart(this->*(view->slotTween));
   Show(item_CutIn[0]);
   Show(item_CutIn[item]);
   Show(pages[2]);
   Hide(pages[3]);
-  // 4. The not-found page or the item page, with its hint context.
+  // The not-found page or the item page, with its hint context.
   const bool held = this->*(view->held);
   SetShown(pages[0], !held);
   SetShown(pages[1], held);

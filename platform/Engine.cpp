@@ -353,16 +353,20 @@ template <typename H>
 bool Valid(H h, size_t size) {
   return h.id >= 0 && static_cast<size_t>(h.id) < size;
 }
+// The element a handle names in the running scene (id 0 is the tree's root,
+// which no handle names), or nullptr.
+Element* BoundElement(RunningScene* s, ElementRef element) {
+  return s && element.id > 0 && element.id < s->data.tree.size() ? &s->data.tree.at(element.id) : nullptr;
+}
 }  // namespace
 
 void Engine::SetElementShown(ElementRef element, bool shown) {
-  RunningScene* s = impl_->scene.get();
-  if (!s || element.id <= 0 || element.id >= s->data.tree.size()) {
+  Element* e = BoundElement(impl_->scene.get(), element);
+  if (!e) {
     Log("SetElementShown: unbound element");
     return;
   }
-  Element& e = s->data.tree.at(element.id);
-  if (e.shown != shown) e.shown = shown;
+  e->shown = shown;
 }
 
 void Engine::RestartTween(TweenRef tween) {
@@ -384,14 +388,13 @@ TweenRef Engine::FindTweenById(std::string_view id) {
 }
 
 AnimationRef Engine::FindAnimation(ElementRef element) {
-  RunningScene* s = impl_->scene.get();
-  if (!s || element.id <= 0 || element.id >= s->data.tree.size()) {
+  const Element* e = BoundElement(impl_->scene.get(), element);
+  if (!e) {
     Log("FindAnimation: unbound element");
     return {};
   }
-  int32_t a = s->data.tree.at(element.id).animation;
-  if (a < 0) Log("FindAnimation: " + s->data.tree.at(element.id).name + " has no animation");
-  return AnimationRef{a};
+  if (e->animation < 0) Log("FindAnimation: " + e->name + " has no animation");
+  return AnimationRef{e->animation};
 }
 
 void Engine::PlayAnimation(AnimationRef animation) {
@@ -430,23 +433,23 @@ void Engine::PlaySound(ClipRef clip) {
 }
 
 void Engine::SetCounterText(ElementRef text, int32_t value) {
-  RunningScene* s = impl_->scene.get();
-  if (!s || text.id <= 0 || text.id >= s->data.tree.size()) {
+  Element* e = BoundElement(impl_->scene.get(), text);
+  if (!e) {
     Log("SetCounterText: unbound text");
     return;
   }
-  Element& e = s->data.tree.at(text.id);
-  e.textKey.clear();  // a counter's digits are not translated
-  e.text = std::to_string(value);
+  e->textKey.clear();  // a counter's digits are not translated
+  e->text = std::to_string(value);
 }
 
 void Engine::SetElementPicture(ElementRef element, PictureRef picture) {
   RunningScene* s = impl_->scene.get();
-  if (!s || element.id <= 0 || element.id >= s->data.tree.size() || !Valid(picture, s->data.pictures.size())) {
+  Element* e = BoundElement(s, element);
+  if (!e || !Valid(picture, s->data.pictures.size())) {
     Log("SetElementPicture: unbound element or picture");
     return;
   }
-  s->data.tree.at(element.id).picture = picture.id;
+  e->picture = picture.id;
 }
 
 void Engine::SetRoomPanelPosition(float x, float y) {
@@ -486,40 +489,40 @@ void Engine::Log(std::string_view line) {
   else std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 
-ElementGroup Engine::FindGroup(std::string_view name) {
-  RunningScene* s = impl_->scene.get();
-  auto it = s ? s->data.groups.find(name) : decltype(s->data.groups.end()){};
-  if (!s || it == s->data.groups.end()) {
-    Log("FindGroup: no group " + std::string(name));
+namespace {
+// A named table of the scene as handles, or an empty table (logged) when the
+// scene has none of that name.
+using NamedTables = std::map<std::string, std::vector<int32_t>, std::less<>>;
+
+template <typename Ref>
+RefTable<Ref> FindTable(Engine& engine, const NamedTables* tables, std::string_view name, const char* what) {
+  const std::vector<int32_t>* ids = nullptr;
+  if (tables)
+    if (auto it = tables->find(name); it != tables->end()) ids = &it->second;
+  if (!ids) {
+    engine.Log(std::string(what) + std::string(name));
     return {};
   }
-  std::vector<ElementRef> refs;
-  for (int32_t id : it->second) refs.push_back(ElementRef{id});
-  return ElementGroup(std::move(refs));
+  std::vector<Ref> refs;
+  for (int32_t id : *ids) refs.push_back(Ref{id});
+  return RefTable<Ref>(std::move(refs));
+}
+}  // namespace
+
+ElementGroup Engine::FindGroup(std::string_view name) {
+  RunningScene* s = impl_->scene.get();
+  return FindTable<ElementRef>(*this, s ? &s->data.groups : nullptr, name, "FindGroup: no group ");
 }
 
 ClipTable Engine::FindSoundTable(std::string_view name) {
   RunningScene* s = impl_->scene.get();
-  auto it = s ? s->data.soundTables.find(name) : decltype(s->data.soundTables.end()){};
-  if (!s || it == s->data.soundTables.end()) {
-    Log("FindSoundTable: no sound table " + std::string(name));
-    return {};
-  }
-  std::vector<ClipRef> refs;
-  for (int32_t id : it->second) refs.push_back(ClipRef{id});
-  return ClipTable(std::move(refs));
+  return FindTable<ClipRef>(*this, s ? &s->data.soundTables : nullptr, name, "FindSoundTable: no sound table ");
 }
 
 PictureTable Engine::FindPictureTable(std::string_view name) {
   RunningScene* s = impl_->scene.get();
-  auto it = s ? s->data.pictureTables.find(name) : decltype(s->data.pictureTables.end()){};
-  if (!s || it == s->data.pictureTables.end()) {
-    Log("FindPictureTable: no picture table " + std::string(name));
-    return {};
-  }
-  std::vector<PictureRef> refs;
-  for (int32_t id : it->second) refs.push_back(PictureRef{id});
-  return PictureTable(std::move(refs));
+  return FindTable<PictureRef>(*this, s ? &s->data.pictureTables : nullptr, name,
+                               "FindPictureTable: no picture table ");
 }
 
 SoundSourceRef Engine::FindSoundSource(std::string_view elementName) {
@@ -555,29 +558,27 @@ std::vector<Property> Engine::InitialValues(std::string_view controllerType) {
 // Save file
 
 namespace {
-bool HaveSaveDir(Engine& e, const EngineConfig& c) {
-  if (!c.saveDir.empty()) return true;
-  e.Log("save: no save folder is set; nothing is read or written");
-  return false;
+// The save file in the configured folder; none (and logged) when no folder is set.
+std::optional<SaveFile> SaveFileOf(Engine& e, const EngineConfig& c) {
+  if (c.saveDir.empty()) {
+    e.Log("save: no save folder is set; nothing is read or written");
+    return std::nullopt;
+  }
+  return SaveFile(c.saveDir, c.saveFileName, [&e](std::string_view l) { e.Log(l); });
 }
 }  // namespace
 
 std::optional<std::vector<Property>> Engine::ReadSave() {
-  const EngineConfig& c = impl_->config;
-  if (!HaveSaveDir(*this, c)) return std::nullopt;
-  return SaveFile(c.saveDir, c.saveFileName, [this](std::string_view l) { Log(l); }).Read();
+  auto file = SaveFileOf(*this, impl_->config);
+  return file ? file->Read() : std::nullopt;
 }
 
 void Engine::WriteSave(const std::vector<Property>& properties) {
-  const EngineConfig& c = impl_->config;
-  if (!HaveSaveDir(*this, c)) return;
-  SaveFile(c.saveDir, c.saveFileName, [this](std::string_view l) { Log(l); }).Write(properties);
+  if (auto file = SaveFileOf(*this, impl_->config)) file->Write(properties);
 }
 
 void Engine::DeleteSave() {
-  const EngineConfig& c = impl_->config;
-  if (!HaveSaveDir(*this, c)) return;
-  SaveFile(c.saveDir, c.saveFileName, [this](std::string_view l) { Log(l); }).Delete();
+  if (auto file = SaveFileOf(*this, impl_->config)) file->Delete();
 }
 
 }  // namespace nr

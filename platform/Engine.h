@@ -28,6 +28,7 @@
 #include "core/Stage.h"
 #include "platform/Backends.h"
 #include "platform/ElementTree.h"
+#include "platform/FrameRate.h"
 
 namespace nr {
 
@@ -49,7 +50,7 @@ struct EngineConfig {
 
 class Engine final : public Stage, public StepRegistry {
  public:
-  static constexpr int kFramesPerSecond = 60;
+  static constexpr int kFramesPerSecond = nr::kFramesPerSecond;
 
   explicit Engine(EngineConfig config);
   ~Engine() override;

@@ -98,6 +98,12 @@ std::optional<int32_t> AsInt32(const Json& j) {
   return std::nullopt;
 }
 
+std::optional<Property> AsProperty(const std::string& name, const Json& value) {
+  if (value.is_boolean()) return Property{name, Property::Kind::Bool, value.get<bool>() ? 1 : 0};
+  if (auto v = AsInt32(value)) return Property{name, Property::Kind::Int, *v};
+  return std::nullopt;
+}
+
 std::optional<Color> ParseColor(std::string_view t) {
   if ((t.size() != 7 && t.size() != 9) || t[0] != '#') return std::nullopt;
   auto hex = [&](size_t i) -> int {

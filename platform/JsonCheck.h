@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/Stage.h"
 #include "platform/ElementTree.h"
 
 namespace nr {
@@ -54,6 +55,9 @@ std::optional<bool> GetBool(const Json& obj, std::string_view key, const Where& 
 std::optional<float> GetNumber(const Json& obj, std::string_view key, const Where& w, Problems& p);
 // A JSON integer that fits 32 bits.
 std::optional<int32_t> AsInt32(const Json& j);
+// A named boolean or 32-bit integer, as save files and initial values hold
+// them; nothing for any other value.
+std::optional<Property> AsProperty(const std::string& name, const Json& value);
 // "#rrggbb" or "#rrggbbaa".
 std::optional<Color> ParseColor(std::string_view text);
 std::optional<Color> GetColor(const Json& obj, std::string_view key, const Where& w, Problems& p);

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/FrameRate.h"
+
 namespace nr {
 
 namespace {
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFrame = 1.0f / kFramesPerSecond;
 
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
 

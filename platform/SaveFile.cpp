@@ -70,10 +70,8 @@ SaveFile::Parse SaveFile::ReadFile(std::vector<Property>* out, std::string* why)
   }
   out->clear();
   for (const auto& [name, value] : doc["properties"].items()) {
-    if (value.is_boolean()) {
-      out->push_back({name, Property::Kind::Bool, value.get<bool>() ? 1 : 0});
-    } else if (auto v = AsInt32(value)) {
-      out->push_back({name, Property::Kind::Int, *v});
+    if (auto property = AsProperty(name, value)) {
+      out->push_back(std::move(*property));
     } else {
       log_("save file: property " + Quoted(name) + " is " + std::string(JsonKind(value)) +
            (value.is_number_integer() || value.is_number_unsigned() ? " outside 32 bits" : "") + "; skipped");

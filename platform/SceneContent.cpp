@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/FrameRate.h"
 #include "platform/SceneBuild.h"
 
 namespace fs = std::filesystem;
@@ -11,7 +12,6 @@ namespace nr {
 
 namespace {
 constexpr int kMaxTableSize = 4096;
-constexpr float kFrames = 60.0f;
 
 constexpr std::pair<const char*, Prop> kProps[] = {{"x", Prop::X},         {"y", Prop::Y},
                                                    {"position", Prop::Position}, {"scale", Prop::Scale},
@@ -42,7 +42,7 @@ std::string Names(const std::pair<const char*, T> (&table)[N]) {
 
 bool Finite(const Json& v) { return v.is_number() && std::isfinite(v.get<double>()) && std::fabs(v.get<double>()) < 1e9; }
 
-long ToFrames(float seconds) { return std::lround(seconds * kFrames); }
+long ToFrames(float seconds) { return std::lround(seconds * static_cast<float>(kFramesPerSecond)); }
 }  // namespace
 
 std::optional<Prop> ParseProp(std::string_view name) { return Lookup(kProps, name); }
@@ -151,6 +151,18 @@ void SceneBuilder::ResolvePictureTables() {
 }
 
 namespace {
+// A list of at most `most` numbers into `out` (cleared first); false when the
+// value is not one.
+bool ReadNotes(const Json& notes, size_t most, std::vector<float>& out) {
+  out.clear();
+  if (!notes.is_array() || notes.size() > most) return false;
+  for (const auto& n : notes) {
+    if (!Finite(n)) return false;
+    out.push_back(n.get<float>());
+  }
+  return true;
+}
+
 // Reads a clip's keys over `base` (the table's default, or the built-in one).
 void ReadSynth(const Json& j, SynthSound& s, const Where& w, Problems& p) {
   if (!j.is_object()) {
@@ -173,17 +185,8 @@ void ReadSynth(const Json& j, SynthSound& s, const Where& w, Problems& p) {
   if (auto v = GetNumber(j, "attack", w, p)) s.attack = *v;
   if (auto v = GetNumber(j, "release", w, p)) s.release = *v;
   if (auto v = GetNumber(j, "volume", w, p)) s.volume = *v;
-  if (j.contains("notes")) {
-    const Json& notes = j["notes"];
-    bool ok = notes.is_array() && notes.size() <= 256;
-    s.notes.clear();
-    if (ok)
-      for (const auto& n : notes) {
-        if (!Finite(n)) { ok = false; break; }
-        s.notes.push_back(n.get<float>());
-      }
-    if (!ok) p.Add(w, "notes must be a list of up to 256 numbers");
-  }
+  if (j.contains("notes") && !ReadNotes(j["notes"], 256, s.notes))
+    p.Add(w, "notes must be a list of up to 256 numbers");
   if (s.length < 0 || s.length > 30) p.Add(w, "length must be between 0 and 30 seconds");
   if (s.volume < 0 || s.volume > 1) p.Add(w, "volume must be between 0 and 1");
   if (s.freq < 0 || s.freqEnd < 0) p.Add(w, "freq must not be negative");
@@ -279,16 +282,8 @@ void SceneBuilder::ReadMusic(const Json& obj, const Where& w) {
       if (auto wave = Lookup(kWaves, *v)) t.wave = *wave;
       else p.Add(mw, "wave " + Quoted(*v) + " is not one of " + Names(kWaves));
     }
-    if (j.contains("notes")) {
-      const Json& notes = j["notes"];
-      bool ok = notes.is_array() && notes.size() <= 1024;
-      if (ok)
-        for (const auto& n : notes) {
-          if (!Finite(n)) { ok = false; break; }
-          t.notes.push_back(n.get<float>());
-        }
-      if (!ok) p.Add(mw, "notes must be a list of up to 1024 numbers");
-    }
+    if (j.contains("notes") && !ReadNotes(j["notes"], 1024, t.notes))
+      p.Add(mw, "notes must be a list of up to 1024 numbers");
     if (auto v = GetNumber(j, "noteLength", mw, p)) t.noteLength = *v;
     if (auto v = GetNumber(j, "volume", mw, p)) t.volume = *v;
     if (t.noteLength <= 0) p.Add(mw, "noteLength must be above 0");

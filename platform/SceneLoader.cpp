@@ -190,8 +190,7 @@ void SceneBuilder::ReadInitialValues(const Json& obj, const Where& w) {
     }
     auto& values = scene.initialValues[type];
     for (const auto& [name, value] : fields.items()) {
-      if (value.is_boolean()) values.push_back({name, Property::Kind::Bool, value.get<bool>() ? 1 : 0});
-      else if (auto v = AsInt32(value)) values.push_back({name, Property::Kind::Int, *v});
+      if (auto property = AsProperty(name, value)) values.push_back(std::move(*property));
       else p.Add(tw.At(name), "must be an integer or a boolean, found " + std::string(JsonKind(value)));
     }
   }

@@ -64,26 +64,23 @@ void CheckRequirements(const SceneData& scene, const SceneRequirements& needs, P
         p.Add(w, place + ": animation has no clip " + Quoted(clip));
   }
 
-  for (const auto& t : needs.soundTables) {
-    auto it = scene.soundTables.find(t.name);
-    if (it == scene.soundTables.end()) {
-      p.Add(w, "sound table " + t.name + " is missing (the logic needs at least " + std::to_string(t.minSize) +
-                   " clips)");
-    } else if (static_cast<int>(it->second.size()) < t.minSize) {
-      p.Add(w, "sound table " + t.name + " holds " + std::to_string(it->second.size()) +
-                   " clips, the logic needs at least " + std::to_string(t.minSize));
+  // Sound and picture tables: present, and at least as long as the logic needs.
+  auto checkTables = [&](const std::vector<SceneRequirements::Table>& tables,
+                         const std::map<std::string, std::vector<int32_t>, std::less<>>& supplied,
+                         const std::string& kind, const std::string& items) {
+    for (const auto& t : tables) {
+      auto it = supplied.find(t.name);
+      if (it == supplied.end()) {
+        p.Add(w, kind + " " + t.name + " is missing (the logic needs at least " + std::to_string(t.minSize) + " " +
+                     items + ")");
+      } else if (static_cast<int>(it->second.size()) < t.minSize) {
+        p.Add(w, kind + " " + t.name + " holds " + std::to_string(it->second.size()) + " " + items +
+                     ", the logic needs at least " + std::to_string(t.minSize));
+      }
     }
-  }
-  for (const auto& t : needs.pictureTables) {
-    auto it = scene.pictureTables.find(t.name);
-    if (it == scene.pictureTables.end()) {
-      p.Add(w, "picture table " + t.name + " is missing (the logic needs at least " + std::to_string(t.minSize) +
-                   " pictures)");
-    } else if (static_cast<int>(it->second.size()) < t.minSize) {
-      p.Add(w, "picture table " + t.name + " holds " + std::to_string(it->second.size()) +
-                   " pictures, the logic needs at least " + std::to_string(t.minSize));
-    }
-  }
+  };
+  checkTables(needs.soundTables, scene.soundTables, "sound table", "clips");
+  checkTables(needs.pictureTables, scene.pictureTables, "picture table", "pictures");
 
   reported.clear();
   for (const auto& name : needs.elements)

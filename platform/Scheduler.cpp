@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "platform/FrameRate.h"
+
 namespace nr {
 
 long Scheduler::DueFrame(long nowFrame, double delaySeconds) {
   if (!(delaySeconds > 0)) return nowFrame;  // also catches NaN
   // The 1e-9 s tolerance keeps 0.1 + 0.2 style sums from slipping a frame.
-  double frames = delaySeconds * 60.0 - 1e-9 * 60.0;
+  double frames = delaySeconds * kFramesPerSecond - 1e-9 * kFramesPerSecond;
   if (frames > 1e12) frames = 1e12;
   return nowFrame + static_cast<long>(std::ceil(frames));
 }

@@ -70,12 +70,13 @@ int32_t* GameManager::DialValuesOf(int lock) {
   return nullptr;
 }
 
-bool GameManager::DialsAtCombination(int lock) {
-  const DialLock* row = FindDialLock(lock);
-  const int32_t* values = DialValuesOf(lock);
-  if (!row || !values) return false;
-  for (int d = 0; d < row->dials; ++d)
-    if (values[d] != row->combination[d]) return false;
+bool GameManager::LockAtCombination(const DialLock& row) {
+  // The selector panels count only at the lock's selector position.
+  if (row.selector && !(this->*(row.selector))) return false;
+  const int32_t* values = DialValuesOf(row.number);
+  if (!values) return false;
+  for (int d = 0; d < row.dials; ++d)
+    if (values[d] != row.combination[d]) return false;
   return true;
 }
 
@@ -84,39 +85,34 @@ void GameManager::ChangeDial(int lock, int buttonNo) {
   int32_t* values = DialValuesOf(lock);
   // A press on a dial the lock does not have changes nothing.
   if (!row || !values || buttonNo < 0 || buttonNo >= row->dials) return;
-  // 1. Advance the dial; 2. after the last picture it starts again at 0.
+  // The dial advances; after the last picture it starts again at 0.
   int32_t& value = values[buttonNo];
   value += 1;
   if (value >= row->pictures) value = 0;
-  // 3. The dial shows the picture of its value.
   stage().SetElementPicture((this->*(row->dialElements))[buttonNo], (this->*(row->dialPictures))[value]);
-  // 4. The selector panels count only at the lock's selector position.
-  if (row->selector && !(this->*(row->selector))) return;
-  // 5. At the combination the re-check follows half a second later.
-  if (DialsAtCombination(lock)) Schedule(row->recheck, 0.5);
+  // At the combination the re-check follows half a second later.
+  if (LockAtCombination(*row)) Schedule(row->recheck, 0.5);
 }
 
 void GameManager::RecheckDial(int lock) {
+  // Silently nothing when the selector or a dial has moved away since.
   const DialLock* row = FindDialLock(lock);
-  if (!row) return;
-  // 1. Silently nothing when the selector or a dial has moved away since.
-  if (row->selector && !(this->*(row->selector))) return;
-  if (!DialsAtCombination(lock)) return;
-  SolveLock(*row, true);
+  if (row && LockAtCombination(*row)) SolveLock(*row, true);
 }
 
-// Steps 2 ... 7 of the re-check; a direct solve leaves out the move buttons.
+// The direct solve: the re-check's solve, but without the move buttons.
 void GameManager::SolveDial(int lock) {
   if (const DialLock* row = FindDialLock(lock)) SolveLock(*row, false);
 }
 
 void GameManager::SolveLock(const DialLock& row, bool byDials) {
-  Sound(SE_UI[6]);                   // 2.
-  Apply(*this, row.onSolve);         // 3.
-  Schedule(row.firstOpening, 0.8);   // 4.
-  this->*(row.hint) = false;         // 5.
-  if (byDials) Apply(*this, row.onRecheck);  // 6.
-  this->*(row.solved) = true;        // 7.
+  Sound(SE_UI[6]);
+  Apply(*this, row.onSolve);
+  Schedule(row.firstOpening, 0.8);
+  this->*(row.hint) = false;  // a hint asked for now is no longer about this lock
+  // A direct solve shows the move buttons at the end of the opening sequence.
+  if (byDials) Apply(*this, row.onRecheck);
+  this->*(row.solved) = true;
 }
 
 }  // namespace nr

@@ -24,13 +24,19 @@ void GameManager::OpFadeOFF01() { Hide(screenFade[3]); }
 void GameManager::OpeningDemoEnd01() {
   Show(room01C[0]);
   Show(moveButtonRoom01[10]);
+  Sound(SE_UI[7]);
+  inOpningDemo = true;
+  ShowPlayScreen();
+}
+
+// The end of the demo and a resumed game both land here. The status bar's
+// tweens and animations are bound only once the status bar is shown.
+void GameManager::ShowPlayScreen() {
+  Hide(opningDemo[0]);
+  Hide(opningDemo[1]);
   Show(upperUI[0]);
   Show(upperUI[5]);
   Show(BGM_obj[0]);
-  Sound(SE_UI[7]);
-  Hide(opningDemo[0]);
-  Hide(opningDemo[1]);
-  inOpningDemo = true;
   BindStatusBarHandles();
 }
 

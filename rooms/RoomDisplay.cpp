@@ -15,7 +15,7 @@ struct ViewRow {
   float x, y;              // room panel position
   bool R::*set;            // view flag set true
   bool R::*clear;          // view flag cleared (B flag of rooms 3, 4, 5, 8, 9)
-  int buttonIndex;         // index in the room's move-button group; -1: none here
+  bool buttons;            // shows the view's move buttons (view 1B decides in its rules)
   int coverHidden;         // 0: none
   std::array<int, 2> coversShown;  // 0: none
   void (*rules)(GameManager&);
@@ -24,25 +24,25 @@ struct ViewRow {
 // Rooms lie along the walk 5 - 4 - 3 - 2 - 1 - 6 - 7 - 8 - 9: the current
 // room's cover goes, its neighbours' covers come.
 constexpr ViewRow kViews[] = {
-    {1, 0, 0, &R::inRoom01A, nullptr, 0, 1, {2, 6}, View1A},
-    {2, -1000, 0, &R::inRoom02A, nullptr, 0, 2, {3, 1}, View2A},
-    {3, -1000, -1000, &R::inRoom03A, &R::inRoom03B, 0, 3, {4, 2}, View3A},
-    {4, 0, -1000, &R::inRoom04A, &R::inRoom04B, 0, 4, {5, 3}, View4A},
-    {5, 1000, -1000, &R::inRoom05A, &R::inRoom05B, 0, 5, {4, 0}, View5A},
-    {6, 1000, 0, &R::inRoom06A, nullptr, 0, 6, {7, 1}, View6A},
-    {7, 1000, 1000, &R::inRoom07A, nullptr, 0, 7, {8, 6}, View7A},
-    {8, 0, 1000, &R::inRoom08A, &R::inRoom08B, 0, 8, {9, 7}, View8A},
-    {9, -1000, 1000, &R::inRoom09A, &R::inRoom09B, 0, 9, {8, 0}, View9A},
-    {11, 0, 0, &R::inRoom01B, nullptr, -1, 1, {2, 6}, View1B},
-    {12, -1000, 0, &R::inRoom02B, nullptr, 10, 2, {1, 0}, View2B},
-    {13, -1000, -1000, &R::inRoom03B, nullptr, 10, 3, {4, 2}, View3B},
-    {14, 0, -1000, &R::inRoom04B, nullptr, 10, 4, {5, 3}, View4B},
-    {15, 1000, -1000, &R::inRoom05B, nullptr, 10, 5, {4, 0}, View5B},
-    {16, 1000, 0, &R::inRoom06B, nullptr, 10, 6, {7, 1}, View6B},
-    {17, 1000, 1000, &R::inRoom07B, nullptr, 10, 7, {8, 6}, View7B},
-    {18, 0, 1000, &R::inRoom08B, nullptr, 10, 8, {9, 7}, View8B},
-    {19, -1000, 1000, &R::inRoom09B, nullptr, 10, 9, {8, 0}, View9B},
-    {20, 2000, 1000, &R::inEndingExit, nullptr, -1, 0, {0, 0}, ViewExit},
+    {1, 0, 0, &R::inRoom01A, nullptr, true, 1, {2, 6}, View1A},
+    {2, -1000, 0, &R::inRoom02A, nullptr, true, 2, {3, 1}, View2A},
+    {3, -1000, -1000, &R::inRoom03A, &R::inRoom03B, true, 3, {4, 2}, View3A},
+    {4, 0, -1000, &R::inRoom04A, &R::inRoom04B, true, 4, {5, 3}, View4A},
+    {5, 1000, -1000, &R::inRoom05A, &R::inRoom05B, true, 5, {4, 0}, View5A},
+    {6, 1000, 0, &R::inRoom06A, nullptr, true, 6, {7, 1}, View6A},
+    {7, 1000, 1000, &R::inRoom07A, nullptr, true, 7, {8, 6}, View7A},
+    {8, 0, 1000, &R::inRoom08A, &R::inRoom08B, true, 8, {9, 7}, View8A},
+    {9, -1000, 1000, &R::inRoom09A, &R::inRoom09B, true, 9, {8, 0}, View9A},
+    {11, 0, 0, &R::inRoom01B, nullptr, false, 1, {2, 6}, View1B},
+    {12, -1000, 0, &R::inRoom02B, nullptr, true, 2, {1, 0}, View2B},
+    {13, -1000, -1000, &R::inRoom03B, nullptr, true, 3, {4, 2}, View3B},
+    {14, 0, -1000, &R::inRoom04B, nullptr, true, 4, {5, 3}, View4B},
+    {15, 1000, -1000, &R::inRoom05B, nullptr, true, 5, {4, 0}, View5B},
+    {16, 1000, 0, &R::inRoom06B, nullptr, true, 6, {7, 1}, View6B},
+    {17, 1000, 1000, &R::inRoom07B, nullptr, true, 7, {8, 6}, View7B},
+    {18, 0, 1000, &R::inRoom08B, nullptr, true, 8, {9, 7}, View8B},
+    {19, -1000, 1000, &R::inRoom09B, nullptr, true, 9, {8, 0}, View9B},
+    {20, 2000, 1000, &R::inEndingExit, nullptr, false, 0, {0, 0}, ViewExit},
 };
 
 constexpr ElementGroup H::*kMoveButtonGroups[] = {
@@ -79,10 +79,7 @@ void GameManager::DisplayRoom() {
   stage().SetRoomPanelPosition(v->x, v->y);
   this->*(v->set) = true;
   if (v->clear) this->*(v->clear) = false;
-  if (v->buttonIndex >= 0) {
-    const int room = RoomNo > 10 ? RoomNo - 10 : RoomNo;
-    Show((this->*(kMoveButtonGroups[room]))[v->buttonIndex]);
-  }
+  if (v->buttons) Show(MoveButtons(*this, RoomNo));
   if (v->coverHidden) Hide(RoomCover[v->coverHidden]);
   for (int cover : v->coversShown)
     if (cover) Show(RoomCover[cover]);

@@ -66,6 +66,22 @@ void Tone(std::vector<float>& out, Oscillator& osc, int n, float freq0, float fr
   }
 }
 
+// The first `count` notes, n samples each, one after another; a note of 0 or
+// less is a rest.
+void Notes(std::vector<float>& out, Oscillator& osc, const std::vector<float>& notes, size_t count, int n,
+           float attackSec, float releaseSec, float volume, int sampleRate) {
+  out.reserve(n * count);
+  for (size_t k = 0; k < count; ++k) {
+    const float note = notes[k];
+    if (note <= 0) {
+      out.insert(out.end(), n, 0.0f);
+      continue;
+    }
+    const float f = Clamp(MidiToHz(note), kMinFreq, kMaxFreq);
+    Tone(out, osc, n, f, f, attackSec, releaseSec, volume, sampleRate);
+  }
+}
+
 }  // namespace
 
 float MidiToHz(float note) { return 440.0f * std::pow(2.0f, (note - 69) / 12); }
@@ -85,16 +101,7 @@ std::vector<float> Synthesize(const SynthSound& s, int sampleRate) {
   const size_t count = std::min(s.notes.size(), kMaxNotes);
   const float noteLength = Clamp(s.length, kMinLength, kMaxClipLength / count);
   const int n = static_cast<int>(noteLength * sampleRate);
-  out.reserve(n * count);
-  for (size_t k = 0; k < count; ++k) {
-    const float note = s.notes[k];
-    if (note <= 0) {
-      out.insert(out.end(), n, 0.0f);
-      continue;
-    }
-    const float f = Clamp(MidiToHz(note), kMinFreq, kMaxFreq);
-    Tone(out, osc, n, f, f, attack, release, volume, sampleRate);
-  }
+  Notes(out, osc, s.notes, count, n, attack, release, volume, sampleRate);
   return out;
 }
 
@@ -105,17 +112,8 @@ std::vector<float> SynthesizeLoop(const MusicTrack& track, int sampleRate) {
   const float noteLength = Clamp(track.noteLength, kMinLength, kMaxLoopLength / count);
   const int n = static_cast<int>(noteLength * sampleRate);
   const float volume = Clamp(track.volume, 0, 1);
-  out.reserve(n * count);
   Oscillator osc(track.wave);
-  for (size_t k = 0; k < count; ++k) {
-    const float note = track.notes[k];
-    if (note <= 0) {
-      out.insert(out.end(), n, 0.0f);
-      continue;
-    }
-    const float f = Clamp(MidiToHz(note), kMinFreq, kMaxFreq);
-    Tone(out, osc, n, f, f, kNoteAttack, std::min(kNoteRelease, noteLength / 3), volume, sampleRate);
-  }
+  Notes(out, osc, track.notes, count, n, kNoteAttack, std::min(kNoteRelease, noteLength / 3), volume, sampleRate);
   return out;
 }
 
