@@ -3,6 +3,8 @@
 // tests: "Tester" registers a few steps and addresses the fixture's handles,
 // "Plain" sits in a second scene to switch to.
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -100,7 +102,8 @@ class FakeServices : public SystemServices {
 inline EngineConfig FixtureConfig(FakeAudio* audio, FakeServices* services, std::string assets = FixtureAssets()) {
   EngineConfig c;
   c.assetDir = std::move(assets);
-  c.saveDir = (std::filesystem::temp_directory_path() / "nr_engine_test_save").string();
+  // One folder per test process: ctest runs the tests side by side.
+  c.saveDir = (std::filesystem::temp_directory_path() / ("nr_engine_test_save_" + std::to_string(::getpid()))).string();
   c.saveFileName = "save.json";
   c.controllers = MakeController;
   c.audio = audio;
