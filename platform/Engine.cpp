@@ -31,6 +31,7 @@ struct RunningScene {
   Scheduler scheduler;
   long frame = 0;
   std::vector<char> musicPlaying;  // per track
+  std::vector<char> musicWanted;   // per track, this frame's wish (kept to spare a per-frame allocation)
   int32_t roomPanel = -1;
 };
 
@@ -141,6 +142,7 @@ bool Engine::LoadScene(std::string_view name, std::string* error) {
   ++m.generation;
 
   fresh->musicPlaying.assign(data.music.size(), 0);
+  fresh->musicWanted.assign(data.music.size(), 0);
   fresh->roomPanel = [&] {
     auto it = data.elementByName.find(kRoomPanel);
     return it == data.elementByName.end() ? -1 : it->second;
@@ -233,7 +235,8 @@ void Engine::Frame() {
   }
   // 5. Music follows the effective visibility of its elements.
   std::vector<char>& playing = s->musicPlaying;
-  std::vector<char> want(playing.size(), 0);
+  std::vector<char>& want = s->musicWanted;
+  std::fill(want.begin(), want.end(), 0);
   for (int32_t e : s->data.musicElements)
     if (s->data.tree.EffectivelyShown(e)) want[s->data.tree.at(e).music] = 1;
   for (size_t t = 0; t < want.size(); ++t)
