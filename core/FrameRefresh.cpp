@@ -35,8 +35,6 @@ constexpr MusicRule kMusic[] = {
     {{&R::inEndingExit}, {7, -1, -1}, -1, false},
 };
 
-constexpr bool R::*kTickets[] = {&R::ticket01, &R::ticket02, &R::ticket03, &R::ticket04, &R::ticket05};
-
 }  // namespace
 
 void GameManager::Update() {
@@ -51,7 +49,7 @@ void GameManager::Update() {
 
   // 3. Ticket icons: only ever shown here, never hidden.
   for (int n = 0; n < 5; ++n)
-    if (this->*kTickets[n]) Show(upperUI[11 + n]);
+    if (this->*kTicketFlags[n]) Show(upperUI[11 + n]);
   if (ticket05) Hide(room09B[6]);
 
   // 4. Background music.

@@ -32,6 +32,11 @@ struct GameRecord {
   }
 };
 
+// The five ticket pieces, piece 1 first.
+inline constexpr bool GameRecord::*kTicketFlags[] = {&GameRecord::ticket01, &GameRecord::ticket02,
+                                                      &GameRecord::ticket03, &GameRecord::ticket04,
+                                                      &GameRecord::ticket05};
+
 enum class FieldType { Int, Bool };
 
 // One row of the reflective table of the record.

@@ -54,9 +54,8 @@ const std::vector<Rule>& StatusBar() {
         {{Is(&R::flag_Work01), Is(&R::flag_Work02), Is(&R::flag_Work03)}, {},
          [](GameManager& g) { g.ShowWorkIcon(3); }},
     };
-    constexpr bool R::*kTickets[] = {&R::ticket01, &R::ticket02, &R::ticket03, &R::ticket04, &R::ticket05};
     int nn = 1;
-    for (auto ticket : kTickets) {
+    for (auto ticket : kTicketFlags) {
       r.push_back({{Is(ticket)}, {Show(&H::ticket_CutIn, 4 + nn), Hide(&H::ticket_CutIn, 10 + nn),
                                   Show(&H::upperUI, 10 + nn)}});
       ++nn;
