@@ -464,6 +464,7 @@ void Engine::SetRoomPanelPosition(float x, float y) {
   Element& e = s->data.tree.at(s->roomPanel);
   e.x = x;
   e.y = y;
+  for (auto& t : s->data.tweens) ReleaseTweenTarget(t, s->roomPanel, Prop::Position);
 }
 
 void Engine::OpenExternalPage(std::string_view address) {
