@@ -93,6 +93,12 @@ class Stage {
   virtual void SwitchScene(std::string_view sceneName) = 0;
   // Opens a web page outside the game.
   virtual void OpenExternalPage(std::string_view address) = 0;
+  // Sets an exposed mixer parameter in decibels (0 full, -80 silent), e.g.
+  // "BGMVol", "SEVol". The value holds across scene switches.
+  virtual void SetMixerParameter(std::string_view name, float decibels) {
+    Log("SetMixerParameter " + std::string(name) + ": this stage has no mixer; " + std::to_string(decibels) +
+        " dB ignored");
+  }
   // Finds a scene element by its name.
   virtual ElementRef FindElementByName(std::string_view name) = 0;
   // The platform's debug log.

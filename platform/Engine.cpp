@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 
@@ -39,6 +40,9 @@ struct Engine::Impl {
   explicit Impl(EngineConfig c) : config(std::move(c)) {}
 
   EngineConfig config;
+  bool KnowsLanguage(std::string_view language) const {
+    return config.languages.empty() ? language == "English" : HasLanguage(config.languages, language);
+  }
   std::unique_ptr<RunningScene> scene;
   RunningScene* registering = nullptr;  // the scene being loaded, during RegisterSteps
   bool switchPending = false;
@@ -47,6 +51,7 @@ struct Engine::Impl {
   long generation = 0;  // counts scene loads, so callers can tell one happened
   std::vector<std::pair<float, float>> taps;
   std::vector<std::string> played;
+  std::map<std::string, float, std::less<>> mixer;
   Localisation texts;
   std::string noName;
   ElementTree emptyTree;
@@ -55,7 +60,7 @@ struct Engine::Impl {
 
 Engine::Engine(EngineConfig config) : impl_(std::make_unique<Impl>(std::move(config))) {
   if (impl_->config.saveFileName.empty()) impl_->config.saveFileName = NR_SAVE_FILE_NAME;
-  if (!Localisation::IsKnownLanguage(impl_->config.language)) {
+  if (!impl_->KnowsLanguage(impl_->config.language)) {
     Log("language " + impl_->config.language + " is not known; using English");
     impl_->config.language = "English";
   }
@@ -335,7 +340,7 @@ bool Engine::IsMusicPlaying(std::string_view track) const {
 
 void Engine::SetLanguage(std::string_view language) {
   Impl& m = *impl_;
-  if (!Localisation::IsKnownLanguage(language)) {
+  if (!m.KnowsLanguage(language)) {
     Log("SetLanguage: " + std::string(language) + " is not a known language; ignored");
     return;
   }
@@ -431,7 +436,7 @@ void Engine::PlaySound(ClipRef clip) {
     Log("PlaySound: unbound clip");
     return;
   }
-  impl_->played.push_back(s->data.clipNames[clip.id]);
+  if (impl_->config.recordPlayedClips) impl_->played.push_back(s->data.clipNames[clip.id]);
   if (impl_->config.audio) impl_->config.audio->PlayClip(clip.id);
 }
 
@@ -476,6 +481,23 @@ void Engine::OpenExternalPage(std::string_view address) {
   }
   if (!impl_->config.services || !impl_->config.services->OpenUrl(address))
     Log("OpenExternalPage: could not open " + std::string(address));
+}
+
+void Engine::SetMixerParameter(std::string_view name, float decibels) {
+  if (!std::isfinite(decibels)) {
+    Log("SetMixerParameter " + std::string(name) + ": not a number of decibels; ignored");
+    return;
+  }
+  auto it = impl_->mixer.find(name);
+  if (it == impl_->mixer.end()) it = impl_->mixer.emplace(std::string(name), decibels).first;
+  it->second = decibels;
+  if (impl_->config.audio) impl_->config.audio->SetMixerParameter(name, decibels);
+}
+
+std::optional<float> Engine::MixerParameter(std::string_view name) const {
+  auto it = impl_->mixer.find(name);
+  if (it == impl_->mixer.end()) return std::nullopt;
+  return it->second;
 }
 
 ElementRef Engine::FindElementByName(std::string_view name) {

@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "platform/Backends.h"
 #include "platform/ElementTree.h"
 #include "platform/FrameRate.h"
+#include "platform/Languages.h"
 
 namespace nr {
 
@@ -39,6 +41,9 @@ struct EngineConfig {
   std::string saveDir;            // where the save file lives
   std::string saveFileName;       // the build setting
   std::string language = "English";  // a language name ("Japanese", "English" ...)
+  // The languages the game has texts for (empty: English alone); the game's
+  // setup hands them down, the engine refuses any other.
+  Languages languages;
   ControllerFactory controllers;  // creates the game's controllers by type name
   AudioOut* audio = nullptr;      // may be null (headless): plays are still recorded
   SystemServices* services = nullptr;  // may be null: log to stderr, pages refused
@@ -46,7 +51,24 @@ struct EngineConfig {
   // Whether a controller type has a field of that name (checks the scene's
   // initialValues); null: names are not checked.
   std::function<bool(std::string_view type, std::string_view field)> knowsField;
+  // Keep the clips played for TakePlayedClips. Only a front-end that takes
+  // them (the runner) sets it; otherwise nothing is kept, so a long play
+  // does not grow a list nobody reads.
+  bool recordPlayedClips = false;
 };
+
+// What a front-end has made before the engine exists: its back-ends, the
+// save folder and the language it chose.
+struct FrontEndParts {
+  AudioOut* audio = nullptr;
+  SystemServices* services = nullptr;
+  std::string saveDir;
+  std::string language;  // empty: the game's default
+  bool recordPlayedClips = false;
+};
+// The game's one way to configure an engine from a front-end's parts: the
+// window, the screenshot path and the runner all build their engine with it.
+using EngineConfigFn = std::function<EngineConfig(const FrontEndParts&)>;
 
 class Engine final : public Stage, public StepRegistry {
  public:
@@ -95,8 +117,12 @@ class Engine final : public Stage, public StepRegistry {
   int32_t ElementAt(std::string_view group, int index) const;
   // The controller of that type in the current scene, or nullptr.
   Controller* FindControllerByType(std::string_view type) const;
-  // Clips played since the last call, as "TABLE[I]" (e.g. "SE_UI[5]").
+  // Clips played since the last call, as "TABLE[I]" (e.g. "SE_UI[5]");
+  // always empty unless the config asks to record them.
   std::vector<std::string> TakePlayedClips();
+  // The value last set for a mixer parameter, in decibels; nothing when no
+  // step has set it yet.
+  std::optional<float> MixerParameter(std::string_view name) const;
 
   // Whether a music track (by name) is playing now.
   bool IsMusicPlaying(std::string_view track) const;
@@ -121,6 +147,7 @@ class Engine final : public Stage, public StepRegistry {
   void SetRoomPanelPosition(float x, float y) override;
   void SwitchScene(std::string_view sceneName) override;
   void OpenExternalPage(std::string_view address) override;
+  void SetMixerParameter(std::string_view name, float decibels) override;
   ElementRef FindElementByName(std::string_view name) override;
   void Log(std::string_view line) override;
   ElementGroup FindGroup(std::string_view name) override;
