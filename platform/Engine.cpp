@@ -8,6 +8,7 @@
 #include "platform/HitTest.h"
 #include "platform/Localisation.h"
 #include "platform/Motion.h"
+#include "platform/posix/FileStorage.h"
 #include "platform/SaveFile.h"
 #include "platform/SceneData.h"
 #include "platform/SceneLoader.h"
@@ -52,6 +53,8 @@ struct Engine::Impl {
   std::vector<std::pair<float, float>> taps;
   std::vector<std::string> played;
   std::map<std::string, float, std::less<>> mixer;
+  std::unique_ptr<SaveStorage> storage;
+  std::optional<SaveFile> save;  // none without a save folder
   Localisation texts;
   std::string noName;
   ElementTree emptyTree;
@@ -65,6 +68,11 @@ Engine::Engine(EngineConfig config) : impl_(std::make_unique<Impl>(std::move(con
     impl_->config.language = "English";
   }
   impl_->texts.Load(impl_->config.assetDir, impl_->config.language, [this](std::string_view l) { Log(l); });
+  const EngineConfig& c = impl_->config;
+  if (!c.saveDir.empty()) {
+    impl_->storage = c.saveStorage ? c.saveStorage(c.saveDir) : std::make_unique<FileStorage>(c.saveDir);
+    impl_->save.emplace(*impl_->storage, c.saveFileName, [this](std::string_view l) { Log(l); });
+  }
 }
 
 Engine::~Engine() {
@@ -584,27 +592,25 @@ std::vector<Property> Engine::InitialValues(std::string_view controllerType) {
 // Save file
 
 namespace {
-// The save file in the configured folder; none (and logged) when no folder is set.
-std::optional<SaveFile> SaveFileOf(Engine& e, const EngineConfig& c) {
-  if (c.saveDir.empty()) {
-    e.Log("save: no save folder is set; nothing is read or written");
-    return std::nullopt;
-  }
-  return SaveFile(c.saveDir, c.saveFileName, [&e](std::string_view l) { e.Log(l); });
-}
+constexpr const char* kNoSaveFolder = "save: no save folder is set; nothing is read or written";
 }  // namespace
 
 std::optional<std::vector<Property>> Engine::ReadSave() {
-  auto file = SaveFileOf(*this, impl_->config);
-  return file ? file->Read() : std::nullopt;
+  if (!impl_->save) {
+    Log(kNoSaveFolder);
+    return std::nullopt;
+  }
+  return impl_->save->Read();
 }
 
 void Engine::WriteSave(const std::vector<Property>& properties) {
-  if (auto file = SaveFileOf(*this, impl_->config)) file->Write(properties);
+  if (impl_->save) impl_->save->Write(properties);
+  else Log(kNoSaveFolder);
 }
 
 void Engine::DeleteSave() {
-  if (auto file = SaveFileOf(*this, impl_->config)) file->Delete();
+  if (impl_->save) impl_->save->Delete();
+  else Log(kNoSaveFolder);
 }
 
 }  // namespace nr

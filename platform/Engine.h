@@ -31,6 +31,7 @@
 #include "platform/ElementTree.h"
 #include "platform/FrameRate.h"
 #include "platform/Languages.h"
+#include "platform/SaveStorage.h"
 
 namespace nr {
 
@@ -40,6 +41,9 @@ struct EngineConfig {
   std::string assetDir;           // holds scenes/, texts/, pictures/
   std::string saveDir;            // where the save file lives
   std::string saveFileName;       // the build setting
+  // The storage the save file lives in, for the save folder; null: files in
+  // that folder (platform/posix/FileStorage.h). A browser build sets its own.
+  std::function<std::unique_ptr<SaveStorage>(const std::string& saveDir)> saveStorage;
   std::string language = "English";  // a language name ("Japanese", "English" ...)
   // The languages the game has texts for (empty: English alone); the game's
   // setup hands them down, the engine refuses any other.
