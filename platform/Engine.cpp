@@ -7,13 +7,14 @@
 
 #include "platform/HitTest.h"
 #include "platform/Localisation.h"
+#include "platform/KeptElements.h"
 #include "platform/Motion.h"
+#include "platform/RunningScene.h"
 #include "platform/posix/FileStorage.h"
 #include "platform/SaveFile.h"
 #include "platform/SceneData.h"
 #include "platform/SceneLoader.h"
 #include "platform/SceneValidation.h"
-#include "platform/Scheduler.h"
 
 namespace nr {
 
@@ -21,21 +22,6 @@ namespace {
 constexpr const char* kRoomPanel = "panelRooms";
 constexpr std::string_view kSecurePrefix = "https://";
 }  // namespace
-
-// One loaded scene with everything that lives as long as it.
-struct RunningScene {
-  SceneData data;
-  std::vector<std::unique_ptr<Controller>> controllers;  // parallel to data.controllers
-  std::vector<std::function<void()>> steps;
-  std::vector<std::string> stepNames;
-  std::map<std::string, int32_t, std::less<>> stepByName;
-  std::vector<std::string> duplicateSteps;
-  Scheduler scheduler;
-  long frame = 0;
-  std::vector<char> musicPlaying;  // per track
-  std::vector<char> musicWanted;   // per track, this frame's wish (kept to spare a per-frame allocation)
-  int32_t roomPanel = -1;
-};
 
 struct Engine::Impl {
   explicit Impl(EngineConfig c) : config(std::move(c)) {}
@@ -46,6 +32,7 @@ struct Engine::Impl {
   }
   std::unique_ptr<RunningScene> scene;
   RunningScene* registering = nullptr;  // the scene being loaded, during RegisterSteps
+  Controller* registeringOwner = nullptr;
   bool switchPending = false;
   std::string switchTo;
   std::string switchError;
@@ -97,35 +84,69 @@ void ResolveTexts(SceneData& s, Localisation& texts, const Localisation::LogFn& 
 }
 }  // namespace
 
+// A scene load, in the order it happens: read the files, create the
+// controllers and their steps, check everything the scene and its
+// controllers address; only then end the old scene (carrying over what it
+// keeps), put the new one in place, and wake its controllers.
 bool Engine::LoadScene(std::string_view name, std::string* error) {
   Impl& m = *impl_;
   auto fresh = std::make_unique<RunningScene>();
   Problems problems;
   ReadScene(m.config.assetDir, name, fresh->data, problems);
-  SceneData& data = fresh->data;
+  CreateControllers(*fresh, problems);
+  CheckScene(*fresh, problems);
+  if (!problems.empty()) {
+    if (error) *error = problems.Joined();
+    // The refused scene's controllers end here; the running scene stays.
+    fresh->controllers.clear();
+    return false;
+  }
+  if (m.scene) {
+    CarryKept(*m.scene, *fresh, [this](RunningScene& into, Controller& c) { RegisterInto(into, c); },
+              [this](std::string_view l) { Log(l); });
+    EndScene();
+  }
+  PlaceScene(std::move(fresh));
+  StartScene();
+  if (error) error->clear();
+  return true;
+}
 
-  // Controllers, their steps and what they address.
-  SceneRequirements needs;
-  for (const auto& entry : data.controllers) {
+void Engine::CreateControllers(RunningScene& fresh, Problems& problems) {
+  Impl& m = *impl_;
+  for (const auto& entry : fresh.data.controllers) {
     std::unique_ptr<Controller> c = m.config.controllers ? m.config.controllers(entry.type, *this) : nullptr;
     if (!c) problems.AddPlain(entry.place + ": controller type " + Quoted(entry.type) + " is not known");
-    fresh->controllers.push_back(std::move(c));
+    fresh.controllers.push_back(std::move(c));
+    fresh.carried.push_back(0);
   }
-  m.registering = fresh.get();
-  for (auto& c : fresh->controllers)
-    if (c) c->RegisterSteps(*this);
-  m.registering = nullptr;
-  for (const auto& dup : fresh->duplicateSteps)
-    problems.AddPlain(data.name + ": step " + Quoted(dup) + " is registered twice");
-  for (auto& c : fresh->controllers)
+  for (auto& c : fresh.controllers)
+    if (c) RegisterInto(fresh, *c);
+  for (const auto& dup : fresh.duplicateSteps)
+    problems.AddPlain(fresh.data.name + ": step " + Quoted(dup) + " is registered twice");
+  fresh.duplicateSteps.clear();
+}
+
+void Engine::RegisterInto(RunningScene& scene, Controller& controller) {
+  impl_->registering = &scene;
+  impl_->registeringOwner = &controller;
+  controller.RegisterSteps(*this);
+  impl_->registering = nullptr;
+  impl_->registeringOwner = nullptr;
+}
+
+void Engine::CheckScene(RunningScene& fresh, Problems& problems) {
+  Impl& m = *impl_;
+  SceneData& data = fresh.data;
+  SceneRequirements needs;
+  for (auto& c : fresh.controllers)
     if (c) c->Require(needs);
   CheckRequirements(data, needs, problems);
-
   for (int32_t id = 1; id < data.tree.size(); ++id) {
     Element& e = data.tree.at(id);
     if (e.handler.empty()) continue;
-    auto it = fresh->stepByName.find(e.handler);
-    if (it == fresh->stepByName.end())
+    auto it = fresh.stepByName.find(e.handler);
+    if (it == fresh.stepByName.end())
       problems.AddPlain(data.elementPlaces[id] + ": tap " + Quoted(e.handler) + " is not a step of any controller");
     else e.handlerStep = it->second;
   }
@@ -134,26 +155,23 @@ bool Engine::LoadScene(std::string_view name, std::string* error) {
       for (const auto& v : values)
         if (!m.config.knowsField(type, v.name))
           problems.AddPlain(data.initialValuesPlace + ": " + type + ": " + Quoted(v.name) + " is not a field of " + type);
+}
 
-  if (!problems.empty()) {
-    if (error) *error = problems.Joined();
-    // The refused scene's controllers end here; the running scene stays.
-    fresh->controllers.clear();
-    return false;
-  }
+void Engine::EndScene() {
+  Impl& m = *impl_;
+  for (size_t t = 0; t < m.scene->musicPlaying.size(); ++t)
+    if (m.scene->musicPlaying[t] && m.config.audio) m.config.audio->SetMusicPlaying(static_cast<int32_t>(t), false);
+  auto& old = m.scene->controllers;
+  while (!old.empty()) old.pop_back();  // the carried ones have moved out already
+  m.scene.reset();
+}
 
-  // The old scene ends only now.
-  if (m.scene) {
-    for (size_t t = 0; t < m.scene->musicPlaying.size(); ++t)
-      if (m.scene->musicPlaying[t] && m.config.audio) m.config.audio->SetMusicPlaying(static_cast<int32_t>(t), false);
-    auto& old = m.scene->controllers;
-    while (!old.empty()) old.pop_back();
-    m.scene.reset();
-  }
+void Engine::PlaceScene(std::unique_ptr<RunningScene> fresh) {
+  Impl& m = *impl_;
   m.switchPending = false;
   m.taps.clear();
   ++m.generation;
-
+  SceneData& data = fresh->data;
   fresh->musicPlaying.assign(data.music.size(), 0);
   fresh->musicWanted.assign(data.music.size(), 0);
   fresh->roomPanel = [&] {
@@ -163,11 +181,18 @@ bool Engine::LoadScene(std::string_view name, std::string* error) {
   ResolveTexts(data, m.texts, [this](std::string_view l) { Log(l); });
   if (m.config.audio) m.config.audio->Load(data.clips, data.music);
   m.scene = std::move(fresh);
-  RunningScene* s = m.scene.get();
-  for (auto& c : s->controllers) c->Awake();
-  for (auto& c : s->controllers) c->Start();
-  if (error) error->clear();
-  return true;
+}
+
+// The new scene's own controllers wake and start; the carried ones hear
+// that the scene changed.
+void Engine::StartScene() {
+  RunningScene* s = impl_->scene.get();
+  for (size_t i = 0; i < s->controllers.size(); ++i)
+    if (!s->carried[i]) s->controllers[i]->Awake();
+  for (size_t i = 0; i < s->controllers.size(); ++i)
+    if (!s->carried[i]) s->controllers[i]->Start();
+  for (size_t i = 0; i < s->controllers.size(); ++i)
+    if (s->carried[i]) s->controllers[i]->SceneLoaded();
 }
 
 bool Engine::AfterCall() {
@@ -278,13 +303,7 @@ void Engine::AddStep(std::string_view name, std::function<void()> run) {
     Log("step " + std::string(name) + " registered outside a scene load; ignored");
     return;
   }
-  auto [it, fresh] = s->stepByName.emplace(std::string(name), static_cast<int32_t>(s->steps.size()));
-  if (!fresh) {
-    s->duplicateSteps.emplace_back(name);
-    return;
-  }
-  s->steps.push_back(std::move(run));
-  s->stepNames.emplace_back(name);
+  AddSceneStep(*s, name, std::move(run), impl_->registeringOwner);
 }
 
 void Engine::ScheduleStep(std::string_view step, double delaySeconds) {
@@ -489,6 +508,15 @@ void Engine::OpenExternalPage(std::string_view address) {
   }
   if (!impl_->config.services || !impl_->config.services->OpenUrl(address))
     Log("OpenExternalPage: could not open " + std::string(address));
+}
+
+void Engine::KeepAcrossScenes(ElementRef element) {
+  RunningScene* s = impl_->scene.get();
+  if (!BoundElement(s, element)) {
+    Log("KeepAcrossScenes: unbound element");
+    return;
+  }
+  if (std::find(s->kept.begin(), s->kept.end(), element.id) == s->kept.end()) s->kept.push_back(element.id);
 }
 
 void Engine::SetMixerParameter(std::string_view name, float decibels) {

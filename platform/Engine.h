@@ -35,6 +35,9 @@
 
 namespace nr {
 
+struct RunningScene;
+class Problems;
+
 using ControllerFactory = std::function<std::unique_ptr<Controller>(std::string_view type, Stage& stage)>;
 
 struct EngineConfig {
@@ -152,6 +155,7 @@ class Engine final : public Stage, public StepRegistry {
   void SwitchScene(std::string_view sceneName) override;
   void OpenExternalPage(std::string_view address) override;
   void SetMixerParameter(std::string_view name, float decibels) override;
+  void KeepAcrossScenes(ElementRef element) override;
   ElementRef FindElementByName(std::string_view name) override;
   void Log(std::string_view line) override;
   ElementGroup FindGroup(std::string_view name) override;
@@ -168,6 +172,13 @@ class Engine final : public Stage, public StepRegistry {
   void AddStep(std::string_view name, std::function<void()> run) override;
 
  private:
+  // The steps of a scene load (LoadScene).
+  void CreateControllers(RunningScene& fresh, Problems& problems);
+  void RegisterInto(RunningScene& scene, Controller& controller);
+  void CheckScene(RunningScene& fresh, Problems& problems);
+  void EndScene();
+  void PlaceScene(std::unique_ptr<RunningScene> fresh);
+  void StartScene();
   // Carries out a SwitchScene asked for by the call that just returned; true
   // when a scene load happened (the caller must not go on with the old scene).
   bool AfterCall();
