@@ -117,8 +117,9 @@ class Runner {
     return Fail(command, "a malformed command (see tests/walkthroughs/README.md)");
   }
   std::string Name(int32_t id) const { return Q(engine_->tree().at(id).name); }
-  // GROUP[I] of the running scene, or the exit code of the failure.
-  int Element(const std::string& word, const std::string& what, int32_t* id);
+  // GROUP[I] (or, where a command says so, an element's NAME) of the running
+  // scene, or the exit code of the failure.
+  int Element(const std::string& word, const std::string& what, int32_t* id, bool byName = false);
   std::string WhyNotPressable(int32_t id) const;
   std::string Pressable(std::string_view handler, int32_t* found) const;
   int TapAt(int32_t id);
@@ -166,7 +167,7 @@ constexpr CommandRow kExpectations[] = {
     {"played", "expect played CLIP [N]", 1, 2, false, &Runner::ExpectPlayed},
     {"silent", "expect silent", 0, 0, false, &Runner::ExpectSilent},
     {"scene", "expect scene NAME", 1, 1, false, &Runner::ExpectScene},
-    {"text", "expect text GROUP[I] TEXT", 2, kRest, false, &Runner::ExpectText},
+    {"text", "expect text GROUP[I]|NAME TEXT", 2, kRest, false, &Runner::ExpectText},
     {"mixer", "expect mixer NAME DB", 2, 2, false, &Runner::ExpectMixer},
     {"log", "expect log TEXT", 1, kRest, false, &Runner::ExpectLog},
     {"opened", "expect opened URL", 1, 1, false, &Runner::ExpectOpened},
@@ -193,11 +194,15 @@ int Runner::Dispatch(const CommandRow* rows, size_t count, const ScriptLine& l, 
 
 // --- Commands ---------------------------------------------------------------
 
-int Runner::Element(const std::string& word, const std::string& what, int32_t* id) {
+int Runner::Element(const std::string& word, const std::string& what, int32_t* id, bool byName) {
   std::string group;
   int index = 0;
-  if (!ParseGroupEntry(word, &group, &index)) return Usage("GROUP[I] " + what);
-  *id = engine_->ElementAt(group, index);
+  if (byName && IsIdentifier(word)) {
+    *id = engine_->ElementNamed(word);
+  } else {
+    if (!ParseGroupEntry(word, &group, &index)) return Usage(std::string(byName ? "GROUP[I] or NAME " : "GROUP[I] ") + what);
+    *id = engine_->ElementAt(group, index);
+  }
   if (*id < 0) return Fail(word + " " + what, "no such element in " + engine_->SceneName());
   return 0;
 }
@@ -365,7 +370,7 @@ int Runner::ExpectScene(const ScriptLine& l) {
 
 int Runner::ExpectText(const ScriptLine& l) {
   int32_t id = -1;
-  if (int rc = Element(l.words[2], "showing a text", &id)) return rc;
+  if (int rc = Element(l.words[2], "showing a text", &id, true)) return rc;
   const std::string want = l.After(2);
   const std::string& shown = engine_->tree().at(id).text;
   if (shown == want) return 0;

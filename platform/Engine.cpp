@@ -345,6 +345,13 @@ int32_t Engine::ElementAt(std::string_view group, int index) const {
   return it->second[index];
 }
 
+int32_t Engine::ElementNamed(std::string_view name) const {
+  if (!impl_->scene) return -1;
+  const auto& byName = impl_->scene->data.elementByName;
+  auto it = byName.find(name);
+  return it == byName.end() ? -1 : it->second;
+}
+
 Controller* Engine::FindControllerByType(std::string_view type) const {
   if (!impl_->scene) return nullptr;
   const auto& entries = impl_->scene->data.controllers;

@@ -122,6 +122,8 @@ class Engine final : public Stage, public StepRegistry {
   std::vector<int32_t> ElementsWithHandler(std::string_view handler) const;
   // An element addressed as GROUP[I], or -1.
   int32_t ElementAt(std::string_view group, int index) const;
+  // The element of that name, or -1 (without a log line).
+  int32_t ElementNamed(std::string_view name) const;
   // The controller of that type in the current scene, or nullptr.
   Controller* FindControllerByType(std::string_view type) const;
   // Clips played since the last call, as "TABLE[I]" (e.g. "SE_UI[5]");
