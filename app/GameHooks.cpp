@@ -33,7 +33,7 @@ EngineConfig GameEngineConfig(const AppOptions& o, const FrontEndParts& parts) {
   c.knowsField = [](std::string_view type, std::string_view field) {
     return type != kRecordController || FindRecordField(field) != nullptr;
   };
-  for (std::string_view page : OutsidePages::all) c.allowedPages.emplace_back(page);
+  for (std::string_view page : kOutsidePages) c.allowedPages.emplace_back(page);
   c.audio = parts.audio;
   c.services = parts.services;
   c.recordPlayedClips = parts.recordPlayedClips;

@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "core/Settings.h"
 #include "platform/Languages.h"
 
 namespace nr {
@@ -19,5 +20,9 @@ inline constexpr LanguageName kGameLanguages[] = {
     {"Japanese", "ja"}, {"English", "en"}, {"ChineseTraditional", "zh", true}, {"Chinese", "zh"},
     {"Korean", "ko"},   {"Russian", "ru"}, {"Spanish", "es"},
 };
+
+// The only outside pages the engine opens: the build's settings, which the
+// game logic links to by the same names.
+inline constexpr auto& kOutsidePages = OutsidePages::all;
 
 }  // namespace nr
