@@ -103,7 +103,8 @@ class Stage {
   virtual ElementRef FindElementByName(std::string_view name) = 0;
   // Keeps the element, its children and the controllers attached to them
   // alive across scene switches (as a persistent object): at every later
-  // switch they move into the new scene, drawn over it, and those controllers
+  // switch they move into the new scene as a child of its root (at the
+  // element's own x, y), drawn over it, and those controllers
   // get SceneLoaded() instead of a new Awake/Start. When the new scene has an
   // element of the same name, the kept one takes its place (the new scene's
   // copy and its controllers are dropped), so a scene that declares its own
