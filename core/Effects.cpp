@@ -36,6 +36,10 @@ void Apply(GameManager& gm, const std::vector<Effect>& effects, Step second) {
   for (const auto& e : effects) Apply(gm, e, second);
 }
 
+void Apply(GameManager& gm, const EffectList& effects, Step second) {
+  for (const auto& e : effects) Apply(gm, e, second);
+}
+
 bool Holds(const GameManager& gm, const std::vector<Condition>& conditions) {
   for (const auto& c : conditions)
     if ((gm.*(c.flag)) != c.value) return false;

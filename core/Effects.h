@@ -4,6 +4,7 @@
 // The move table, the room display, the start-up's rebuild tables and the
 // frame refresh's music rules are lists of these, walked by Apply().
 
+#include <array>
 #include <initializer_list>
 #include <vector>
 
@@ -53,6 +54,27 @@ struct Effect {
 
 using H = GameHandles;
 using R = GameRecord;
+// The names rows use for the handle catalogue and the record.
+using Handles = GameHandles;
+using Record = GameRecord;
+
+// A constant list of effects, small enough to sit inside a constexpr table
+// row (a lock's solve, a pick-up's changes).
+class EffectList {
+ public:
+  static constexpr int kCapacity = 6;
+  constexpr EffectList() = default;
+  constexpr EffectList(std::initializer_list<Effect> effects) {
+    for (const Effect& e : effects) items_[count_++] = e;  // more than kCapacity does not compile
+  }
+  constexpr const Effect* begin() const { return items_.data(); }
+  constexpr const Effect* end() const { return items_.data() + count_; }
+  constexpr int size() const { return count_; }
+
+ private:
+  std::array<Effect, kCapacity> items_{};
+  int count_ = 0;
+};
 
 constexpr Effect Show(ElementGroup H::*g, int first, int last = -1) {
   Effect e;
@@ -134,6 +156,7 @@ constexpr Effect Clear(bool R::*f) {
 void Apply(GameManager& gm, const Effect& effect, Step second = Step{});
 void Apply(GameManager& gm, std::initializer_list<Effect> effects);
 void Apply(GameManager& gm, const std::vector<Effect>& effects, Step second = Step{});
+void Apply(GameManager& gm, const EffectList& effects, Step second = Step{});
 
 // A rule of a rebuild table: when every condition holds, apply the effects
 // and then the optional extra function.

@@ -8,12 +8,13 @@
 #include "core/GameRecord.h"
 #include "core/GameSteps.h"
 #include "core/Stage.h"
+#include "puzzles/DialLocks.h"
 
 namespace nr {
 
 class AdMobReward;
 
-class GameManager : public Controller, public GameRecord, public GameHandles, private DialValues {
+class GameManager : public Controller, public GameRecord, public GameHandles {
  public:
   explicit GameManager(Stage& stage) : stage_(stage) {}
 
@@ -65,6 +66,8 @@ class GameManager : public Controller, public GameRecord, public GameHandles, pr
 
  private:
   Stage& stage_;
+  // The subsystems' own state, each behind its class.
+  DialLocks dialLocks_{*this};
 };
 
 }  // namespace nr

@@ -4,7 +4,7 @@
 // step is one row of effects; every step 01 schedules the save 0.1 s in.
 #include <vector>
 
-#include "puzzles/DialLocks.h"
+#include "puzzles/DialLockTable.h"
 
 namespace nr {
 namespace {
