@@ -36,7 +36,7 @@ void Apply(GameManager& gm, const std::vector<Effect>& effects, Step second) {
   for (const auto& e : effects) Apply(gm, e, second);
 }
 
-void Apply(GameManager& gm, const EffectList& effects, Step second) {
+void Apply(GameManager& gm, Effects effects, Step second) {
   for (const auto& e : effects) Apply(gm, e, second);
 }
 

@@ -4,8 +4,8 @@
 // The move table, the room display, the start-up's rebuild tables and the
 // frame refresh's music rules are lists of these, walked by Apply().
 
-#include <array>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "core/GameManager.h"
@@ -58,23 +58,9 @@ using R = GameRecord;
 using Handles = GameHandles;
 using Record = GameRecord;
 
-// A constant list of effects, small enough to sit inside a constexpr table
-// row (a lock's solve, a pick-up's changes).
-class EffectList {
- public:
-  static constexpr int kCapacity = 6;
-  constexpr EffectList() = default;
-  constexpr EffectList(std::initializer_list<Effect> effects) {
-    for (const Effect& e : effects) items_[count_++] = e;  // more than kCapacity does not compile
-  }
-  constexpr const Effect* begin() const { return items_.data(); }
-  constexpr const Effect* end() const { return items_.data() + count_; }
-  constexpr int size() const { return count_; }
-
- private:
-  std::array<Effect, kCapacity> items_{};
-  int count_ = 0;
-};
+// A constant list of effects, as a table row holds it: a view onto a
+// constexpr array (see NR_EFFECTS).
+using Effects = std::span<const Effect>;
 
 constexpr Effect Show(ElementGroup H::*g, int first, int last = -1) {
   Effect e;
@@ -152,11 +138,22 @@ constexpr Effect Clear(bool R::*f) {
   return e;
 }
 
+// Constant effect lists for the rows of a .def table, whose effect columns
+// are parenthesised lists, possibly empty: NR_EFFECTS(kName, (a, b)) defines
+// the constexpr array kName, NR_EFFECT_LIST(kName) is its Effects. (The array
+// starts with a placeholder so that an empty list still makes one; the view
+// leaves it out.)
+#define NR_EFFECTS(name, list) constexpr Effect name[] = {Effect{}, NR_UNPAREN list};
+#define NR_EFFECT_LIST(name) (Effects(name).subspan(1))
+#ifndef NR_UNPAREN
+#define NR_UNPAREN(...) __VA_ARGS__
+#endif
+
 // Applies one effect; `second` is the step a SecondStep effect schedules.
 void Apply(GameManager& gm, const Effect& effect, Step second = Step{});
 void Apply(GameManager& gm, std::initializer_list<Effect> effects);
 void Apply(GameManager& gm, const std::vector<Effect>& effects, Step second = Step{});
-void Apply(GameManager& gm, const EffectList& effects, Step second = Step{});
+void Apply(GameManager& gm, Effects effects, Step second = Step{});
 
 // A rule of a rebuild table: when every condition holds, apply the effects
 // and then the optional extra function.

@@ -9,6 +9,7 @@
 #include "core/GameSteps.h"
 #include "core/Stage.h"
 #include "puzzles/DialLocks.h"
+#include "rooms/Navigation.h"
 
 namespace nr {
 
@@ -67,6 +68,7 @@ class GameManager : public Controller, public GameRecord, public GameHandles {
  private:
   Stage& stage_;
   // The subsystems' own state, each behind its class.
+  Navigation navigation_{*this};
   DialLocks dialLocks_{*this};
 };
 

@@ -22,8 +22,8 @@ struct DialLock {
   PictureTable Handles::*dialPictures;  // AnsNNbuttonPicture
   Step recheck;        // AnsNN_Correct00
   Step firstOpening;   // the opening sequence's step 01
-  EffectList onSolve;
-  EffectList onRecheck;
+  Effects onSolve;
+  Effects onRecheck;
 };
 
 // Every lock, in the order of puzzles/DialLocks.def.
