@@ -7,6 +7,7 @@
 #include "core/GameHandles.h"
 #include "core/GameRecord.h"
 #include "core/GameSteps.h"
+#include "core/NotBuiltYet.h"
 #include "core/Stage.h"
 #include "puzzles/DialLocks.h"
 #include "rooms/Navigation.h"
@@ -68,6 +69,7 @@ class GameManager : public Controller, public GameRecord, public GameHandles {
  private:
   Stage& stage_;
   // The subsystems' own state, each behind its class.
+  NotBuiltYet notBuiltYet_{stage_};
   Navigation navigation_{*this};
   DialLocks dialLocks_{*this};
 };

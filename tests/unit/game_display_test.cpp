@@ -202,6 +202,21 @@ TEST(FrameRefresh, TwoRewardsBeforeAFrameOpenTheHintPanelOnce) {
   EXPECT_EQ(scene.stage.ScheduledCount("HintFadeIN_OFF"), 1);
   EXPECT_TRUE(scene.stage.Shown("screenFade", 4));
   EXPECT_TRUE(scene.stage.Played("SE_UI[2]"));
+  // The fade does not stay over the stage.
+  scene.stage.Advance(0.51);
+  EXPECT_FALSE(scene.stage.Shown("screenFade", 4));
+}
+
+TEST(NotBuiltYet, AStepStillToBuildSaysSoOnceAndChangesNothing) {
+  FakeScene scene;
+  GameManager& gm = LoadPastDemo(scene);
+  scene.stage.ClearRecords();
+  scene.stage.logs.clear();
+  gm.EnergyRecovery01();
+  gm.EnergyRecovery01();
+  gm.CI_HintOpen01();
+  EXPECT_EQ(scene.stage.logs, (std::vector<std::string>{"not built yet: EnergyRecovery01", "not built yet: CI_HintOpen01"}));
+  EXPECT_TRUE(scene.stage.sounds.empty());
 }
 
 }  // namespace
