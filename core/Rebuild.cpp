@@ -7,41 +7,6 @@
 namespace nr {
 namespace {
 
-// Item bar: item 1 first; a later rule overrides an earlier one, so the icon
-// of the highest-numbered part held wins.
-const std::vector<Rule>& ItemBar() {
-  static const std::vector<Rule> rules = [] {
-    std::vector<Rule> r = {
-        {{Not(&R::flag_Item1_1)},
-         {Hide(&H::item_Icon, 11), Hide(&H::item_Icon, 22), Hide(&H::item_Icon, 23), Hide(&H::item_Icon, 24),
-          Show(&H::item_Icon, 1)}},
-        {{Is(&R::flag_Item1_1)},
-         {Hide(&H::item_Icon, 1), Hide(&H::item_Icon, 22), Hide(&H::item_Icon, 23), Hide(&H::item_Icon, 24),
-          Show(&H::item_Icon, 11)}},
-        {{Is(&R::flag_Item1_2)},
-         {Hide(&H::item_Icon, 1), Hide(&H::item_Icon, 11), Hide(&H::item_Icon, 23), Hide(&H::item_Icon, 24),
-          Show(&H::item_Icon, 22)}},
-        {{Is(&R::flag_Item1_3)},
-         {Hide(&H::item_Icon, 1), Hide(&H::item_Icon, 11), Hide(&H::item_Icon, 22), Hide(&H::item_Icon, 24),
-          Show(&H::item_Icon, 23)}},
-        {{Is(&R::flag_Item1_4)},
-         {Hide(&H::item_Icon, 1), Hide(&H::item_Icon, 11), Hide(&H::item_Icon, 22), Hide(&H::item_Icon, 23),
-          Show(&H::item_Icon, 24)}},
-    };
-    // Items 2 ... 8: the empty slot [n] or the icon [10 + n].
-    constexpr bool R::*kItems[] = {&R::flag_Item2, &R::flag_Item3, &R::flag_Item4, &R::flag_Item5,
-                                   &R::flag_Item6, &R::flag_Item7, &R::flag_Item8};
-    int n = 2;
-    for (auto item : kItems) {
-      r.push_back({{Not(item)}, {Hide(&H::item_Icon, 10 + n), Show(&H::item_Icon, n)}});
-      r.push_back({{Is(item)}, {Hide(&H::item_Icon, n), Show(&H::item_Icon, 10 + n)}});
-      ++n;
-    }
-    return r;
-  }();
-  return rules;
-}
-
 // Status bar and ticket panel.
 const std::vector<Rule>& StatusBar() {
   static const std::vector<Rule> rules = [] {
@@ -150,7 +115,7 @@ const std::vector<Rule>& DecorationsTaken() {
 }  // namespace
 
 void GameManager::RebuildFromFlags() {
-  ApplyRules(*this, ItemBar());
+  RebuildItemBar();
   ApplyRules(*this, StatusBar());
   ApplyRules(*this, PuzzlesSolved());
   ApplyRules(*this, TakenAndUsed());
