@@ -9,52 +9,52 @@ namespace {
 
 // Items 2 ... 8: one row each, item N at index N - 2.
 struct ItemView {
-  ElementGroup H::*pages;  // CI_itemN: [0] not found, [1] item page, [2] face A, [3] face B
-  bool R::*held;
-  bool R::*hintNotFound;  // Hint_ItemNN
-  bool R::*hintHeld;      // Hint_UseNN
-  TweenRef H::*slotTween;
+  ElementGroup Handles::*pages;  // CI_itemN: [0] not found, [1] item page, [2] face A, [3] face B
+  bool Record::*held;
+  bool Record::*hintNotFound;  // Hint_ItemNN
+  bool Record::*hintHeld;      // Hint_UseNN
+  TweenRef Handles::*slotTween;
 };
 constexpr ItemView kItems[] = {
-    {&H::CI_item2, &R::flag_Item2, &R::Hint_Item02, &R::Hint_Use02, &H::Item2Icon_Tap01},
-    {&H::CI_item3, &R::flag_Item3, &R::Hint_Item03, &R::Hint_Use03, &H::Item3Icon_Tap01},
-    {&H::CI_item4, &R::flag_Item4, &R::Hint_Item04, &R::Hint_Use04, &H::Item4Icon_Tap01},
-    {&H::CI_item5, &R::flag_Item5, &R::Hint_Item05, &R::Hint_Use05, &H::Item5Icon_Tap01},
-    {&H::CI_item6, &R::flag_Item6, &R::Hint_Item06, &R::Hint_Use06, &H::Item6Icon_Tap01},
-    {&H::CI_item7, &R::flag_Item7, &R::Hint_Item07, &R::Hint_Use07, &H::Item7Icon_Tap01},
-    {&H::CI_item8, &R::flag_Item8, &R::Hint_Item08, &R::Hint_Use08, &H::Item8Icon_Tap01},
+    {&Handles::CI_item2, &Record::flag_Item2, &Record::Hint_Item02, &Record::Hint_Use02, &Handles::Item2Icon_Tap01},
+    {&Handles::CI_item3, &Record::flag_Item3, &Record::Hint_Item03, &Record::Hint_Use03, &Handles::Item3Icon_Tap01},
+    {&Handles::CI_item4, &Record::flag_Item4, &Record::Hint_Item04, &Record::Hint_Use04, &Handles::Item4Icon_Tap01},
+    {&Handles::CI_item5, &Record::flag_Item5, &Record::Hint_Item05, &Record::Hint_Use05, &Handles::Item5Icon_Tap01},
+    {&Handles::CI_item6, &Record::flag_Item6, &Record::Hint_Item06, &Record::Hint_Use06, &Handles::Item6Icon_Tap01},
+    {&Handles::CI_item7, &Record::flag_Item7, &Record::Hint_Item07, &Record::Hint_Use07, &Handles::Item7Icon_Tap01},
+    {&Handles::CI_item8, &Record::flag_Item8, &Record::Hint_Item08, &Record::Hint_Use08, &Handles::Item8Icon_Tap01},
 };
 
 const ItemView* FindItem(int item) { return item >= 2 && item <= 8 ? &kItems[item - 2] : nullptr; }
 
 // Item 1's parts, part k at index k - 1.
-constexpr bool R::*kPartHeld[] = {&R::flag_Item1_1, &R::flag_Item1_2, &R::flag_Item1_3, &R::flag_Item1_4};
-constexpr bool R::*kPartNotFound[] = {&R::Hint_Item01_1, &R::Hint_Item01_2, &R::Hint_Item01_3,
-                                      &R::Hint_Item01_4};
-constexpr bool R::*kPartHeldHint[] = {&R::Hint_Use01_1, &R::Hint_Use01_2, &R::Hint_Use01_3, &R::Hint_Use01_4};
+constexpr bool Record::*kPartHeld[] = {&Record::flag_Item1_1, &Record::flag_Item1_2, &Record::flag_Item1_3, &Record::flag_Item1_4};
+constexpr bool Record::*kPartNotFound[] = {&Record::Hint_Item01_1, &Record::Hint_Item01_2, &Record::Hint_Item01_3,
+                                      &Record::Hint_Item01_4};
+constexpr bool Record::*kPartHeldHint[] = {&Record::Hint_Use01_1, &Record::Hint_Use01_2, &Record::Hint_Use01_3, &Record::Hint_Use01_4};
 
 // The page item 1's view opens on, by the parts held (bit k-1 = part k).
 struct Item1Opening {
   unsigned parts;
   int page;
-  bool R::*hint;
+  bool Record::*hint;
 };
 constexpr Item1Opening kItem1Openings[] = {
-    {0b0000, 11, &R::Hint_Item01_1},  // where to find the first part
-    {0b0001, 15, &R::Hint_Use01_1},
-    {0b0011, 16, &R::Hint_Use01_2},
-    {0b0111, 17, &R::Hint_Use01_3},
-    {0b1111, 18, &R::Hint_Use01_4},
+    {0b0000, 11, &Record::Hint_Item01_1},  // where to find the first part
+    {0b0001, 15, &Record::Hint_Use01_1},
+    {0b0011, 16, &Record::Hint_Use01_2},
+    {0b0111, 17, &Record::Hint_Use01_3},
+    {0b1111, 18, &Record::Hint_Use01_4},
     // Any other set of parts: no page, no hint.
 };
 
 // The 22 item and use hint contexts the close clears (tickets and answers stay).
-constexpr bool R::*kItemHints[] = {
-    &R::Hint_Item01_1, &R::Hint_Item01_2, &R::Hint_Item01_3, &R::Hint_Item01_4, &R::Hint_Item02,
-    &R::Hint_Item03,   &R::Hint_Item04,   &R::Hint_Item05,   &R::Hint_Item06,   &R::Hint_Item07,
-    &R::Hint_Item08,   &R::Hint_Use01_1,  &R::Hint_Use01_2,  &R::Hint_Use01_3,  &R::Hint_Use01_4,
-    &R::Hint_Use02,    &R::Hint_Use03,    &R::Hint_Use04,    &R::Hint_Use05,    &R::Hint_Use06,
-    &R::Hint_Use07,    &R::Hint_Use08,
+constexpr bool Record::*kItemHints[] = {
+    &Record::Hint_Item01_1, &Record::Hint_Item01_2, &Record::Hint_Item01_3, &Record::Hint_Item01_4, &Record::Hint_Item02,
+    &Record::Hint_Item03,   &Record::Hint_Item04,   &Record::Hint_Item05,   &Record::Hint_Item06,   &Record::Hint_Item07,
+    &Record::Hint_Item08,   &Record::Hint_Use01_1,  &Record::Hint_Use01_2,  &Record::Hint_Use01_3,  &Record::Hint_Use01_4,
+    &Record::Hint_Use02,    &Record::Hint_Use03,    &Record::Hint_Use04,    &Record::Hint_Use05,    &Record::Hint_Use06,
+    &Record::Hint_Use07,    &Record::Hint_Use08,
 };
 
 }  // namespace

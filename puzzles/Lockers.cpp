@@ -7,15 +7,9 @@ namespace nr {
 namespace {
 
 // Shows locker view `view` (6 ... 9) and hides the other three.
-std::vector<Effect> OnlyLockerView(int view) {
-  std::vector<Effect> effects;
-  for (int v = 6; v <= 9; ++v) effects.push_back(v == view ? Show(&H::room01A, v) : Hide(&H::room01A, v));
-  return effects;
-}
-
 void OpenLockerView(GameManager& g, int view) {
   g.Sound(g.SE_BG[10]);
-  Apply(g, OnlyLockerView(view));
+  for (int v = 6; v <= 9; ++v) g.SetShown(g.room01A[v], v == view);
 }
 
 void CloseLockerView(GameManager& g, int view) {
@@ -25,16 +19,16 @@ void CloseLockerView(GameManager& g, int view) {
 
 // A dial-locked locker and the item inside.
 struct ItemLocker {
-  bool R::*solved;
-  bool R::*hint;
-  ElementGroup H::*cutIn;
+  bool Record::*solved;
+  bool Record::*hint;
+  ElementGroup Handles::*cutIn;
   int view;       // its open view in room01A
   int itemShown;  // room01A: the item lying in the locker
   int emptyShown; // room01A: the locker after the item is taken
-  bool R::*item;  // flag_Item2 / flag_Item3
+  bool Record::*item;  // flag_Item2 / flag_Item3
 };
-constexpr ItemLocker kLockerAns07{&R::flag_Ans07, &R::Hint_Ans07, &H::CI_Ans07, 7, 12, 16, &R::flag_Item2};
-constexpr ItemLocker kLockerAns08{&R::flag_Ans08, &R::Hint_Ans08, &H::CI_Ans08, 8, 13, 17, &R::flag_Item3};
+constexpr ItemLocker kLockerAns07{&Record::flag_Ans07, &Record::Hint_Ans07, &Handles::CI_Ans07, 7, 12, 16, &Record::flag_Item2};
+constexpr ItemLocker kLockerAns08{&Record::flag_Ans08, &Record::Hint_Ans08, &Handles::CI_Ans08, 8, 13, 17, &Record::flag_Item3};
 
 void OpenItemLocker(GameManager& g, const ItemLocker& locker) {
   if (!(g.*(locker.solved))) {

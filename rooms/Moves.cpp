@@ -20,7 +20,9 @@ struct MoveRow {
   TweenRef Handles::*refusalTween;
 };
 
-// Names the effect columns of rooms/Moves.def use.
+// Names the effect columns of rooms/Moves.def use. SecondStep() stands where
+// the move's second step is scheduled.
+constexpr Effect SecondStep() { return FollowUp(); }
 constexpr const char* kWalkBack = "Cha_MoveBtoA01";
 constexpr const char* kFadeIn = "Fadein_5f";
 constexpr Effect kDarkRoom6A = After(Step::R6A_RoomDarkLevel, 0.1);
@@ -61,7 +63,7 @@ const MoveRow* RowBySecondStep(Step second) {
 
 bool HasSecondStep(Effects work) {
   for (const auto& e : work)
-    if (e.kind == Effect::Kind::SecondStep) return true;
+    if (std::holds_alternative<effect::FollowUp>(e.what)) return true;
   return false;
 }
 
