@@ -131,10 +131,11 @@ class FixedList {
  public:
   constexpr FixedList() = default;
   constexpr FixedList(std::initializer_list<T> list) {
-    for (const T& item : list) {
-      if (count_ == N) throw std::length_error("FixedList: too many entries");
-      items_[count_++] = item;
-    }
+    for (const T& item : list) push_back(item);
+  }
+  constexpr void push_back(const T& item) {
+    if (count_ == N) throw std::length_error("FixedList: too many entries");
+    items_[count_++] = item;
   }
   constexpr const T* begin() const { return items_.data(); }
   constexpr const T* end() const { return items_.data() + count_; }

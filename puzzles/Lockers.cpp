@@ -1,7 +1,7 @@
 // The four lockers of room 1A: two question lockers that simply open, and
 // two dial-locked lockers that hold items 2 and 3. At most one locker view
 // (room01A[6] ... [9]) is shown: each opener shows its own and hides the rest.
-#include "core/Effects.h"
+#include "puzzles/Lockers.h"
 
 namespace nr {
 namespace {
@@ -9,7 +9,7 @@ namespace {
 // Shows locker view `view` (6 ... 9) and hides the other three.
 void OpenLockerView(GameManager& g, int view) {
   g.Sound(g.SE_BG[10]);
-  for (int v = 6; v <= 9; ++v) g.SetShown(g.room01A[v], v == view);
+  Apply(g, OnlyLockerView(view));
 }
 
 void CloseLockerView(GameManager& g, int view) {
@@ -27,8 +27,8 @@ struct ItemLocker {
   int emptyShown; // room01A: the locker after the item is taken
   bool Record::*item;  // flag_Item2 / flag_Item3
 };
-constexpr ItemLocker kLockerAns07{&Record::flag_Ans07, &Record::Hint_Ans07, &Handles::CI_Ans07, 7, 12, 16, &Record::flag_Item2};
-constexpr ItemLocker kLockerAns08{&Record::flag_Ans08, &Record::Hint_Ans08, &Handles::CI_Ans08, 8, 13, 17, &Record::flag_Item3};
+constexpr ItemLocker kLockerAns07{&Record::flag_Ans07, &Record::Hint_Ans07, &Handles::CI_Ans07, kLockerViewAns07, 12, 16, &Record::flag_Item2};
+constexpr ItemLocker kLockerAns08{&Record::flag_Ans08, &Record::Hint_Ans08, &Handles::CI_Ans08, kLockerViewAns08, 13, 17, &Record::flag_Item3};
 
 void OpenItemLocker(GameManager& g, const ItemLocker& locker) {
   if (!(g.*(locker.solved))) {
@@ -45,15 +45,15 @@ void OpenItemLocker(GameManager& g, const ItemLocker& locker) {
 
 }  // namespace
 
-void GameManager::PushButton_Room01A_Que01() { OpenLockerView(*this, 6); }
-void GameManager::PushButton_Room01A_Que01Close() { CloseLockerView(*this, 6); }
-void GameManager::PushButton_Room01A_Que02() { OpenLockerView(*this, 9); }
-void GameManager::PushButton_Room01A_Que02Close() { CloseLockerView(*this, 9); }
+void GameManager::PushButton_Room01A_Que01() { OpenLockerView(*this, kLockerViewQue01); }
+void GameManager::PushButton_Room01A_Que01Close() { CloseLockerView(*this, kLockerViewQue01); }
+void GameManager::PushButton_Room01A_Que02() { OpenLockerView(*this, kLockerViewQue02); }
+void GameManager::PushButton_Room01A_Que02Close() { CloseLockerView(*this, kLockerViewQue02); }
 
 void GameManager::PushButton_Room01A_Ans07() { OpenItemLocker(*this, kLockerAns07); }
-void GameManager::PushButton_Room01A_Ans07Close() { CloseLockerView(*this, 7); }
+void GameManager::PushButton_Room01A_Ans07Close() { CloseLockerView(*this, kLockerViewAns07); }
 void GameManager::PushButton_Room01A_Ans08() { OpenItemLocker(*this, kLockerAns08); }
-void GameManager::PushButton_Room01A_Ans08Close() { CloseLockerView(*this, 8); }
+void GameManager::PushButton_Room01A_Ans08Close() { CloseLockerView(*this, kLockerViewAns08); }
 
 // Taking the item: the locker's side here, the item bar's side is the
 // inventory's hand-over.
