@@ -11,6 +11,7 @@
 #include "core/Stage.h"
 #include "puzzles/DialLocks.h"
 #include "rooms/Navigation.h"
+#include "work/Work.h"
 
 namespace nr {
 
@@ -45,6 +46,8 @@ class GameManager : public Controller, public GameRecord, public GameHandles {
   void Sound(ClipRef c) { stage_.PlaySound(c); }
   void Schedule(Step step, double delaySeconds) { stage_.ScheduleStep(StepName(step), delaySeconds); }
   Stage& stage() { return stage_; }
+  // The subsystems' public operations, for the steps of other subsystems.
+  Work& work() { return work_; }
 
   // Save store.
   void SaveGame();
@@ -72,6 +75,7 @@ class GameManager : public Controller, public GameRecord, public GameHandles {
   NotBuiltYet notBuiltYet_{stage_};
   Navigation navigation_{*this};
   DialLocks dialLocks_{*this};
+  Work work_{*this};
 };
 
 }  // namespace nr

@@ -16,11 +16,11 @@ constexpr Rule TicketHeld(int nn) {
 constexpr Rule kStatusBar[] = {
     {{Is(&Record::flag_Eve02)}, {Hide(&Handles::upperUI, 8), Show(&Handles::upperUI, 9)}},
     {{Is(&Record::flag_Work01), Not(&Record::flag_Work02), Not(&Record::flag_Work03)}, {},
-     [](GameManager& g) { g.ShowWorkIcon(1); }},
+     [](GameManager& g) { g.work().ShowStatusIcon(1); }},
     {{Is(&Record::flag_Work01), Is(&Record::flag_Work02), Not(&Record::flag_Work03)}, {},
-     [](GameManager& g) { g.ShowWorkIcon(2); }},
+     [](GameManager& g) { g.work().ShowStatusIcon(2); }},
     {{Is(&Record::flag_Work01), Is(&Record::flag_Work02), Is(&Record::flag_Work03)}, {},
-     [](GameManager& g) { g.ShowWorkIcon(3); }},
+     [](GameManager& g) { g.work().ShowStatusIcon(3); }},
     TicketHeld(1), TicketHeld(2), TicketHeld(3), TicketHeld(4), TicketHeld(5),
     {{Is(&Record::ticket01), Is(&Record::ticket02), Is(&Record::ticket03), Is(&Record::ticket04),
       Is(&Record::ticket05)},
@@ -105,17 +105,6 @@ void GameManager::RebuildFromFlags() {
   ApplyRules(*this, kTakenAndUsed);
   ApplyRules(*this, kApparition);
   ApplyRules(*this, kDecorationsTaken);
-}
-
-void GameManager::ShowWorkIcon(int job) {
-  Hide(upperUI[16]);
-  Show(upperUI[17]);
-  UI_WorkStatusON = true;
-  for (int k = 1; k <= 3; ++k) SetShown(upperUI[17 + k], k == job);
-  if (EnergyScore <= 9 && !RecoveryON) {
-    Schedule(Step::EnergyRecovery01, 60);
-    RecoveryON = true;
-  }
 }
 
 }  // namespace nr
