@@ -99,8 +99,9 @@ TEST(RoomDisplay, ADecorationAndASaleArticleArePlacedOnce) {
   EXPECT_TRUE(s.Played("SE_UI[4]"));
   EXPECT_TRUE(s.Shown("room01B", 14));
   EXPECT_FALSE(s.Shown("room01B", 0));
-  s.Advance(0.5);  // the placement step finishes the chair
-  gm.Chair_inRoom1B_ON = true;
+  EXPECT_FALSE(gm.Chair_inRoom1B_ON);
+  s.Advance(0.11);  // the placement step, 0.1 s later, finishes the chair
+  EXPECT_TRUE(gm.Chair_inRoom1B_ON);
   s.ClearRecords();
   gm.DisplayRoom();
   EXPECT_EQ(s.ScheduledCount("Demo01_ON01"), 0);
