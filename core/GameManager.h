@@ -10,6 +10,7 @@
 #include "core/NotBuiltYet.h"
 #include "core/Stage.h"
 #include "puzzles/DialLocks.h"
+#include "inventory/Inventory.h"
 #include "rooms/Navigation.h"
 #include "work/Work.h"
 
@@ -48,6 +49,7 @@ class GameManager : public Controller, public GameRecord, public GameHandles {
   Stage& stage() { return stage_; }
   // The subsystems' public operations, for the steps of other subsystems.
   Work& work() { return work_; }
+  Inventory& inventory() { return inventory_; }
 
   // Save store.
   void SaveGame();
@@ -75,6 +77,7 @@ class GameManager : public Controller, public GameRecord, public GameHandles {
   NotBuiltYet notBuiltYet_{stage_};
   Navigation navigation_{*this};
   DialLocks dialLocks_{*this};
+  Inventory inventory_{*this};
   Work work_{*this};
 };
 

@@ -99,7 +99,7 @@ constexpr Rule kDecorationsTaken[] = {
 }  // namespace
 
 void GameManager::RebuildFromFlags() {
-  RebuildItemBar();
+  inventory_.RebuildItemBar();
   ApplyRules(*this, kStatusBar);
   ApplyRules(*this, kPuzzlesSolved);
   ApplyRules(*this, kTakenAndUsed);

@@ -1,6 +1,8 @@
 // The item bar's side of every item get, and the item bar rebuilt from the
 // possession flags at start-up: both walk the rows of inventory/ItemGets.def.
 // The room side of each get belongs to the place it lies in.
+#include "inventory/Inventory.h"
+
 #include "core/Effects.h"
 
 namespace nr {
@@ -26,16 +28,17 @@ constexpr ItemGet kGets[] = {
 
 }  // namespace
 
-void GameManager::HandOverItem(int item, int part) {
+void Inventory::HandOverItem(int item, int part) {
+  GameManager& g = game_;
   for (const auto& get : kGets) {
     if (get.item != item || get.part != part) continue;
     if (!get.quiet) {
-      Sound(SE_UI[4]);
-      this->*(get.held) = true;
+      g.Sound(g.SE_UI[4]);
+      g.*(get.held) = true;
     }
-    Hide(item_Icon[get.iconBefore]);
-    Show(item_Icon[get.iconAfter]);
-    Schedule(get.open, get.delay);
+    g.Hide(g.item_Icon[get.iconBefore]);
+    g.Show(g.item_Icon[get.iconAfter]);
+    g.Schedule(get.open, get.delay);
     return;
   }
 }
@@ -43,15 +46,16 @@ void GameManager::HandOverItem(int item, int part) {
 // Per item, its slot shows one icon: the empty slot (the first row's
 // iconBefore) while nothing is held, else the icon of the last row held
 // (item 1: the highest part).
-void GameManager::RebuildItemBar() {
+void Inventory::RebuildItemBar() {
+  GameManager& g = game_;
   for (size_t first = 0; first < std::size(kGets);) {
     size_t end = first;
     while (end < std::size(kGets) && kGets[end].item == kGets[first].item) ++end;
     int shown = kGets[first].iconBefore;
     for (size_t row = first; row < end; ++row)
-      if (this->*(kGets[row].held)) shown = kGets[row].iconAfter;
-    SetShown(item_Icon[kGets[first].iconBefore], shown == kGets[first].iconBefore);
-    for (size_t row = first; row < end; ++row) SetShown(item_Icon[kGets[row].iconAfter], shown == kGets[row].iconAfter);
+      if (g.*(kGets[row].held)) shown = kGets[row].iconAfter;
+    g.SetShown(g.item_Icon[kGets[first].iconBefore], shown == kGets[first].iconBefore);
+    for (size_t row = first; row < end; ++row) g.SetShown(g.item_Icon[kGets[row].iconAfter], shown == kGets[row].iconAfter);
     first = end;
   }
 }

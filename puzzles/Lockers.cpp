@@ -60,13 +60,13 @@ void GameManager::PushButton_Room01A_Ans08Close() { CloseLockerView(*this, kLock
 void GameManager::PushButton_Item2Get() {
   Hide(room01A[12]);
   Show(room01A[16]);
-  HandOverItem(2);
+  inventory_.HandOverItem(2);
 }
 
 void GameManager::PushButton_Item3Get() {
   Hide(room01A[13]);
   Show(room01A[17]);
-  HandOverItem(3);
+  inventory_.HandOverItem(3);
 }
 
 }  // namespace nr

@@ -107,15 +107,16 @@ constexpr auto kOpeningSteps = Join(
                  Show(&Handles::room07B, 1), BGSound(77), Hide(&Handles::room07C, 7), Show(&Handles::room07C, 9),
                  BGSound(76)}));
 
-}  // namespace
-
-void GameManager::RunOpeningStep(Step step) {
+// One step of an opening sequence, looked up by its name.
+void RunOpeningStep(GameManager& game, Step step) {
   for (const auto& row : kOpeningSteps)
-    if (row.step == step) return Apply(*this, row.effects);
+    if (row.step == step) return Apply(game, row.effects);
 }
 
+}  // namespace
+
 #define NR_OPENING(name) \
-  void GameManager::name() { RunOpeningStep(Step::name); }
+  void GameManager::name() { RunOpeningStep(*this, Step::name); }
 NR_OPENING(DelayRoom1DoorROpen01)
 NR_OPENING(DelayRoom1DoorROpen02)
 NR_OPENING(DelayRoom1DoorLOpen01)
