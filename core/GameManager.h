@@ -1,16 +1,19 @@
 #pragma once
 // The game scene's controller. It holds the game state record (GameRecord) and
-// the stage handles (GameHandles) and drives the stage through them. Its
-// handlers and steps are spread over the subsystem folders, one file per
-// concern; each subsystem declares its own extra members in its Members.inc.
+// the stage handles (GameHandles) and drives the stage through them. Every
+// handler and step is a GameManager method without arguments, spread over the
+// subsystem folders, one file per concern. The state and helpers of a
+// subsystem live in a class of its folder (DialLocks, Navigation, Inventory,
+// Work ...), owned here; the steps forward to it. A subsystem's Members.inc
+// holds only the few GameManager methods of its own the others call.
 
 #include "core/GameHandles.h"
 #include "core/GameRecord.h"
 #include "core/GameSteps.h"
 #include "core/NotBuiltYet.h"
 #include "core/Stage.h"
-#include "puzzles/DialLocks.h"
 #include "inventory/Inventory.h"
+#include "puzzles/DialLocks.h"
 #include "rooms/Navigation.h"
 #include "work/Work.h"
 
@@ -47,7 +50,8 @@ class GameManager : public Controller, public GameRecord, public GameHandles {
   void Sound(ClipRef c) { stage_.PlaySound(c); }
   void Schedule(Step step, double delaySeconds) { stage_.ScheduleStep(StepName(step), delaySeconds); }
   Stage& stage() { return stage_; }
-  // The subsystems' public operations, for the steps of other subsystems.
+  // The subsystems' public operations, for code outside GameManager's own
+  // methods (table functions, tests); steps reach the members directly.
   Work& work() { return work_; }
   Inventory& inventory() { return inventory_; }
 
@@ -60,7 +64,7 @@ class GameManager : public Controller, public GameRecord, public GameHandles {
   void BindStatusBarHandles();
   void BindSettingsHandles();
 
-  // Members of the subsystems (helpers with arguments, private state).
+  // GameManager methods of the subsystems (display, start-up, dial changes).
 #include "core/Members.inc"
 #include "rooms/Members.inc"
 #include "puzzles/Members.inc"
