@@ -30,17 +30,7 @@ void View3B(GameManager& g) {
   g.Show(g.room03C[1]);
   g.Show(g.room03B[0]);
   g.Hide(g.backGround[8]);
-  if (!g.flag_Work01) {
-    // Until job 1 is taken up, every visit starts it afresh.
-    g.WorkScore = 0;
-    g.Hide(g.upperUI[16]);
-    g.Show(g.upperUI[17]);
-    g.UI_WorkStatusON = true;
-    g.EnergyScore = 10;
-    g.Show(g.upperUI[18]);
-    g.Hide(g.upperUI[19]);
-    g.Hide(g.upperUI[20]);
-  }
+  g.work().EnterJobView(1);
 }
 
 void View4B(GameManager& g) {
@@ -49,12 +39,7 @@ void View4B(GameManager& g) {
   g.Show(g.room04C[1]);
   g.Show(g.room04B[0]);
   g.Hide(g.backGround[8]);
-  if (!g.flag_Work02) {
-    g.WorkScore = 0;
-    g.Hide(g.upperUI[18]);
-    g.Show(g.upperUI[19]);
-    g.Hide(g.upperUI[20]);
-  }
+  g.work().EnterJobView(2);
 }
 
 void View5B(GameManager& g) {
@@ -63,12 +48,7 @@ void View5B(GameManager& g) {
   g.Show(g.room05C[1]);
   g.Hide(g.backGround[8]);
   g.Schedule(Step::R5B_jobStatusON, 0.1);
-  if (!g.flag_Work03) {
-    g.WorkScore = 0;
-    g.Hide(g.upperUI[18]);
-    g.Hide(g.upperUI[19]);
-    g.Show(g.upperUI[20]);
-  }
+  g.work().EnterJobView(3);
   if (g.flag_Eve01) {
     g.Show(g.room05B[15]);
     g.Show(g.room05B[20]);
