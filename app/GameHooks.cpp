@@ -37,6 +37,7 @@ EngineConfig GameEngineConfig(const AppOptions& o, const FrontEndParts& parts) {
   c.audio = parts.audio;
   c.services = parts.services;
   c.recordPlayedClips = parts.recordPlayedClips;
+  c.saveIsScratch = parts.saveIsScratch;
   return c;
 }
 

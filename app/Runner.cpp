@@ -430,6 +430,7 @@ bool Runner::Start() {
   parts.saveDir = options_.saveDir.empty() ? sdl::PlayerDataFolder() : options_.saveDir;
   parts.language = options_.language;
   parts.recordPlayedClips = true;
+  parts.saveIsScratch = options_.scratchSave;
   engine_ = std::make_unique<Engine>(hooks_.engineConfig(parts));
 
   const std::string scene = options_.scene.empty() ? hooks_.startScene : options_.scene;

@@ -21,6 +21,7 @@ nr::sdl::WindowOptions WindowOptionsFrom(const nr::AppOptions& o) {
   w.windowW = o.windowW;
   w.windowH = o.windowH;
   w.fullscreen = o.fullscreen;
+  nr::sdl::ParseRendererKind(o.renderer, &w.renderer);  // checked by the command line
   w.quitAfterFrames = o.quitAfterFrames;
   w.screenshot = o.screenshot;
   w.screenshotAt = o.screenshotAt;

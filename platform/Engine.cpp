@@ -46,6 +46,8 @@ struct Engine::Impl {
   std::string noName;
   ElementTree emptyTree;
   std::vector<Picture> noPictures;
+  // Whether anything a back-end draws may have changed since it last asked.
+  bool visibleChange = true;
 };
 
 Engine::Engine(EngineConfig config) : impl_(std::make_unique<Impl>(std::move(config))) {
@@ -57,7 +59,7 @@ Engine::Engine(EngineConfig config) : impl_(std::make_unique<Impl>(std::move(con
   impl_->texts.Load(impl_->config.assetDir, impl_->config.language, [this](std::string_view l) { Log(l); });
   const EngineConfig& c = impl_->config;
   if (!c.saveDir.empty()) {
-    impl_->storage = c.saveStorage ? c.saveStorage(c.saveDir) : std::make_unique<FileStorage>(c.saveDir);
+    impl_->storage = c.saveStorage ? c.saveStorage(c.saveDir) : std::make_unique<FileStorage>(c.saveDir, !c.saveIsScratch);
     impl_->save.emplace(*impl_->storage, c.saveFileName, [this](std::string_view l) { Log(l); });
   }
 }
@@ -179,8 +181,25 @@ void Engine::PlaceScene(std::unique_ptr<RunningScene> fresh) {
     return it == data.elementByName.end() ? -1 : it->second;
   }();
   ResolveTexts(data, m.texts, [this](std::string_view l) { Log(l); });
+  IndexScene(*fresh);
   if (m.config.audio) m.config.audio->Load(data.clips, data.music);
   m.scene = std::move(fresh);
+  m.visibleChange = true;
+}
+
+// What frames and presses look up in a placed scene: the tweens and
+// animations already playing (a kept element may bring some along) and the
+// elements of each handler.
+void Engine::IndexScene(RunningScene& s) {
+  s.activeTweens.clear();
+  s.activeAnimations.clear();
+  for (size_t i = 0; i < s.data.tweens.size(); ++i)
+    if (s.data.tweens[i].playing) s.activeTweens.push_back(static_cast<int32_t>(i));
+  for (size_t i = 0; i < s.data.animations.size(); ++i)
+    if (s.data.animations[i].playing >= 0) s.activeAnimations.push_back(static_cast<int32_t>(i));
+  s.elementsByHandler.clear();
+  for (int32_t id = 1; id < s.data.tree.size(); ++id)
+    if (const std::string& h = s.data.tree.at(id).handler; !h.empty()) s.elementsByHandler[h].push_back(id);
 }
 
 // The new scene's own controllers wake and start; the carried ones hear
@@ -263,9 +282,8 @@ void Engine::Frame() {
     s->steps[step]();
     if (AfterCall()) return;
   }
-  // 3. Tweens, then animations.
-  for (auto& t : s->data.tweens) AdvanceTween(t, s->data.tree);
-  for (auto& a : s->data.animations) AdvanceAnimation(a, s->data.tree);
+  // 3. Tweens, then animations (only those playing).
+  AdvanceMotion(*s);
   // 4. Per-frame updates.
   for (auto& c : s->controllers) {
     c->Update();
@@ -282,6 +300,20 @@ void Engine::Frame() {
       playing[t] = want[t];
       if (m.config.audio) m.config.audio->SetMusicPlaying(static_cast<int32_t>(t), want[t] != 0);
     }
+}
+
+void Engine::AdvanceMotion(RunningScene& s) {
+  if (!s.activeTweens.empty() || !s.activeAnimations.empty()) impl_->visibleChange = true;
+  std::erase_if(s.activeTweens, [&s](int32_t t) { return !AdvanceTween(s.data.tweens[t], s.data.tree); });
+  std::erase_if(s.activeAnimations,
+                [&s](int32_t a) { return !AdvanceAnimation(s.data.animations[a], s.data.tree); });
+}
+
+bool Engine::TakeVisibleChange() { return std::exchange(impl_->visibleChange, false); }
+
+bool Engine::Animating() const {
+  const RunningScene* s = impl_->scene.get();
+  return s && (!s->activeTweens.empty() || !s->activeAnimations.empty());
 }
 
 long Engine::FrameCount() const { return impl_->scene ? impl_->scene->frame : 0; }
@@ -329,12 +361,12 @@ const std::vector<Picture>& Engine::pictures() const {
 float Engine::canvasW() const { return impl_->scene ? impl_->scene->data.canvasW : 1080; }
 float Engine::canvasH() const { return impl_->scene ? impl_->scene->data.canvasH : 1920; }
 
-std::vector<int32_t> Engine::ElementsWithHandler(std::string_view handler) const {
-  std::vector<int32_t> out;
-  const ElementTree& t = tree();
-  for (int32_t id = 1; id < t.size(); ++id)
-    if (t.at(id).handler == handler) out.push_back(id);
-  return out;
+const std::vector<int32_t>& Engine::ElementsWithHandler(std::string_view handler) const {
+  static const std::vector<int32_t> kNone;
+  if (!impl_->scene) return kNone;
+  const auto& index = impl_->scene->elementsByHandler;
+  auto it = index.find(handler);
+  return it == index.end() ? kNone : it->second;
 }
 
 int32_t Engine::ElementAt(std::string_view group, int index) const {
@@ -382,6 +414,7 @@ void Engine::SetLanguage(std::string_view language) {
   auto log = [this](std::string_view l) { Log(l); };
   m.texts.Load(m.config.assetDir, language, log);
   if (m.scene) ResolveTexts(m.scene->data, m.texts, log);
+  m.visibleChange = true;
 }
 
 const std::string& Engine::Language() const { return impl_->config.language; }
@@ -408,6 +441,7 @@ void Engine::SetElementShown(ElementRef element, bool shown) {
     Log("SetElementShown: unbound element");
     return;
   }
+  if (e->shown != shown) impl_->visibleChange = true;
   e->shown = shown;
 }
 
@@ -418,6 +452,8 @@ void Engine::RestartTween(TweenRef tween) {
     return;
   }
   nr::RestartTween(s->data.tweens[tween.id], s->data.tree);
+  MarkActive(s->activeTweens, tween.id);
+  impl_->visibleChange = true;
 }
 
 TweenRef Engine::FindTweenById(std::string_view id) {
@@ -447,6 +483,8 @@ void Engine::PlayAnimation(AnimationRef animation) {
   }
   AnimationPlayer& a = s->data.animations[animation.id];
   PlayClip(a, a.defaultClip, s->data.tree);
+  MarkActive(s->activeAnimations, animation.id);
+  impl_->visibleChange = true;
 }
 
 void Engine::PlayAnimationClip(AnimationRef animation, std::string_view clip) {
@@ -459,6 +497,8 @@ void Engine::PlayAnimationClip(AnimationRef animation, std::string_view clip) {
   for (size_t i = 0; i < a.clips.size(); ++i)
     if (a.clips[i].name == clip) {
       PlayClip(a, static_cast<int32_t>(i), s->data.tree);
+      MarkActive(s->activeAnimations, animation.id);
+      impl_->visibleChange = true;
       return;
     }
   Log("PlayAnimationClip: " + s->data.tree.at(a.element).name + " has no clip " + std::string(clip));
@@ -481,7 +521,10 @@ void Engine::SetCounterText(ElementRef text, int32_t value) {
     return;
   }
   e->textKey.clear();  // a counter's digits are not translated
-  e->text = std::to_string(value);
+  std::string digits = std::to_string(value);
+  if (e->text == digits) return;  // the refresh writes the counters every frame
+  e->text = std::move(digits);
+  impl_->visibleChange = true;
 }
 
 void Engine::SetElementPicture(ElementRef element, PictureRef picture) {
@@ -491,6 +534,7 @@ void Engine::SetElementPicture(ElementRef element, PictureRef picture) {
     Log("SetElementPicture: unbound element or picture");
     return;
   }
+  if (e->picture != picture.id) impl_->visibleChange = true;
   e->picture = picture.id;
 }
 
@@ -501,6 +545,7 @@ void Engine::SetRoomPanelPosition(float x, float y) {
     return;
   }
   Element& e = s->data.tree.at(s->roomPanel);
+  if (e.x != x || e.y != y) impl_->visibleChange = true;
   e.x = x;
   e.y = y;
   for (auto& t : s->data.tweens) ReleaseTweenTarget(t, s->roomPanel, Prop::Position);
