@@ -4,11 +4,7 @@
 #include "core/Controllers.h"
 #include "core/GameRecord.h"
 #include "core/Settings.h"
-
-#if __has_include("platform/sdl/Screenshot.h")
-#include "platform/sdl/Screenshot.h"
-#define NR_HAVE_SCREENSHOT 1
-#endif
+#include "platform/posix/DataFolder.h"
 
 namespace nr {
 
@@ -65,11 +61,7 @@ RunnerHooks GameRunnerHooks(const AppOptions& options) {
     f->Set(*r, value);
     return true;
   };
-#ifdef NR_HAVE_SCREENSHOT
-  h.screenshot = [](const Engine& engine, const std::string& path, std::string* error) {
-    return sdl::RenderScreenshot(engine, path, error);
-  };
-#endif
+  h.playerDataFolder = PosixDataFolder;
   return h;
 }
 

@@ -9,7 +9,6 @@
 
 #include "app/RunnerScript.h"
 #include "platform/Names.h"
-#include "platform/sdl/Services.h"
 
 namespace nr {
 
@@ -427,7 +426,8 @@ bool Runner::Start() {
   FrontEndParts parts;
   parts.audio = &audio_;
   parts.services = &services_;
-  parts.saveDir = options_.saveDir.empty() ? sdl::PlayerDataFolder() : options_.saveDir;
+  parts.saveDir = options_.saveDir;
+  if (parts.saveDir.empty() && hooks_.playerDataFolder) parts.saveDir = hooks_.playerDataFolder();
   parts.language = options_.language;
   parts.recordPlayedClips = true;
   parts.saveIsScratch = options_.scratchSave;

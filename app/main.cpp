@@ -8,6 +8,8 @@
 #include "app/GameSetup.h"
 #include "app/Runner.h"
 #include "platform/sdl/App.h"
+#include "platform/sdl/Screenshot.h"
+#include "platform/sdl/Services.h"
 
 namespace {
 // The window gets the game's setup and the command line's choices.
@@ -44,6 +46,13 @@ int main(int argc, char** argv) {
     case nr::CommandLine::Outcome::Run: break;
   }
   const nr::AppOptions& o = cl.options;
-  if (o.headless) return nr::RunScript(o, nr::GameRunnerHooks(o));
+  if (o.headless) {
+    nr::RunnerHooks hooks = nr::GameRunnerHooks(o);
+    hooks.screenshot = [](const nr::Engine& engine, const std::string& path, std::string* error) {
+      return nr::sdl::RenderScreenshot(engine, path, error);
+    };
+    hooks.playerDataFolder = nr::sdl::PlayerDataFolder;
+    return nr::RunScript(o, hooks);
+  }
   return nr::sdl::RunWindowed(WindowOptionsFrom(o));
 }
