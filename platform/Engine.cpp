@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 
 #include "platform/HitTest.h"
@@ -48,6 +49,12 @@ struct Engine::Impl {
   std::vector<Picture> noPictures;
   // Whether anything a back-end draws may have changed since it last asked.
   bool visibleChange = true;
+  // Scenes as read from their files, before anything ran: loading a scene
+  // again (a reload, a return to the title) copies instead of parsing, as
+  // long as no scene file has changed since (a designer may edit them while
+  // the game runs).
+  std::map<std::string, SceneData, std::less<>> readScenes;
+  std::string readScenesStamp;
 };
 
 Engine::Engine(EngineConfig config) : impl_(std::make_unique<Impl>(std::move(config))) {
@@ -86,6 +93,24 @@ void ResolveTexts(SceneData& s, Localisation& texts, const Localisation::LogFn& 
 }
 }  // namespace
 
+namespace {
+// Names, sizes and modification times of every scene file: equal stamps,
+// unchanged files.
+std::string SceneFilesStamp(const std::string& assetDir) {
+  namespace fs = std::filesystem;
+  std::string stamp;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(fs::path(assetDir) / "scenes", ec), end; !ec && it != end;
+       it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    const auto size = it->file_size(ec);
+    const auto time = it->last_write_time(ec).time_since_epoch().count();
+    stamp += it->path().string() + ' ' + std::to_string(size) + ' ' + std::to_string(time) + '\n';
+  }
+  return stamp;
+}
+}  // namespace
+
 // A scene load, in the order it happens: read the files, create the
 // controllers and their steps, check everything the scene and its
 // controllers address; only then end the old scene (carrying over what it
@@ -94,7 +119,15 @@ bool Engine::LoadScene(std::string_view name, std::string* error) {
   Impl& m = *impl_;
   auto fresh = std::make_unique<RunningScene>();
   Problems problems;
-  ReadScene(m.config.assetDir, name, fresh->data, problems);
+  if (std::string stamp = SceneFilesStamp(m.config.assetDir); stamp != m.readScenesStamp) {
+    m.readScenes.clear();
+    m.readScenesStamp = std::move(stamp);
+  }
+  if (auto read = m.readScenes.find(name); read != m.readScenes.end()) {
+    fresh->data = read->second;
+  } else if (ReadScene(m.config.assetDir, name, fresh->data, problems)) {
+    m.readScenes.emplace(std::string(name), fresh->data);
+  }
   CreateControllers(*fresh, problems);
   CheckScene(*fresh, problems);
   if (!problems.empty()) {
