@@ -1,7 +1,6 @@
 #include "platform/sdl/App.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cmath>
 #include <cstdio>
@@ -83,13 +82,11 @@ struct SdlSession {
     // Mouse and touch are told apart here, so neither is synthesized from the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // SDL_image starts the PNG codec itself when a picture first loads.
     ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
-    if (ok) IMG_Init(IMG_INIT_PNG);
   }
   ~SdlSession() {
-    if (!ok) return;
-    IMG_Quit();
-    SDL_Quit();
+    if (ok) SDL_Quit();
   }
 };
 
@@ -410,7 +407,6 @@ int RunScreenshot(const WindowOptions& o) {
     std::fprintf(stderr, "ninerooms: cannot start SDL: %s\n", SDL_GetError());
     return 1;
   }
-  IMG_Init(IMG_INIT_PNG);
   int code = 0;
   {
     SdlServices services;
@@ -430,7 +426,6 @@ int RunScreenshot(const WindowOptions& o) {
     }
   }
   if (!scratch.empty()) std::filesystem::remove_all(scratch, ec);
-  IMG_Quit();
   SDL_Quit();
   return code;
 }

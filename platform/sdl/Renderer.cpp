@@ -1,10 +1,10 @@
 #include "platform/sdl/Renderer.h"
 
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/MediaLibraries.h"
 #include "platform/sdl/Shapes.h"
 
 namespace nr::sdl {
@@ -374,11 +374,12 @@ Renderer::PictureTexture& Renderer::PictureFile(const std::string& file) {
   auto it = pictureTextures_.find(file);
   if (it != pictureTextures_.end()) return it->second;
   const std::string path = settings_.assetDir + "/" + file;
-  SDL_Texture* tex = IMG_LoadTexture(renderer_, path.c_str());
+  const ImageLibrary* image = Image();
+  SDL_Texture* tex = image ? image->LoadTexture(renderer_, path.c_str()) : nullptr;
   if (tex)
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   else
-    SDL_Log("picture %s did not load (%s); drawing its greybox instead", path.c_str(), IMG_GetError());
+    SDL_Log("picture %s did not load (%s); drawing its greybox instead", path.c_str(), SDL_GetError());
   return pictureTextures_[file] = PictureTexture{tex, 255};
 }
 
