@@ -2,12 +2,20 @@
 
 #include "ads/AdMobReward.h"
 #include "core/GameManager.h"
+#include "scenes/EndingManager.h"
+#include "scenes/LanguageSwitcher.h"
+#include "scenes/SoundManager.h"
+#include "scenes/TitleManager.h"
 
 namespace nr {
 
 std::unique_ptr<Controller> CreateController(std::string_view type, Stage& stage) {
   if (type == "GameManager") return std::make_unique<GameManager>(stage);
   if (type == AdMobReward::kType) return std::make_unique<AdMobReward>(stage);
+  if (type == TitleManager::kType) return std::make_unique<TitleManager>(stage);
+  if (type == SoundManager::kType) return std::make_unique<SoundManager>(stage);
+  if (type == LanguageSwitcher::kType) return std::make_unique<LanguageSwitcher>(stage);
+  if (const EndingRow* ending = FindEnding(type)) return std::make_unique<EndingManager>(stage, *ending);
   return nullptr;
 }
 

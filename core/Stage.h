@@ -93,6 +93,20 @@ class Stage {
   virtual void SwitchScene(std::string_view sceneName) = 0;
   // Opens a web page outside the game.
   virtual void OpenExternalPage(std::string_view address) = 0;
+  // Sets an exposed mixer parameter in decibels (0 full, -80 silent), e.g.
+  // "BGMVol", "SEVol". The value holds across scene switches.
+  virtual void SetMixerParameter(std::string_view name, float decibels) {
+    Log("SetMixerParameter " + std::string(name) + ": this stage has no mixer; " + std::to_string(decibels) +
+        " dB ignored");
+  }
+  // The device's system language as a locale tag ("ja-JP", "zh-Hant-TW", "fr").
+  virtual std::string SystemLocale() { return {}; }
+  // Whether the localisation data holds a language of that name ("Korean").
+  virtual bool HasLanguage(std::string_view) { return false; }
+  // Makes that language the current one of every localised text.
+  virtual void SetCurrentLanguage(std::string_view) {}
+  // Keeps the controller and its element alive across later scene loads.
+  virtual void KeepAliveAcrossScenes(Controller&) {}
   // Finds a scene element by its name.
   virtual ElementRef FindElementByName(std::string_view name) = 0;
   // The platform's debug log.

@@ -63,6 +63,8 @@ struct Element {
   // Taps.
   std::string handler;      // the step a tap calls; empty: does not take taps
   int32_t handlerStep = -1;  // resolved index of the handler in the step registry
+  std::vector<std::string> alsoHandlers;  // further steps the same tap calls, in order
+  std::vector<int32_t> alsoHandlerSteps;  // their resolved indices
   bool blocksTaps = false;   // a tap that reaches it stops here
 
   // Attachments (indices into the engine's tables; -1: none).

@@ -32,6 +32,7 @@ struct RunningScene {
   long frame = 0;
   std::vector<char> musicPlaying;  // per track
   std::vector<char> musicWanted;   // per track, this frame's wish (kept to spare a per-frame allocation)
+  std::vector<int32_t> firedSteps;  // steps the animations' keys reached this frame (kept likewise)
   int32_t roomPanel = -1;
 };
 
@@ -48,6 +49,15 @@ struct Engine::Impl {
   std::vector<std::pair<float, float>> taps;
   std::vector<std::string> played;
   Localisation texts;
+  std::vector<std::string> languagesWithTexts;  // found once, at start
+  // Controllers that outlive their scene, with the type and element they
+  // were declared on: a later scene declaring the same gets these instead.
+  struct Kept {
+    std::unique_ptr<Controller> controller;
+    std::string type, element;
+  };
+  std::vector<Kept> kept;
+  std::map<std::string, float, std::less<>> mixer;  // dB, as last set
   std::string noName;
   ElementTree emptyTree;
   std::vector<Picture> noPictures;
@@ -60,6 +70,7 @@ Engine::Engine(EngineConfig config) : impl_(std::make_unique<Impl>(std::move(con
     impl_->config.language = "English";
   }
   impl_->texts.Load(impl_->config.assetDir, impl_->config.language, [this](std::string_view l) { Log(l); });
+  impl_->languagesWithTexts = Localisation::LanguagesWithTexts(impl_->config.assetDir);
 }
 
 Engine::~Engine() {
@@ -68,6 +79,7 @@ Engine::~Engine() {
     auto& c = impl_->scene->controllers;
     while (!c.empty()) c.pop_back();
   }
+  while (!impl_->kept.empty()) impl_->kept.pop_back();
 }
 
 // ---------------------------------------------------------------------------
@@ -94,13 +106,19 @@ bool Engine::LoadScene(std::string_view name, std::string* error) {
   // Controllers, their steps and what they address.
   SceneRequirements needs;
   for (const auto& entry : data.controllers) {
-    std::unique_ptr<Controller> c = m.config.controllers ? m.config.controllers(entry.type, *this) : nullptr;
-    if (!c) problems.AddPlain(entry.place + ": controller type " + Quoted(entry.type) + " is not known");
+    // A controller kept alive from an earlier scene stands in for its like.
+    bool survivor = std::any_of(m.kept.begin(), m.kept.end(), [&](const Impl::Kept& k) {
+      return k.type == entry.type && k.element == entry.elementName;
+    });
+    std::unique_ptr<Controller> c =
+        !survivor && m.config.controllers ? m.config.controllers(entry.type, *this) : nullptr;
+    if (!c && !survivor) problems.AddPlain(entry.place + ": controller type " + Quoted(entry.type) + " is not known");
     fresh->controllers.push_back(std::move(c));
   }
   m.registering = fresh.get();
   for (auto& c : fresh->controllers)
     if (c) c->RegisterSteps(*this);
+  for (auto& k : m.kept) k.controller->RegisterSteps(*this);
   m.registering = nullptr;
   for (const auto& dup : fresh->duplicateSteps)
     problems.AddPlain(data.name + ": step " + Quoted(dup) + " is registered twice");
@@ -108,14 +126,25 @@ bool Engine::LoadScene(std::string_view name, std::string* error) {
     if (c) c->Require(needs);
   CheckRequirements(data, needs, problems);
 
+  // Every step a tap or an animation key calls must be a step of a controller.
+  auto resolve = [&](const std::string& step, const std::string& where) {
+    auto it = fresh->stepByName.find(step);
+    if (it != fresh->stepByName.end()) return it->second;
+    problems.AddPlain(where + Quoted(step) + " is not a step of any controller");
+    return -1;
+  };
   for (int32_t id = 1; id < data.tree.size(); ++id) {
     Element& e = data.tree.at(id);
     if (e.handler.empty()) continue;
-    auto it = fresh->stepByName.find(e.handler);
-    if (it == fresh->stepByName.end())
-      problems.AddPlain(data.elementPlaces[id] + ": tap " + Quoted(e.handler) + " is not a step of any controller");
-    else e.handlerStep = it->second;
+    e.handlerStep = resolve(e.handler, data.elementPlaces[id] + ": tap ");
+    e.alsoHandlerSteps.clear();
+    for (const auto& h : e.alsoHandlers) e.alsoHandlerSteps.push_back(resolve(h, data.elementPlaces[id] + ": tap "));
   }
+  for (auto& player : data.animations)
+    for (auto& clip : player.clips)
+      for (auto& event : clip.events)
+        event.stepIndex =
+            resolve(event.step, data.elementPlaces[player.element] + ": animation: " + Quoted(clip.name) + ": event ");
   if (m.config.knowsField)
     for (const auto& [type, values] : data.initialValues)
       for (const auto& v : values)
@@ -151,8 +180,11 @@ bool Engine::LoadScene(std::string_view name, std::string* error) {
   if (m.config.audio) m.config.audio->Load(data.clips, data.music);
   m.scene = std::move(fresh);
   RunningScene* s = m.scene.get();
-  for (auto& c : s->controllers) c->Awake();
-  for (auto& c : s->controllers) c->Start();
+  // Start may hand a controller over to the kept ones, which empties its slot.
+  for (auto& c : s->controllers)
+    if (c) c->Awake();
+  for (size_t i = 0; i < s->controllers.size(); ++i)
+    if (s->controllers[i]) s->controllers[i]->Start();
   if (error) error->clear();
   return true;
 }
@@ -196,10 +228,15 @@ int32_t Engine::TapNow(float x, float y) {
   if (!m.scene) return -1;
   int32_t hit = HitTest(x, y);
   if (hit < 0) return -1;
-  int32_t step = m.scene->data.tree.at(hit).handlerStep;
-  if (step >= 0) {
+  const Element& e = m.scene->data.tree.at(hit);
+  if (e.handlerStep < 0) return hit;
+  // The handlers of one tap run one after another, unless one leaves the scene.
+  std::vector<int32_t> steps{e.handlerStep};
+  steps.insert(steps.end(), e.alsoHandlerSteps.begin(), e.alsoHandlerSteps.end());
+  for (int32_t step : steps) {
+    if (step < 0) continue;
     m.scene->steps[step]();
-    AfterCall();
+    if (AfterCall()) break;
   }
   return hit;
 }
@@ -225,12 +262,30 @@ void Engine::Frame() {
     s->steps[step]();
     if (AfterCall()) return;
   }
-  // 3. Tweens, then animations.
+  // 3. Tweens, then animations (those that play when shown start first), then
+  // the steps their keys reached.
   for (auto& t : s->data.tweens) AdvanceTween(t, s->data.tree);
-  for (auto& a : s->data.animations) AdvanceAnimation(a, s->data.tree);
+  for (auto& a : s->data.animations) {
+    if (!a.playOnShow) continue;
+    bool shown = s->data.tree.EffectivelyShown(a.element);
+    if (shown && !a.wasShown) PlayClip(a, a.defaultClip, s->data.tree);
+    a.wasShown = shown;
+  }
+  std::vector<int32_t>& fired = s->firedSteps;
+  fired.clear();
+  for (auto& a : s->data.animations) AdvanceAnimation(a, s->data.tree, &fired);
+  for (size_t i = 0; i < fired.size(); ++i) {
+    s->steps[fired[i]]();
+    if (AfterCall()) return;
+  }
   // 4. Per-frame updates.
   for (auto& c : s->controllers) {
+    if (!c) continue;
     c->Update();
+    if (AfterCall()) return;
+  }
+  for (size_t i = 0; i < m.kept.size(); ++i) {
+    m.kept[i].controller->Update();
     if (AfterCall()) return;
   }
   // 5. Music follows the effective visibility of its elements.
@@ -300,8 +355,11 @@ float Engine::canvasH() const { return impl_->scene ? impl_->scene->data.canvasH
 std::vector<int32_t> Engine::ElementsWithHandler(std::string_view handler) const {
   std::vector<int32_t> out;
   const ElementTree& t = tree();
-  for (int32_t id = 1; id < t.size(); ++id)
-    if (t.at(id).handler == handler) out.push_back(id);
+  for (int32_t id = 1; id < t.size(); ++id) {
+    const Element& e = t.at(id);
+    if (e.handler == handler || std::find(e.alsoHandlers.begin(), e.alsoHandlers.end(), handler) != e.alsoHandlers.end())
+      out.push_back(id);
+  }
   return out;
 }
 
@@ -317,7 +375,9 @@ Controller* Engine::FindControllerByType(std::string_view type) const {
   if (!impl_->scene) return nullptr;
   const auto& entries = impl_->scene->data.controllers;
   for (size_t i = 0; i < entries.size(); ++i)
-    if (entries[i].type == type) return impl_->scene->controllers[i].get();
+    if (entries[i].type == type && impl_->scene->controllers[i]) return impl_->scene->controllers[i].get();
+  for (const auto& k : impl_->kept)
+    if (k.type == type) return k.controller.get();
   return nullptr;
 }
 
@@ -475,6 +535,44 @@ void Engine::OpenExternalPage(std::string_view address) {
   }
   if (!impl_->config.services || !impl_->config.services->OpenUrl(address))
     Log("OpenExternalPage: could not open " + std::string(address));
+}
+
+void Engine::SetMixerParameter(std::string_view name, float decibels) {
+  impl_->mixer[std::string(name)] = decibels;
+  if (impl_->config.audio) impl_->config.audio->SetMixerParameter(name, decibels);
+}
+
+std::optional<float> Engine::MixerParameter(std::string_view name) const {
+  auto it = impl_->mixer.find(name);
+  if (it == impl_->mixer.end()) return std::nullopt;
+  return it->second;
+}
+
+std::string Engine::SystemLocale() {
+  if (!impl_->config.systemLocale.empty()) return impl_->config.systemLocale;
+  if (!impl_->config.services) return {};
+  auto locales = impl_->config.services->PreferredLocales();
+  return locales.empty() ? std::string() : locales.front();
+}
+
+bool Engine::HasLanguage(std::string_view name) {
+  const auto& have = impl_->languagesWithTexts;
+  return std::find(have.begin(), have.end(), name) != have.end();
+}
+
+void Engine::SetCurrentLanguage(std::string_view name) {
+  if (name != impl_->config.language) SetLanguage(name);
+}
+
+void Engine::KeepAliveAcrossScenes(Controller& controller) {
+  RunningScene* s = impl_->scene.get();
+  if (!s) return;
+  for (size_t i = 0; i < s->controllers.size(); ++i)
+    if (s->controllers[i].get() == &controller) {
+      const ControllerEntry& entry = s->data.controllers[i];
+      impl_->kept.push_back({std::move(s->controllers[i]), entry.type, entry.elementName});
+      return;
+    }
 }
 
 ElementRef Engine::FindElementByName(std::string_view name) {

@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,9 @@ struct EngineConfig {
   AudioOut* audio = nullptr;      // may be null (headless): plays are still recorded
   SystemServices* services = nullptr;  // may be null: log to stderr, pages refused
   std::vector<std::string> allowedPages;  // the only addresses OpenExternalPage opens
+  // The system language the game is told ("ja", "zh-Hant" ...); empty: the
+  // first of the services' preferred locales.
+  std::string systemLocale;
   // Whether a controller type has a field of that name (checks the scene's
   // initialValues); null: names are not checked.
   std::function<bool(std::string_view type, std::string_view field)> knowsField;
@@ -97,6 +101,9 @@ class Engine final : public Stage, public StepRegistry {
   Controller* FindControllerByType(std::string_view type) const;
   // Clips played since the last call, as "TABLE[I]" (e.g. "SE_UI[5]").
   std::vector<std::string> TakePlayedClips();
+  // The value last set for a mixer parameter, in decibels; nothing when no
+  // step has set it yet.
+  std::optional<float> MixerParameter(std::string_view name) const;
 
   // Whether a music track (by name) is playing now.
   bool IsMusicPlaying(std::string_view track) const;
@@ -121,6 +128,11 @@ class Engine final : public Stage, public StepRegistry {
   void SetRoomPanelPosition(float x, float y) override;
   void SwitchScene(std::string_view sceneName) override;
   void OpenExternalPage(std::string_view address) override;
+  void SetMixerParameter(std::string_view name, float decibels) override;
+  std::string SystemLocale() override;
+  bool HasLanguage(std::string_view name) override;
+  void SetCurrentLanguage(std::string_view name) override;
+  void KeepAliveAcrossScenes(Controller& controller) override;
   ElementRef FindElementByName(std::string_view name) override;
   void Log(std::string_view line) override;
   ElementGroup FindGroup(std::string_view name) override;

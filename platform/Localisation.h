@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace nr {
 
@@ -17,6 +18,8 @@ class Localisation {
 
   // The language names the game hands over ("Japanese", "English" ...).
   static bool IsKnownLanguage(std::string_view language);
+  // The known languages that have at least one text file in the assets.
+  static std::vector<std::string> LanguagesWithTexts(const std::string& assetDir);
 
   // Loads the language's texts and the English ones; problems go to the log.
   void Load(const std::string& assetDir, std::string_view language, const LogFn& log);

@@ -56,16 +56,28 @@ struct AnimTrack {
   std::vector<std::pair<float, PropValue>> keys;  // time-ordered
 };
 
+// A key of a clip that calls a named step when playback reaches its time.
+struct AnimEvent {
+  float time = 0;
+  std::string step;
+  int32_t stepIndex = -1;  // resolved against the scene's steps at load
+};
+
 struct AnimClip {
   std::string name;
   float length = 0;
   std::vector<AnimTrack> tracks;
+  std::vector<AnimEvent> events;  // time-ordered
 };
 
 struct AnimationPlayer {
   int32_t element = -1;
   int32_t defaultClip = 0;
   std::vector<AnimClip> clips;
+  // Plays its default clip from the start whenever its element becomes shown
+  // with all its ancestors (also at scene start), as an animator does.
+  bool playOnShow = false;
+  bool wasShown = false;
 
   // Playing state.
   int32_t playing = -1;  // clip index, -1: none

@@ -259,9 +259,15 @@ void SceneBuilder::ReadElements(const Json& list, const Where& fileWhere) {
       if (auto a = Lookup(kAligns, *v)) e.align = *a;
       else p.Add(w, "align " + Quoted(*v) + " is not one of center, left, right");
     }
-    if (auto v = GetString(j, "tap", w, p)) {
+    // One handler, or a list of handlers called one after another.
+    if (auto v = GetStrings(j, "tap", w, p)) {
       if (v->empty()) p.Add(w, "tap is empty");
-      e.handler = *v;
+      for (const auto& h : *v)
+        if (h.empty()) p.Add(w, "tap is empty");
+      if (!v->empty()) {
+        e.handler = v->front();
+        e.alsoHandlers.assign(v->begin() + 1, v->end());
+      }
     }
     if (auto v = GetBool(j, "blocksTaps", w, p)) e.blocksTaps = *v;
     if (auto v = GetBool(j, "clip", w, p)) e.clipChildren = *v;
