@@ -550,9 +550,10 @@ std::optional<float> Engine::MixerParameter(std::string_view name) const {
 
 std::string Engine::SystemLocale() {
   if (!impl_->config.systemLocale.empty()) return impl_->config.systemLocale;
-  if (!impl_->config.services) return {};
-  auto locales = impl_->config.services->PreferredLocales();
-  return locales.empty() ? std::string() : locales.front();
+  auto locales = impl_->config.services ? impl_->config.services->PreferredLocales() : std::vector<std::string>{};
+  // Without a system to ask (the headless runner), the language the engine
+  // was started in stands for the system's.
+  return locales.empty() ? Localisation::LocaleTagOf(impl_->config.language) : locales.front();
 }
 
 bool Engine::HasLanguage(std::string_view name) {

@@ -45,7 +45,8 @@ struct EngineConfig {
   SystemServices* services = nullptr;  // may be null: log to stderr, pages refused
   std::vector<std::string> allowedPages;  // the only addresses OpenExternalPage opens
   // The system language the game is told ("ja", "zh-Hant" ...); empty: the
-  // first of the services' preferred locales.
+  // first of the services' preferred locales, or, when there are none, the
+  // locale of `language`.
   std::string systemLocale;
   // Whether a controller type has a field of that name (checks the scene's
   // initialValues); null: names are not checked.

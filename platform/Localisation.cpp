@@ -13,6 +13,13 @@ namespace nr {
 namespace {
 constexpr std::string_view kLanguages[] = {"Japanese", "English", "ChineseTraditional", "Chinese",
                                            "Korean",   "Russian", "Spanish"};
+constexpr std::string_view kLocaleTags[] = {"ja", "en", "zh-Hant", "zh-Hans", "ko", "ru", "es"};  // parallel
+}
+
+std::string Localisation::LocaleTagOf(std::string_view language) {
+  for (size_t i = 0; i < std::size(kLanguages); ++i)
+    if (kLanguages[i] == language) return std::string(kLocaleTags[i]);
+  return {};
 }
 
 bool Localisation::IsKnownLanguage(std::string_view language) {

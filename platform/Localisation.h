@@ -18,6 +18,9 @@ class Localisation {
 
   // The language names the game hands over ("Japanese", "English" ...).
   static bool IsKnownLanguage(std::string_view language);
+  // A locale tag that stands for the language ("Japanese" -> "ja",
+  // "ChineseTraditional" -> "zh-Hant"); empty for an unknown one.
+  static std::string LocaleTagOf(std::string_view language);
   // The known languages that have at least one text file in the assets.
   static std::vector<std::string> LanguagesWithTexts(const std::string& assetDir);
 
