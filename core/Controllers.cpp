@@ -15,7 +15,10 @@ std::unique_ptr<Controller> CreateController(std::string_view type, Stage& stage
   if (type == TitleManager::kType) return std::make_unique<TitleManager>(stage);
   if (type == SoundManager::kType) return std::make_unique<SoundManager>(stage);
   if (type == LanguageSwitcher::kType) return std::make_unique<LanguageSwitcher>(stage);
-  if (const EndingRow* ending = FindEnding(type)) return std::make_unique<EndingManager>(stage, *ending);
+#define NR_ENDING(scene, manager, ...) \
+  if (type == manager::kRow.controller) return std::make_unique<manager>(stage);
+#include "scenes/Endings.def"
+#undef NR_ENDING
   return nullptr;
 }
 

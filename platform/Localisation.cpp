@@ -10,36 +10,6 @@ namespace fs = std::filesystem;
 
 namespace nr {
 
-namespace {
-constexpr std::string_view kLanguages[] = {"Japanese", "English", "ChineseTraditional", "Chinese",
-                                           "Korean",   "Russian", "Spanish"};
-constexpr std::string_view kLocaleTags[] = {"ja", "en", "zh-Hant", "zh-Hans", "ko", "ru", "es"};  // parallel
-}
-
-std::string Localisation::LocaleTagOf(std::string_view language) {
-  for (size_t i = 0; i < std::size(kLanguages); ++i)
-    if (kLanguages[i] == language) return std::string(kLocaleTags[i]);
-  return {};
-}
-
-bool Localisation::IsKnownLanguage(std::string_view language) {
-  return std::find(std::begin(kLanguages), std::end(kLanguages), language) != std::end(kLanguages);
-}
-
-std::vector<std::string> Localisation::LanguagesWithTexts(const std::string& assetDir) {
-  std::vector<std::string> found;
-  for (std::string_view language : kLanguages) {
-    std::error_code ec;
-    fs::path dir = fs::path(assetDir) / "texts" / std::string(language);
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-      if (it->path().extension() == ".json") {
-        found.emplace_back(language);
-        break;
-      }
-  }
-  return found;
-}
-
 Localisation::Table Localisation::ReadLanguage(const std::string& assetDir, std::string_view language,
                                                const LogFn& log) {
   Table table;

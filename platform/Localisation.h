@@ -8,21 +8,12 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace nr {
 
 class Localisation {
  public:
   using LogFn = std::function<void(std::string_view)>;
-
-  // The language names the game hands over ("Japanese", "English" ...).
-  static bool IsKnownLanguage(std::string_view language);
-  // A locale tag that stands for the language ("Japanese" -> "ja",
-  // "ChineseTraditional" -> "zh-Hant"); empty for an unknown one.
-  static std::string LocaleTagOf(std::string_view language);
-  // The known languages that have at least one text file in the assets.
-  static std::vector<std::string> LanguagesWithTexts(const std::string& assetDir);
 
   // Loads the language's texts and the English ones; problems go to the log.
   void Load(const std::string& assetDir, std::string_view language, const LogFn& log);

@@ -5,67 +5,75 @@
 namespace nr {
 
 namespace {
-constexpr EndingRow kEndings[] = {
-#define NR_ENDING(scene, controller, group, sounds, musicOn, musicOff) \
-  {scene, #controller, #group, #sounds, #musicOn, #musicOff},
-#include "scenes/Endings.def"
-#undef NR_ENDING
-};
 constexpr const char* kTitleScene = "TitleScene";
 }  // namespace
 
-const EndingRow* FindEnding(std::string_view controllerType) {
-  for (const EndingRow& row : kEndings)
-    if (controllerType == row.controller) return &row;
-  return nullptr;
+template <size_t N>
+void EndingManager<N>::Require(SceneRequirements& needs) const {
+  needs.groups.push_back({kRow.group, 3});
+  needs.soundTables.push_back({kRow.sounds, 1});
 }
 
-void EndingManager::RegisterSteps(StepRegistry& registry) {
-  registry.AddStep("StartFade_Off", [this] { StartFade_Off(); });
-  registry.AddStep(row_.musicOn, [this] { MusicOn(); });
-  registry.AddStep(row_.musicOff, [this] { MusicOff(); });
-  registry.AddStep("LoadTitleScene", [this] { LoadTitleScene(); });
-  registry.AddStep("PushButton_Continue", [this] { PushButton_Continue(); });
-  registry.AddStep("PushButton_Restart", [this] { PushButton_Restart(); });
-  registry.AddStep("PushButton_Review", [this] { PushButton_Review(); });
-  registry.AddStep("StarRating", [this] { StarRating(); });
+template <size_t N>
+void EndingManager<N>::Awake() {
+  Endingobj = this->stage_.FindGroup(kRow.group);
+  SE_End = this->stage_.FindSoundTable(kRow.sounds);
 }
 
-void EndingManager::Require(SceneRequirements& needs) const {
-  needs.groups.push_back({row_.group, 3});
-  needs.soundTables.push_back({row_.sounds, 1});
+template <size_t N>
+void EndingManager<N>::Start() {
+  this->Schedule(Step::StartFade_Off, 13);
+  this->Schedule(Step::MusicOn, 1);
 }
 
-void EndingManager::Awake() {
-  Endingobj = stage_.FindGroup(row_.group);
-  SE_End = stage_.FindSoundTable(row_.sounds);
+template <size_t N>
+void EndingManager<N>::StartFade_Off() {
+  this->stage_.SetElementShown(Endingobj[0], false);
 }
 
-void EndingManager::Start() {
-  stage_.ScheduleStep("StartFade_Off", 13);
-  stage_.ScheduleStep(row_.musicOn, 1);
+template <size_t N>
+void EndingManager<N>::MusicOn() {
+  this->stage_.SetElementShown(Endingobj[3], true);
 }
 
-void EndingManager::StartFade_Off() { stage_.SetElementShown(Endingobj[0], false); }
-void EndingManager::MusicOn() { stage_.SetElementShown(Endingobj[3], true); }
-void EndingManager::MusicOff() { stage_.SetElementShown(Endingobj[3], false); }
-void EndingManager::LoadTitleScene() { stage_.SwitchScene(kTitleScene); }
-
-void EndingManager::LeaveForTitle(bool deleteSave) {
-  stage_.PlaySound(SE_End[0]);
-  stage_.SetElementShown(Endingobj[2], true);
-  if (deleteSave) stage_.DeleteSave();
-  stage_.ScheduleStep(row_.musicOff, 2);
-  stage_.SetElementShown(Endingobj[1], true);
-  stage_.ScheduleStep("LoadTitleScene", 3.5);
+template <size_t N>
+void EndingManager<N>::MusicOff() {
+  this->stage_.SetElementShown(Endingobj[3], false);
 }
 
-void EndingManager::PushButton_Continue() { LeaveForTitle(false); }
-void EndingManager::PushButton_Restart() { LeaveForTitle(true); }
-
-void EndingManager::PushButton_Review() {
-  stage_.PlaySound(SE_End[0]);
-  stage_.OpenExternalPage(OutsidePages::review);
+template <size_t N>
+void EndingManager<N>::LoadTitleScene() {
+  this->stage_.SwitchScene(kTitleScene);
 }
+
+template <size_t N>
+void EndingManager<N>::LeaveForTitle(bool deleteSave) {
+  this->stage_.PlaySound(SE_End[0]);
+  this->stage_.SetElementShown(Endingobj[2], true);
+  if (deleteSave) this->stage_.DeleteSave();
+  this->Schedule(Step::MusicOff, 2);
+  this->stage_.SetElementShown(Endingobj[1], true);
+  this->Schedule(Step::LoadTitleScene, 3.5);
+}
+
+template <size_t N>
+void EndingManager<N>::PushButton_Continue() {
+  LeaveForTitle(false);
+}
+
+template <size_t N>
+void EndingManager<N>::PushButton_Restart() {
+  LeaveForTitle(true);
+}
+
+template <size_t N>
+void EndingManager<N>::PushButton_Review() {
+  this->stage_.PlaySound(SE_End[0]);
+  this->stage_.OpenExternalPage(OutsidePages::review);
+}
+
+#define NR_ENDING(scene, controller, ...) template class EndingManager<k##controller>;
+#include "scenes/Endings.def"
+#undef NR_ENDING
 
 }  // namespace nr

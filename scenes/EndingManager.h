@@ -1,10 +1,11 @@
 #pragma once
-// The controller of an ending scene. The three endings differ only in their
-// names (scenes/Endings.def): each plays its ending, turns its music on after
-// 1 s, lifts the opening cover after 13 s, and offers continue (back to the
-// title, save kept), restart (save deleted) and review (the store page).
+// The controller of an ending scene. The three endings are one class that
+// differs only in its names (scenes/Endings.def): each plays its ending,
+// turns its music on after 1 s, lifts the opening cover after 13 s, and
+// offers continue (back to the title, save kept), restart (save deleted)
+// and review (the store page).
 
-#include <string_view>
+#include <cstddef>
 
 #include "core/Stage.h"
 
@@ -19,14 +20,21 @@ struct EndingRow {
   const char* musicOff;    // "End01_BGMOFF"
 };
 
-// The row of a controller type, or nullptr.
-const EndingRow* FindEnding(std::string_view controllerType);
+inline constexpr EndingRow kEndings[] = {
+#define NR_ENDING(scene, controller, group, sounds, musicOn, musicOff) \
+  {scene, #controller, #group, #sounds, #musicOn, #musicOff},
+#include "scenes/Endings.def"
+#undef NR_ENDING
+};
 
-class EndingManager : public Controller {
+template <size_t N>
+class EndingManager : public StepController<EndingManager<N>> {
+  using Base = StepController<EndingManager<N>>;
+
  public:
-  EndingManager(Stage& stage, const EndingRow& row) : stage_(stage), row_(row) {}
+  static constexpr const EndingRow& kRow = kEndings[N];
+  explicit EndingManager(Stage& stage) : Base(stage) {}
 
-  void RegisterSteps(StepRegistry& registry) override;
   void Require(SceneRequirements& needs) const override;
   void Awake() override;
   void Start() override;
@@ -40,15 +48,35 @@ class EndingManager : public Controller {
   void PushButton_Review();
   void StarRating() {}
 
+  enum class Step { StartFade_Off, MusicOn, MusicOff, LoadTitleScene, PushButton_Continue, PushButton_Restart,
+                    PushButton_Review, StarRating };
+  static constexpr StepRow<EndingManager> kSteps[] = {
+      {"StartFade_Off", &EndingManager::StartFade_Off},
+      {kRow.musicOn, &EndingManager::MusicOn},
+      {kRow.musicOff, &EndingManager::MusicOff},
+      {"LoadTitleScene", &EndingManager::LoadTitleScene},
+      {"PushButton_Continue", &EndingManager::PushButton_Continue},
+      {"PushButton_Restart", &EndingManager::PushButton_Restart},
+      {"PushButton_Review", &EndingManager::PushButton_Review},
+      {"StarRating", &EndingManager::StarRating},
+  };
+
   ElementGroup Endingobj;  // Ending1obj, Ending2obj or Ending3obj
   ClipTable SE_End;        // SE_End1, SE_End2 or SE_End3
 
  private:
   // Continue and restart share everything but the deletion of the save.
   void LeaveForTitle(bool deleteSave);
-
-  Stage& stage_;
-  const EndingRow& row_;
 };
+
+// End1Manager, End2Manager, End3Manager: the rows' names for the one class.
+enum EndingIndex : size_t {
+#define NR_ENDING(scene, controller, ...) k##controller,
+#include "scenes/Endings.def"
+#undef NR_ENDING
+};
+#define NR_ENDING(scene, controller, ...) using controller = EndingManager<k##controller>;
+#include "scenes/Endings.def"
+#undef NR_ENDING
 
 }  // namespace nr

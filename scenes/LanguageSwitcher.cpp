@@ -58,18 +58,12 @@ std::optional<Language> LanguageForSystemLocale(std::string_view locale) {
   return std::nullopt;
 }
 
-LanguageSwitcher::LanguageSwitcher(Stage& stage) : stage_(stage) {
+LanguageSwitcher::LanguageSwitcher(Stage& stage) : StepController(stage) {
   for (const LanguageRow& row : kLanguages) languageStrDict[row.value] = row.name;
 }
 
-void LanguageSwitcher::RegisterSteps(StepRegistry& registry) {
-#define NR_LANGUAGE(value, number, name, startLog, step, stepLog) registry.AddStep(#step, [this] { step(); });
-#include "scenes/Languages.def"
-#undef NR_LANGUAGE
-}
-
 void LanguageSwitcher::Start() {
-  stage_.KeepAliveAcrossScenes(*this);
+  stage_.KeepAcrossScenes(stage_.FindElementByName(kElement));
   ChangeBySystemLanguage();
 }
 

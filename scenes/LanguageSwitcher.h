@@ -24,12 +24,12 @@ enum class Language : int {
 // a script or region tells neither script apart and selects nothing.
 std::optional<Language> LanguageForSystemLocale(std::string_view locale);
 
-class LanguageSwitcher : public Controller {
+class LanguageSwitcher : public StepController<LanguageSwitcher> {
  public:
   static constexpr const char* kType = "LanguageSwitcher";
+  static constexpr const char* kElement = "LanguageSwitcher";  // its element, kept across scenes
   explicit LanguageSwitcher(Stage& stage);
 
-  void RegisterSteps(StepRegistry& registry) override;
   void Start() override;
   void Update() override;
 
@@ -39,12 +39,14 @@ class LanguageSwitcher : public Controller {
 #define NR_LANGUAGE(value, number, name, startLog, step, stepLog) void step();
 #include "scenes/Languages.def"
 #undef NR_LANGUAGE
+  static constexpr StepRow<LanguageSwitcher> kSteps[] = {
+#define NR_LANGUAGE(value, number, name, startLog, step, stepLog) {#step, &LanguageSwitcher::step},
+#include "scenes/Languages.def"
+#undef NR_LANGUAGE
+  };
 
   Language currentLanguage = Language::ENG;
   std::map<Language, std::string> languageStrDict;
-
- private:
-  Stage& stage_;
 };
 
 }  // namespace nr

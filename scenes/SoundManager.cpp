@@ -33,18 +33,6 @@ constexpr TableRow kTables[] = {
 
 }  // namespace
 
-void SoundManager::RegisterSteps(StepRegistry& registry) {
-#define NR_SOUND_TABLE(name, highest)
-#define NR_SWITCH(handler, log, hide, show, parameter, decibels) registry.AddStep(#handler, [this] { handler(); });
-#define NR_CUE(step, table, index) registry.AddStep(#step, [this] { step(); });
-#define NR_CUE2(step, table, index, table2, index2) registry.AddStep(#step, [this] { step(); });
-#include "scenes/SoundCues.def"
-#undef NR_SOUND_TABLE
-#undef NR_SWITCH
-#undef NR_CUE
-#undef NR_CUE2
-}
-
 void SoundManager::Require(SceneRequirements& needs) const {
   for (const TableRow& row : kTables) needs.soundTables.push_back({row.name, row.highest + 1});
   for (const char* button : kButtons) needs.elements.emplace_back(button);

@@ -8,12 +8,11 @@
 
 namespace nr {
 
-class SoundManager : public Controller {
+class SoundManager : public StepController<SoundManager> {
  public:
   static constexpr const char* kType = "SoundManager";
-  explicit SoundManager(Stage& stage) : stage_(stage) {}
+  explicit SoundManager(Stage& stage) : StepController(stage) {}
 
-  void RegisterSteps(StepRegistry& registry) override;
   void Require(SceneRequirements& needs) const override;
   void Awake() override;
 
@@ -26,6 +25,17 @@ class SoundManager : public Controller {
 #undef NR_SWITCH
 #undef NR_CUE
 #undef NR_CUE2
+  static constexpr StepRow<SoundManager> kSteps[] = {
+#define NR_SOUND_TABLE(name, highest)
+#define NR_SWITCH(handler, log, hide, show, parameter, decibels) {#handler, &SoundManager::handler},
+#define NR_CUE(step, table, index) {#step, &SoundManager::step},
+#define NR_CUE2(step, table, index, table2, index2) {#step, &SoundManager::step},
+#include "scenes/SoundCues.def"
+#undef NR_SOUND_TABLE
+#undef NR_SWITCH
+#undef NR_CUE
+#undef NR_CUE2
+  };
 
   // Sound tables (single sounds are tables of one clip).
 #define NR_SOUND_TABLE(name, highest) ClipTable name;
@@ -46,8 +56,6 @@ class SoundManager : public Controller {
  private:
   void Flip(const Switch& row);
   void Cue(ClipRef clip) { stage_.PlaySound(clip); }
-
-  Stage& stage_;
 };
 
 }  // namespace nr

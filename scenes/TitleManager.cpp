@@ -7,12 +7,6 @@ constexpr const char* kZoomClip = "Ramise_Zoom01";
 constexpr const char* kGameScene = "GameScene";
 }  // namespace
 
-void TitleManager::RegisterSteps(StepRegistry& registry) {
-#define NR_TITLE_STEP(name) registry.AddStep(#name, [this] { name(); });
-#include "scenes/TitleSteps.def"
-#undef NR_TITLE_STEP
-}
-
 void TitleManager::Require(SceneRequirements& needs) const {
   needs.groups.push_back({"Loading_Vane", 0});
   needs.groups.push_back({"TitleLogo", 7});
@@ -28,9 +22,9 @@ void TitleManager::Awake() {
 
 void TitleManager::Start() {
   title_RamiseMove01 = stage_.FindAnimation(TitleLogo[0]);
-  stage_.ScheduleStep("WindON01", 5);
-  stage_.ScheduleStep("RamiseMoveStart01", 6);
-  stage_.ScheduleStep("RamiseBGMON01", 13);
+  Schedule(Step::WindON01, 5);
+  Schedule(Step::RamiseMoveStart01, 6);
+  Schedule(Step::RamiseBGMON01, 13);
 }
 
 // The opening, in seconds from the scene's start.
@@ -42,8 +36,8 @@ void TitleManager::WindON01() {  // 5 s
 void TitleManager::RamiseMoveStart01() {  // 6 s
   stage_.PlayAnimation(title_RamiseMove01);
   stage_.SetElementShown(TitleLogo[6], true);
-  stage_.ScheduleStep("RamiseLogoStart01", 5);
-  stage_.ScheduleStep("Ef_WindStart", 2);
+  Schedule(Step::RamiseLogoStart01, 5);
+  Schedule(Step::Ef_WindStart, 2);
 }
 
 void TitleManager::Ef_WindStart() {  // 8 s
@@ -54,7 +48,7 @@ void TitleManager::RamiseLogoStart01() {  // 11 s
   stage_.SetElementShown(TitleLogo[6], false);
   stage_.SetElementShown(TitleLogo[1], true);
   stage_.SetElementShown(TitleLogo[3], true);
-  stage_.ScheduleStep("RamiseLogoStart02", 5);
+  Schedule(Step::RamiseLogoStart02, 5);
 }
 
 void TitleManager::RamiseBGMON01() {  // 13 s
@@ -72,7 +66,7 @@ void TitleManager::PushButton_StartGame() {
   stage_.PlayAnimationClip(title_RamiseMove01, kZoomClip);
   stage_.SetElementShown(TitleLogo[2], false);
   stage_.SetElementShown(TitleLogo[7], false);
-  stage_.ScheduleStep("LoadGameScene", 2.5);
+  Schedule(Step::LoadGameScene, 2.5);
 }
 
 void TitleManager::LoadGameScene() { stage_.SwitchScene(kGameScene); }

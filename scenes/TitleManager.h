@@ -8,27 +8,33 @@
 
 namespace nr {
 
-class TitleManager : public Controller {
+class TitleManager : public StepController<TitleManager> {
  public:
   static constexpr const char* kType = "TitleManager";
-  explicit TitleManager(Stage& stage) : stage_(stage) {}
+  explicit TitleManager(Stage& stage) : StepController(stage) {}
 
-  void RegisterSteps(StepRegistry& registry) override;
   void Require(SceneRequirements& needs) const override;
   void Awake() override;
   void Start() override;
 
-#define NR_TITLE_STEP(name) void name();
+#define NR_STEP(name) void name();
 #include "scenes/TitleSteps.def"
-#undef NR_TITLE_STEP
+#undef NR_STEP
+  enum class Step {
+#define NR_STEP(name) name,
+#include "scenes/TitleSteps.def"
+#undef NR_STEP
+  };
+  static constexpr StepRow<TitleManager> kSteps[] = {
+#define NR_STEP(name) {#name, &TitleManager::name},
+#include "scenes/TitleSteps.def"
+#undef NR_STEP
+  };
 
   ElementGroup Loading_Vane;  // [0] the maker's loading logo
   ElementGroup TitleLogo;     // [0] title word (animated), [1]/[3] logo, [2] start, [4] music, [5] wind, [6] moving word, [7] wind effect
   ElementGroup TitleFade;     // [0] the fade-out
   AnimationRef title_RamiseMove01;
-
- private:
-  Stage& stage_;
 };
 
 }  // namespace nr

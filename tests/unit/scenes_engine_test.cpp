@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "app/GameSetup.h"
 #include "core/Controllers.h"
 #include "core/GameManager.h"
 #include "platform/Engine.h"
@@ -41,6 +42,7 @@ struct ScenesFixture : ::testing::Test {
     config.saveDir = dir.string();
     config.saveFileName = NR_SAVE_FILE_NAME;
     config.systemLocale = systemLocale;
+    config.languages = kGameLanguages;
     config.controllers = [](std::string_view type, Stage& stage) { return CreateController(type, stage); };
     engine = std::make_unique<Engine>(std::move(config));
   }

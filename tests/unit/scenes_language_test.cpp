@@ -35,7 +35,7 @@ struct LanguageStage : testing::FakeStage {
   std::string SystemLocale() override { return locale; }
   bool HasLanguage(std::string_view name) override { return have.count(std::string(name)) > 0; }
   void SetCurrentLanguage(std::string_view name) override { applied.emplace_back(name); }
-  void KeepAliveAcrossScenes(Controller&) override { ++keptAlive; }
+  void KeepAcrossScenes(ElementRef) override { ++keptAlive; }
 };
 
 struct StartCase {
