@@ -174,6 +174,7 @@ void Engine::CheckScene(RunningScene& fresh, Problems& problems) {
     e.alsoHandlerSteps.clear();
     for (const auto& h : e.alsoHandlers) e.alsoHandlerSteps.push_back(resolve(h, data.elementPlaces[id] + ": tap "));
   }
+  for (const auto& handler : data.backKey) resolve(handler, data.backKeyPlace + ": ");
   for (auto& player : data.animations)
     for (auto& clip : player.clips)
       for (auto& event : clip.events)
@@ -329,6 +330,22 @@ void Engine::Frame() {
       playing[t] = want[t];
       if (m.config.audio) m.config.audio->SetMusicPlaying(static_cast<int32_t>(t), want[t] != 0);
     }
+}
+
+bool Engine::PressBack() {
+  Impl& m = *impl_;
+  if (!m.scene || !m.scene->data.hasBackKey) return false;
+  for (const std::string& handler : m.scene->data.backKey)
+    for (int32_t id : ElementsWithHandler(handler)) {
+      const ElementTree& t = m.scene->data.tree;
+      if (!t.EffectivelyShown(id)) continue;
+      WorldRect r = t.WorldRectOf(id);
+      bool onCanvas = std::abs(r.cx) <= canvasW() / 2 && std::abs(r.cy) <= canvasH() / 2;
+      if (!onCanvas || HitTest(r.cx, r.cy) != id) continue;  // off the canvas, or covered
+      TapNow(r.cx, r.cy);
+      return true;
+    }
+  return true;
 }
 
 long Engine::FrameCount() const { return impl_->scene ? impl_->scene->frame : 0; }
@@ -600,10 +617,8 @@ std::string Engine::SystemLocale() {
   if (!locales.empty()) return locales.front();
   // Without a system to ask (the headless runner), the language the engine
   // was started in stands for the system's.
-  for (const LanguageName& l : impl_->config.languages)
-    if (l.name == impl_->config.language)
-      return std::string(l.code) + (l.code != "zh" ? "" : l.traditionalChinese ? "-Hant" : "-Hans");
-  return "en";
+  std::string locale = LocaleOf(impl_->config.languages, impl_->config.language);
+  return locale.empty() ? "en" : locale;
 }
 
 bool Engine::HasLanguage(std::string_view name) {

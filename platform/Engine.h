@@ -109,6 +109,11 @@ class Engine final : public Stage, public StepRegistry {
   // takes or blocks taps), or -1.
   int32_t HitTest(float x, float y) const;
 
+  // The back key (Escape): taps the first of the scene's back-key handlers
+  // that could be tapped now, through the hit-test, as a finger would. False
+  // when the scene has no back-key list (the front-end then leaves the game).
+  bool PressBack();
+
   // Runs one frame of 1/60 s.
   void Frame();
   long FrameCount() const;

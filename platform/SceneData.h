@@ -121,6 +121,11 @@ struct SceneData {
 
   std::vector<ControllerEntry> controllers;
   std::map<std::string, std::vector<Property>, std::less<>> initialValues;
+  // The phone's back key (Escape on a desktop) presses the first of these
+  // handlers that could be pressed now; without a list it leaves the game.
+  bool hasBackKey = false;
+  std::vector<std::string> backKey;
+  std::string backKeyPlace;
   std::string initialValuesPlace;  // "file: initialValues" for messages
 };
 

@@ -1,6 +1,7 @@
 // The scenes around the game on the real engine and the real scene files:
-// the language switcher outlives scene switches, and an ending's continue
-// keeps the save while its restart deletes it.
+// the language switcher outlives scene switches, an ending's continue keeps
+// the save while its restart deletes it, and the back key (Escape) works the
+// settings panel.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -105,6 +106,26 @@ TEST_F(ScenesFixture, ContinueKeepsTheSaveAndRestartDeletesIt) {
   Load("GameScene");
   EXPECT_EQ(Game()->CoinScore, 0);
   EXPECT_FALSE(Game()->inOpningDemo);
+}
+
+TEST_F(ScenesFixture, TheBackKeyOpensAndClosesTheSettingsPanelOnlyInTheGame) {
+  Make();
+  Load("TitleScene");
+  EXPECT_FALSE(engine->PressBack());  // the title takes no back key: the game is left
+  Load("GameScene");
+  Run(10);  // the opening demo
+  auto panel = [&](int i) { return engine->tree().EffectivelyShown(engine->ElementAt("CI_Setting", i)); };
+  ASSERT_FALSE(panel(0));
+  EXPECT_TRUE(engine->PressBack());
+  EXPECT_TRUE(panel(0));
+  // The innermost page goes first.
+  ASSERT_TRUE(engine->RunStep("PushButton_Restart"));
+  EXPECT_TRUE(engine->PressBack());
+  EXPECT_FALSE(panel(1));
+  EXPECT_TRUE(panel(0));
+  EXPECT_TRUE(engine->PressBack());
+  EXPECT_FALSE(panel(0));
+  EXPECT_EQ(engine->SceneName(), "GameScene");
 }
 
 }  // namespace
