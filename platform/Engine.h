@@ -6,11 +6,13 @@
 // and play its sounds, and the headless runner drives it with a virtual clock.
 //
 // One frame (Frame(), 1/60 s) does, in this order:
-//   1. the queued taps: hit-test, then the tapped element's handler;
+//   1. the queued taps: hit-test, then the tapped element's handlers;
 //   2. the clock advances one frame and every step now due runs (in due order,
 //      equal due times in scheduling order; a step scheduled meanwhile that is
 //      already due runs in this frame, after those already due);
-//   3. tweens, then animations, advance one frame;
+//   3. tweens, then animations, advance one frame (an animation that plays
+//      when shown starts first if its element has just become shown); then
+//      the steps the animations' event keys reached run, in order;
 //   4. every controller's Update(), in creation order;
 //   5. music: each track plays while one of its music elements is shown with
 //      all its ancestors; only changes reach AudioOut, so hiding and showing
