@@ -415,7 +415,8 @@ bool ReadEvents(const Json& j, float length, const Where& w, Problems& p, std::v
   bool ok = true;
   for (size_t k = 0; k < j.size(); ++k) {
     const Json& e = j[k];
-    Where ew = w.At("[" + std::to_string(k) + "]");
+    std::string index = std::to_string(k);
+    Where ew = w.At(index.insert(0, 1, '[').append(1, ']'));
     if (!e.is_array() || e.size() != 2 || !e[0].is_number() || !e[1].is_string() || e[1].get<std::string>().empty()) {
       p.Add(ew, "must be [time, \"Step\"]");
       ok = false;
