@@ -21,14 +21,8 @@ struct TableRow {
 };
 constexpr TableRow kTables[] = {
 #define NR_SOUND_TABLE(name, highest) {&SoundManager::name, #name, highest},
-#define NR_SWITCH(handler, log, hide, show, parameter, decibels)
-#define NR_CUE(step, table, index)
-#define NR_CUE2(step, table, index, table2, index2)
-#include "scenes/SoundCues.def"
+#include "scenes/SoundTables.def"
 #undef NR_SOUND_TABLE
-#undef NR_SWITCH
-#undef NR_CUE
-#undef NR_CUE2
 };
 
 }  // namespace
@@ -56,12 +50,14 @@ void SoundManager::Flip(const Switch& row) {
   stage_.SetMixerParameter(row.parameter, row.decibels);
 }
 
-#define NR_SOUND_TABLE(name, highest)
-#define NR_SWITCH(handler, log, hide, show, parameter, decibels)                                  \
-  void SoundManager::handler() {                                                                   \
+#define NR_SWITCH(handler, log, hide, show, parameter, decibels)                                    \
+  void SoundManager::handler() {                                                                     \
     static constexpr Switch kRow{log, &SoundManager::hide, &SoundManager::show, parameter, decibels}; \
-    Flip(kRow);                                                                                    \
+    Flip(kRow);                                                                                      \
   }
+#include "scenes/SoundSwitches.def"
+#undef NR_SWITCH
+
 #define NR_CUE(step, table, index) \
   void SoundManager::step() { Cue(table[index]); }
 #define NR_CUE2(step, table, index, table2, index2) \
@@ -70,8 +66,6 @@ void SoundManager::Flip(const Switch& row) {
     Cue(table2[index2]);                            \
   }
 #include "scenes/SoundCues.def"
-#undef NR_SOUND_TABLE
-#undef NR_SWITCH
 #undef NR_CUE
 #undef NR_CUE2
 
