@@ -12,6 +12,7 @@ template <size_t N>
 void EndingManager<N>::Require(SceneRequirements& needs) const {
   needs.groups.push_back({kRow.group, 3});
   needs.soundTables.push_back({kRow.sounds, 1});
+  needs.elements.emplace_back(kElement);
 }
 
 template <size_t N>
@@ -22,6 +23,7 @@ void EndingManager<N>::Awake() {
 
 template <size_t N>
 void EndingManager<N>::Start() {
+  audioSource = this->stage_.FindSoundSource(kElement);
   this->Schedule(Step::StartFade_Off, 13);
   this->Schedule(Step::MusicOn, 1);
 }

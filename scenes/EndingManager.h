@@ -33,6 +33,7 @@ class EndingManager : public StepController<EndingManager<N>> {
 
  public:
   static constexpr const EndingRow& kRow = kEndings[N];
+  static constexpr const char* kElement = "EndManager";  // its element, which carries the sound player
   explicit EndingManager(Stage& stage) : Base(stage) {}
 
   void Require(SceneRequirements& needs) const override;
@@ -61,6 +62,7 @@ class EndingManager : public StepController<EndingManager<N>> {
       {"StarRating", &EndingManager::StarRating},
   };
 
+  SoundSourceRef audioSource;  // the scene's sound player
   ElementGroup Endingobj;  // Ending1obj, Ending2obj or Ending3obj
   ClipTable SE_End;        // SE_End1, SE_End2 or SE_End3
 
