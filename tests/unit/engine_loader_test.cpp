@@ -127,6 +127,8 @@ const BrokenCase kBroken[] = {
      "is outside the clip"},
     {"unknown handler in a tap list", [](SceneCopy& s) { ElementNamed(s.root(), "pair")["tap"] = {"StepA", "PushButton_Nope"}; },
      "tap \"PushButton_Nope\" is not a step of any controller"},
+    {"unknown back-key handler", [](SceneCopy& s) { s.root()["backKey"] = {"PushButton_Close", "PushButton_Gone"}; },
+     "backKey: \"PushButton_Gone\" is not a step of any controller"},
     {"missing named element", [](SceneCopy& s) { ElementNamed(s.root(), "Tester")["name"] = "Tester2"; },
      "EngineScene: element \"Tester\" is missing"},
 };
