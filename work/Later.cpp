@@ -1,25 +1,10 @@
-// Steps other features schedule already, whose behaviour comes with the
-// feature they belong to. Each does nothing until then.
+// A step the jobs schedule whose behaviour comes with another feature. It does
+// nothing until then.
 #include "core/GameManager.h"
 
 namespace nr {
 
-// Later: job 1 status refresh in room 3B.
-void GameManager::R3B_jobStatusON() {}
-
-// Later: job 2 status refresh in room 4B.
-void GameManager::R4B_jobStatusON() {}
-
-// Later: job 3 status refresh in room 5B.
-void GameManager::R5B_jobStatusON() {}
-
-// Later: one energy pip comes back each minute.
-void GameManager::EnergyRecovery01() {}
-
-// Later: the work panel of job 1 closes (the item view schedules it in 3B).
-void GameManager::PushButton_Close_WorkCI() {}
-
-// Later: the work panel of job 2 closes (the item view schedules it in 4B).
-void GameManager::PushButton_Close_Work2CI() {}
+// Later: the character of room 7B drops into room 5B (after the ninth check).
+void GameManager::Event01_OrvellaDrop01() {}
 
 }  // namespace nr
