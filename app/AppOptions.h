@@ -25,6 +25,8 @@ struct AppOptions {
 
   std::string assetDir;  // --assets DIR (default: the build's assets folder)
   std::string fontPath;  // --font FILE (default: the WenQuanYi Micro Hei path)
+
+  bool testerTools = false;  // --tester-tools: the top-up button on screen
 };
 
 }  // namespace nr

@@ -58,6 +58,7 @@ std::string Usage() {
          "                          (default: the system language; English when headless)\n"
          "  --assets DIR            the assets folder (default: the build's)\n"
          "  --font FILE             the font file (default: WenQuanYi Micro Hei)\n"
+         "  --tester-tools          show the tester's top-up button (coins, energy, souls)\n"
          "  --help                  this text\n";
 }
 
@@ -87,11 +88,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     if (flag.rfind("--", 0) != 0) return fail("unexpected argument " + flag);
     static const std::set<std::string> kKnown = {"--headless", "--fullscreen", "--script", "--save-dir",
                                                  "--scene", "--lang", "--window", "--quit-after-frames",
-                                                 "--screenshot", "--at", "--assets", "--font"};
+                                                 "--screenshot", "--at", "--assets", "--font",
+                                                 "--tester-tools"};
     if (!kKnown.count(flag)) return fail("unknown option " + flag);
     if (!seen.insert(flag).second) return fail(flag + " is given twice");
 
-    const bool takesValue = flag != "--headless" && flag != "--fullscreen";
+    const bool takesValue = flag != "--headless" && flag != "--fullscreen" && flag != "--tester-tools";
     if (!takesValue && inlineValue) return fail(flag + " takes no value");
     if (takesValue && !inlineValue) {
       if (i + 1 >= args.size()) return fail(flag + " needs a value");
@@ -103,6 +105,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (flag == "--fullscreen") {
       o.fullscreen = true;
+    } else if (flag == "--tester-tools") {
+      o.testerTools = true;
     } else if (flag == "--script") {
       o.script = value;
     } else if (flag == "--save-dir") {

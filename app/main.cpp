@@ -7,6 +7,7 @@
 #include "app/GameHooks.h"
 #include "app/Runner.h"
 #include "platform/sdl/App.h"
+#include "work/TesterTools.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
       return 2;
     case nr::CommandLine::Outcome::Run: break;
   }
+  if (cl.options.testerTools) nr::EnableTesterTools();
   if (cl.options.headless) return nr::RunScript(cl.options, nr::GameRunnerHooks());
   return nr::sdl::RunWindowed(cl.options, nr::GameEngineConfig());
 }
