@@ -1,118 +1,130 @@
-// Job 3 in room 5B: checks, one tap each, ready again 1.6 s later, paid by
-// brackets of ten; the ninth check sets off the arrival of the room 7B
-// character, the master comments every ten checks and the fiftieth completes
-// the jobs.
+// Job 3 in room 5B: checks, one tap each, the next ready 1.6 s later, paid by
+// brackets of ten (work/Wages.def); the ninth check sets off the arrival of
+// the room 7B character, the master comments every ten checks and the
+// fiftieth completes the jobs (work/CheckComments.def); the board of the room
+// grows with the checks (work/CheckBoard.def).
 #include "core/Effects.h"
 
 namespace nr {
 
 namespace {
 
-// What the check cycle's result shows when the counter (this check included)
-// reaches `works`: the master's talk, and at fifty the jobs are complete.
-struct Comment {
+struct CheckComment {
   int works;
-  int sound;  // SE_UI[sound]
-  int talk;   // CI_Talk_Item01[talk]
+  int sound;
+  int talk;
   bool completes;
 };
 
-constexpr Comment kComments[] = {
-    {10, 8, 21, false}, {20, 8, 22, false}, {30, 8, 23, false}, {40, 8, 24, false}, {50, 9, 25, true},
+constexpr CheckComment kComments[] = {
+#define NR_CHECK_COMMENT(works, sound, talk, completes) {works, sound, talk, completes},
+#include "work/CheckComments.def"
+#undef NR_CHECK_COMMENT
 };
 
-// The board of room 5B: what stands from a number of checks on. Nothing is
-// taken back, so the board only grows.
-struct Progress {
+struct CheckBoardRow {
   int atLeast;
-  std::vector<Effect> shows;
+  Effects shown;
 };
 
-const std::vector<Progress>& Board() {
-  static const std::vector<Progress> kBoard = {
-      {1, {nr::Show(&H::room05C, 1)}},
-      {10, {nr::Show(&H::r5B_WorkCount, 1), nr::Show(&H::room05C, 2), nr::Show(&H::room05B, 13)}},
-      {20, {nr::Show(&H::r5B_WorkCount, 2), nr::Show(&H::room05C, 3), nr::Show(&H::room05B, 12)}},
-      {30, {nr::Show(&H::r5B_WorkCount, 3), nr::Show(&H::room05C, 4)}},
-      {40, {nr::Show(&H::r5B_WorkCount, 4), nr::Show(&H::room05C, 5)}},
-      {50, {nr::Show(&H::r5B_WorkCount, 5), nr::Show(&H::room05C, 6, 9)}},
-  };
-  return kBoard;
-}
+#define NR_CHECK_BOARD(atLeast, shown) NR_EFFECTS(kBoard##atLeast, shown)
+#include "work/CheckBoard.def"
+#undef NR_CHECK_BOARD
 
+constexpr CheckBoardRow kBoard[] = {
+#define NR_CHECK_BOARD(atLeast, shown) {atLeast, NR_EFFECT_LIST(kBoard##atLeast)},
+#include "work/CheckBoard.def"
+#undef NR_CHECK_BOARD
+};
+
+// The check whose result hands the room to the arrival of the room 7B
+// character: the panel closes, the back button and the job's entrance go
+// until the arrival gives them back.
 constexpr int kArrivalCheck = 9;
+NR_EFFECTS(kArrival, (Hide(&Handles::CI_work03, 0), BGSound(57), Anim(&Handles::R5B_Chara_SlowUp01),
+                      After(Step::Event01_OrvellaDrop01, 2), Hide(&Handles::moveButtonRoom05, 10),
+                      Hide(&Handles::room05B, 11), Set(&Record::flag_Eve01)))
 
 }  // namespace
 
-void GameManager::PushButton_Room05B_Work03() {
-  Apply(*this, {Tween(&H::Room5B_Work3_Tap), UISound(0), nr::Hide(&H::room05C, 0), nr::Show(&H::room05B, 0),
-                nr::Show(&H::room05B, 9), nr::Show(&H::screenFade, 2), After(Step::Work3Start01, 1),
+void Work::EnterJob3() {
+  Apply(game_, {Tween(&Handles::Room5B_Work3_Tap), UISound(0), Hide(&Handles::room05C, 0), Show(&Handles::room05B, 0),
+                Show(&Handles::room05B, 9), Show(&Handles::screenFade, 2), After(Step::Work3Start01, 1),
                 After(Step::Work3StartFadeOff01, 2)});
 }
 
-void GameManager::Work3Start01() {
-  Apply(*this, {nr::Show(&H::CI_work03, 0), nr::Show(&H::CI_Talk_Item01, 1), nr::Show(&H::CI_work03, 2)});
-  Work3_PushON = true;
+void Work::OpenJob3Panel() {
+  GameManager& g = game_;
+  Apply(g, {Show(&Handles::CI_work03, 0), Show(&Handles::CI_Talk_Item01, 1), Show(&Handles::CI_work03, 2)});
+  g.Work3_PushON = true;
 }
 
-void GameManager::Work3StartFadeOff01() { Hide(screenFade[2]); }
-
-void GameManager::PushButton_Work1_toWork03() {
-  if (EnergyScore == 0) {
+// Energy and pay at the press, by the counter before this check.
+void Work::Check() {
+  GameManager& g = game_;
+  if (g.EnergyScore == 0) {
     RefuseForEnergy();
-  } else if (Work3_PushON) {
-    Show(CI_work03[3]);
-    Play(CI_Work3_RRCheckON);
-    Work3_PushON = false;
-    Schedule(Step::CI_Work3_CheckON01, 0.6);
-    Sound(SE_BG[54]);
-    --EnergyScore;
-    PayWork(3);
-    if (WorkScore <= 98) Schedule(Step::Work3_WorkScorePlus, 0.3);
+  } else if (g.Work3_PushON) {
+    g.Show(g.CI_work03[3]);
+    g.Play(g.CI_Work3_RRCheckON);
+    g.Work3_PushON = false;
+    g.Schedule(Step::CI_Work3_CheckON01, 0.6);
+    g.Sound(g.SE_BG[54]);
+    --g.EnergyScore;
+    Pay(3);
+    if (g.WorkScore <= 98) g.Schedule(Step::Work3_WorkScorePlus, 0.3);
   }
-  // Any press counts as taking up the job, refused or not.
-  flag_Work03 = true;
+  // Any press takes up the job, refused or not.
+  g.flag_Work03 = true;
 }
 
-void GameManager::Work3_WorkScorePlus() { ++WorkScore; }
-
-void GameManager::CI_Work3_CheckON01() {
-  Apply(*this, {nr::Hide(&H::CI_work03, 2, 3), nr::Show(&H::CI_work03, 4), BGSound(55), After(Step::CI_Work3_CheckON02, 0.5)});
+void Work::CheckRuns() {
+  Apply(game_, {Hide(&Handles::CI_work03, 2, 3), Show(&Handles::CI_work03, 4), BGSound(55),
+                After(Step::CI_Work3_CheckON02, 0.5)});
 }
 
-void GameManager::CI_Work3_CheckON02() {
-  Apply(*this, {nr::Hide(&H::CI_work03, 4), nr::Show(&H::CI_work03, 1), After(Step::CI_Work3_CheckON03, 0.5)});
-  if (WorkScore == kArrivalCheck) {
-    // The character of room 7B drops in: the panel closes and the room is
-    // the arrival's until it gives the back button back.
-    Apply(*this, {nr::Hide(&H::CI_work03, 0), BGSound(57), Anim(&H::R5B_Chara_SlowUp01),
-                  After(Step::Event01_OrvellaDrop01, 2), nr::Hide(&H::moveButtonRoom05, 10), nr::Hide(&H::room05B, 11)});
-    flag_Eve01 = true;
-  }
-  for (const Comment& c : kComments) {
-    if (c.works != WorkScore) continue;
-    Sound(SE_UI[c.sound]);
-    Show(CI_Talk_Item01[0]);
-    Show(CI_Talk_Item01[c.talk]);
-    Schedule(Step::R5B_jobStatusON, 0.1);
+// The result: the counter already holds this check.
+void Work::CheckResult() {
+  GameManager& g = game_;
+  Apply(g, {Hide(&Handles::CI_work03, 4), Show(&Handles::CI_work03, 1), After(Step::CI_Work3_CheckON03, 0.5)});
+  if (g.WorkScore == kArrivalCheck) Apply(g, NR_EFFECT_LIST(kArrival));
+  for (const CheckComment& c : kComments) {
+    if (c.works != g.WorkScore) continue;
+    g.Sound(g.SE_UI[c.sound]);
+    g.Show(g.CI_Talk_Item01[0]);
+    g.Show(g.CI_Talk_Item01[c.talk]);
+    g.Schedule(Step::R5B_jobStatusON, 0.1);
     if (c.completes) {
-      jobStatusComp = true;
-      Show(room05B[14]);
+      g.jobStatusComp = true;
+      g.Show(g.room05B[14]);
     }
   }
 }
 
-void GameManager::CI_Work3_CheckON03() {
-  Hide(CI_work03[1]);
-  Show(CI_work03[2]);
-  Work3_PushON = true;
+void Work::CheckReady() {
+  GameManager& g = game_;
+  g.Hide(g.CI_work03[1]);
+  g.Show(g.CI_work03[2]);
+  g.Work3_PushON = true;
 }
 
-void GameManager::R5B_jobStatusON() {
-  for (const Progress& p : Board())
-    if (WorkScore >= p.atLeast) Apply(*this, p.shows);
+// The board and the wage label by the counter alone, then a save.
+void Work::RedrawChecks() {
+  GameManager& g = game_;
+  for (const CheckBoardRow& row : kBoard)
+    if (g.WorkScore >= row.atLeast) Apply(g, row.shown);
   ShowWageLabel(3);
-  Schedule(Step::ExitSave01, 0.1);
+  g.Schedule(Step::ExitSave01, 0.1);
 }
+
+void GameManager::PushButton_Room05B_Work03() { work_.EnterJob3(); }
+void GameManager::Work3Start01() { work_.OpenJob3Panel(); }
+void GameManager::Work3StartFadeOff01() { work_.EndFade(); }
+void GameManager::PushButton_Work1_toWork03() { work_.Check(); }
+void GameManager::Work3_WorkScorePlus() { work_.RaiseCounter(); }
+void GameManager::CI_Work3_CheckON01() { work_.CheckRuns(); }
+void GameManager::CI_Work3_CheckON02() { work_.CheckResult(); }
+void GameManager::CI_Work3_CheckON03() { work_.CheckReady(); }
+void GameManager::R5B_jobStatusON() { work_.RedrawChecks(); }
 
 }  // namespace nr

@@ -1,6 +1,6 @@
-// What jobs 1 (room 3B) and 2 (room 4B) share: entering the job, the
-// promotions by the master and the board of phase pictures, markers and tally
-// marks. One row per job, one table per promotion and tally.
+// What jobs 1 (room 3B) and 2 (room 4B) share: entering the job, the masters'
+// promotions (work/Promotions.def) and the board of phase pictures, markers
+// and tally marks (work/JobBoards.def, work/TallyMarks.def).
 #include <span>
 
 #include "core/Effects.h"
@@ -9,151 +9,184 @@ namespace nr {
 
 namespace {
 
-// The master promotes when the work counter reaches `works`.
+constexpr int kMaxPhases = 5;
+
+struct JobBoard {
+  int job;
+  Step start, fadeOff, redraw;
+  TweenRef Handles::*entrance;
+  ElementGroup Handles::*room;
+  ElementGroup Handles::*layer;
+  ElementGroup Handles::*tally;
+  bool Record::*phases[kMaxPhases];
+  bool Record::*ended;
+  bool Record::*started;
+  bool Record::*nextStarted;
+  bool Record::*partTaken;
+  int endTalk;
+  int endMarkFrom;
+
+  constexpr int PhaseCount() const {
+    int n = 0;
+    while (n < kMaxPhases && phases[n]) ++n;
+    return n;
+  }
+};
+
+constexpr JobBoard kBoards[] = {
+#define NR_JOB_BOARD(job, enter, jobUp, start, fadeOff, redraw, entrance, room, layer, tally, phases, ended, \
+                     started, nextStarted, partTaken, endTalk, endMarkFrom)                                  \
+  {job,                                                                                                      \
+   Step::start,                                                                                              \
+   Step::fadeOff,                                                                                            \
+   Step::redraw,                                                                                             \
+   &Handles::entrance,                                                                                       \
+   &Handles::room,                                                                                           \
+   &Handles::layer,                                                                                          \
+   &Handles::tally,                                                                                          \
+   {NR_UNPAREN phases},                                                                                      \
+   &Record::ended,                                                                                           \
+   &Record::started,                                                                                         \
+   &Record::nextStarted,                                                                                     \
+   &Record::partTaken,                                                                                       \
+   endTalk,                                                                                                  \
+   endMarkFrom},
+#include "work/JobBoards.def"
+#undef NR_JOB_BOARD
+};
+
 struct Promotion {
+  int job;
   int works;
-  int sound;            // SE_UI[sound]
-  int talk;             // CI_Talk_Item01[talk]
-  bool R::*from;        // phase flag cleared (none at the end)
-  bool R::*to;          // phase flag set, or the job's end
+  int sound;
+  int talk;
+  bool Record::*from;  // nullptr: the row that ends the job
+  bool Record::*to;
 };
 
-constexpr Promotion kJob1Promotions[] = {
-    {2, 8, 11, &R::jobStatus1_1, &R::jobStatus1_2},  {4, 8, 12, &R::jobStatus1_2, &R::jobStatus1_3},
-    {7, 8, 13, &R::jobStatus1_3, &R::jobStatus1_4},  {10, 8, 14, &R::jobStatus1_4, &R::jobStatus1_5},
-    {11, 9, 2, nullptr, &R::jobStatus_End},
+constexpr Promotion kPromotions[] = {
+#define NR_PROMOTION(job, works, sound, talk, from, to) {job, works, sound, talk, from, to},
+#include "work/Promotions.def"
+#undef NR_PROMOTION
 };
 
-constexpr Promotion kJob2Promotions[] = {
-    {5, 8, 15, &R::jobStatus2_1, &R::jobStatus2_2},
-    {9, 8, 16, &R::jobStatus2_2, &R::jobStatus2_3},
-    {11, 9, 3, nullptr, &R::jobStatus2_End},
-};
-
-// Tally marks: counters from..to show the marks firstMark ... counter; the
-// groups follow the phases, and marks once shown stay.
 struct TallyGroup {
+  int job;
   int from, to, firstMark;
 };
 
-constexpr TallyGroup kJob1Tally[] = {{1, 2, 1}, {3, 4, 3}, {5, 7, 5}, {8, 10, 8}, {11, 11, 11}};
-constexpr TallyGroup kJob2Tally[] = {{1, 4, 1}, {5, 8, 5}, {9, 11, 9}};
-
-struct JobBoard {
-  int phases;
-  bool R::*phase[5];
-  bool R::*ended;
-  bool R::*started;      // flag_Work01 / flag_Work02
-  bool R::*nextStarted;  // the next job's flag: the counter is no longer this job's
-  bool R::*partTaken;    // the part of item 1 the master hands over
-  ElementGroup H::*room;
-  ElementGroup H::*layer;
-  ElementGroup H::*tally;
-  TweenRef H::*entrance;
-  int endTalk;      // CI_Talk_Item01[endTalk]
-  int endMarkFrom;  // marks endMarkFrom ... 11 stand for an ended job
-  Step start, fadeOff, redraw;
-  std::span<const Promotion> promotions;
-  std::span<const TallyGroup> tallyGroups;
+constexpr TallyGroup kTally[] = {
+#define NR_TALLY(job, from, to, firstMark) {job, from, to, firstMark},
+#include "work/TallyMarks.def"
+#undef NR_TALLY
 };
 
-const JobBoard kBoards[] = {
-    {5,
-     {&R::jobStatus1_1, &R::jobStatus1_2, &R::jobStatus1_3, &R::jobStatus1_4, &R::jobStatus1_5},
-     &R::jobStatus_End, &R::flag_Work01, &R::flag_Work02, &R::flag_Item1_2, &H::room03B, &H::room03C,
-     &H::r3B_WorkCount, &H::Room3B_Work1_Tap, 2, 11, Step::Work1Start01, Step::Work1StartFadeOff01,
-     Step::R3B_jobStatusON, kJob1Promotions, kJob1Tally},
-    {3,
-     {&R::jobStatus2_1, &R::jobStatus2_2, &R::jobStatus2_3, nullptr, nullptr},
-     &R::jobStatus2_End, &R::flag_Work02, &R::flag_Work03, &R::flag_Item1_3, &H::room04B, &H::room04C,
-     &H::r4B_WorkCount, &H::Room4B_Work2_Tap, 3, 9, Step::Work2Start01, Step::Work2StartFadeOff01,
-     Step::R4B_jobStatusON, kJob2Promotions, kJob2Tally},
-};
+// Rows stand in job order, and each board has at least one phase.
+constexpr bool BoardsAreSound() {
+  for (int i = 0; i < static_cast<int>(std::size(kBoards)); ++i)
+    if (kBoards[i].job != i + 1 || kBoards[i].PhaseCount() < 1) return false;
+  return true;
+}
+static_assert(BoardsAreSound(), "work/JobBoards.def: rows must be jobs 1, 2 ... in order, each with its phases");
 
 const JobBoard& Board(int job) { return kBoards[job - 1]; }
 
 }  // namespace
 
-int GameManager::CurrentPhase(int job) const {
+int Work::CurrentPhase(int job) const {
   const JobBoard& b = Board(job);
-  for (int k = b.phases; k >= 1; --k)
-    if (this->*(b.phase[k - 1])) return k;
+  for (int k = b.PhaseCount(); k >= 1; --k)
+    if (game_.*(b.phases[k - 1])) return k;
   return 1;
 }
 
 // Enter the job: the work scene of the current phase, then the work panel a
 // second later under a fade; after the end, until the part is taken, the
 // master's end talk instead.
-void GameManager::EnterJob(int job) {
+void Work::EnterJob(int job) {
+  GameManager& g = game_;
   const JobBoard& b = Board(job);
-  Restart(this->*(b.entrance));
-  Sound(SE_UI[0]);
-  Hide((this->*(b.layer))[0]);
-  Show((this->*(b.room))[5 + CurrentPhase(job)]);
-  const bool ended = this->*(b.ended), taken = this->*(b.partTaken);
-  if (!ended || taken) {
-    Show(screenFade[2]);
-    Schedule(b.start, 1);
-    Schedule(b.fadeOff, 2);
+  g.Restart(g.*(b.entrance));
+  g.Sound(g.SE_UI[0]);
+  g.Hide((g.*(b.layer))[0]);
+  g.Show((g.*(b.room))[5 + CurrentPhase(job)]);
+  if (!(g.*(b.ended)) || g.*(b.partTaken)) {
+    g.Show(g.screenFade[2]);
+    g.Schedule(b.start, 1);
+    g.Schedule(b.fadeOff, 2);
   } else {
-    Show(CI_Talk_Item01[0]);
-    Show(CI_Talk_Item01[b.endTalk]);
+    ShowEndTalk(job);
   }
 }
 
+void Work::ShowEndTalk(int job) {
+  GameManager& g = game_;
+  g.Show(g.CI_Talk_Item01[0]);
+  g.Show(g.CI_Talk_Item01[Board(job).endTalk]);
+}
+
+void Work::EndFade() { game_.Hide(game_.screenFade[2]); }
+
 // The master's word when the counter reaches a promotion, until the job ends.
-void GameManager::PromoteJob(int job) {
+void Work::Promote(int job) {
+  GameManager& g = game_;
   const JobBoard& b = Board(job);
-  if (this->*(b.ended)) return;
-  for (const Promotion& p : b.promotions) {
-    if (p.works != WorkScore) continue;
-    Sound(SE_UI[p.sound]);
-    Show(CI_Talk_Item01[0]);
-    Show(CI_Talk_Item01[p.talk]);
+  if (g.*(b.ended)) return;
+  for (const Promotion& p : kPromotions) {
+    if (p.job != job || p.works != g.WorkScore) continue;
+    g.Sound(g.SE_UI[p.sound]);
+    g.Show(g.CI_Talk_Item01[0]);
+    g.Show(g.CI_Talk_Item01[p.talk]);
     if (p.from) {
-      this->*(p.from) = false;
+      g.*(p.from) = false;
     } else {
-      Hide(CI_Talk_Item01[1]);
+      g.Hide(g.CI_Talk_Item01[1]);
     }
-    this->*(p.to) = true;
-    Schedule(b.redraw, 0.1);
+    g.*(p.to) = true;
+    g.Schedule(b.redraw, 0.1);
   }
 }
 
 // The phase picture and markers of the current phase, the tally of the
-// counter, and a save.
-void GameManager::RedrawJobBoard(int job) {
+// counter (while it is this job's), and a save.
+void Work::RedrawBoard(int job) {
+  GameManager& g = game_;
   const JobBoard& b = Board(job);
-  ElementGroup& room = this->*(b.room);
-  ElementGroup& tally = this->*(b.tally);
+  ElementGroup& room = g.*(b.room);
+  ElementGroup& tally = g.*(b.tally);
   const int k = CurrentPhase(job);
-  Show(room[k]);
-  for (int lower = 1; lower < k; ++lower) Hide(room[lower]);
-  for (int j = 2; j <= b.phases; ++j) {
+  g.Show(room[k]);
+  for (int lower = 1; lower < k; ++lower) g.Hide(room[lower]);
+  for (int j = 2; j <= b.PhaseCount(); ++j) {
     if (j <= k) {
-      Show(room[20 + j]);
-      Hide(room[14 + j]);
+      g.Show(room[20 + j]);
+      g.Hide(room[14 + j]);
     } else {
-      Show(room[14 + j]);
+      g.Show(room[14 + j]);
     }
   }
-  if (this->*(b.started)) {
-    if (!(this->*(b.nextStarted))) {
-      if (WorkScore == 0) {
-        Hide(tally[1]);
-        Hide(tally[2]);
+  if (g.*(b.started)) {
+    if (!(g.*(b.nextStarted))) {
+      if (g.WorkScore == 0) {
+        g.Hide(tally[1]);
+        g.Hide(tally[2]);
       }
-      for (const TallyGroup& t : b.tallyGroups)
-        if (WorkScore >= t.from && WorkScore <= t.to)
-          for (int mark = t.firstMark; mark <= WorkScore; ++mark) Show(tally[mark]);
+      for (const TallyGroup& t : kTally)
+        if (t.job == job && g.WorkScore >= t.from && g.WorkScore <= t.to)
+          for (int mark = t.firstMark; mark <= g.WorkScore; ++mark) g.Show(tally[mark]);
     }
-    if (this->*(b.ended))
-      for (int mark = b.endMarkFrom; mark <= 11; ++mark) Show(tally[mark]);
+    if (g.*(b.ended))
+      for (int mark = b.endMarkFrom; mark <= 11; ++mark) g.Show(tally[mark]);
   }
-  Schedule(Step::ExitSave01, 0.1);
+  g.Schedule(Step::ExitSave01, 0.1);
 }
 
-void GameManager::R3B_jobStatusON() { RedrawJobBoard(1); }
-void GameManager::R4B_jobStatusON() { RedrawJobBoard(2); }
+#define NR_JOB_BOARD(job, enter, jobUp, start, fadeOff, redraw, ...) \
+  void GameManager::enter() { work_.EnterJob(job); }                 \
+  void GameManager::jobUp() { work_.ShowEndTalk(job); }              \
+  void GameManager::fadeOff() { work_.EndFade(); }                   \
+  void GameManager::redraw() { work_.RedrawBoard(job); }
+#include "work/JobBoards.def"
+#undef NR_JOB_BOARD
 
 }  // namespace nr

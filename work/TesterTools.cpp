@@ -1,7 +1,5 @@
 #include "work/TesterTools.h"
 
-#include "core/GameManager.h"
-
 namespace nr {
 
 namespace {
@@ -14,9 +12,5 @@ bool enabled = false;
 
 void EnableTesterTools() { enabled = true; }
 bool TesterToolsEnabled() { return enabled; }
-
-void GameManager::ShowTesterTools() {
-  if (TesterToolsEnabled()) Show(stage().FindElementByName(kTesterTopUpElement));
-}
 
 }  // namespace nr
