@@ -408,7 +408,13 @@ void Engine::SetElementShown(ElementRef element, bool shown) {
     Log("SetElementShown: unbound element");
     return;
   }
+  const bool turnsOn = shown && !e->shown;
   e->shown = shown;
+  if (turnsOn && e->animation >= 0) {
+    RunningScene* s = impl_->scene.get();
+    AnimationPlayer& a = s->data.animations[e->animation];
+    if (a.playOnShow) PlayClip(a, a.defaultClip, s->data.tree);
+  }
 }
 
 void Engine::RestartTween(TweenRef tween) {
