@@ -12,16 +12,4 @@ void GameManager::R9B_UFO4_ON01() {
   R9A_UFO1 = R9A_UFO2 = R9A_UFO3 = false;
 }
 
-// Later: the exit event begins.
-void GameManager::EscapeEventStart01() {}
-
-// Later: the bridge pillar of the exit view rises.
-void GameManager::EscaplePillarStart01() {}
-
-// Later: the player confirms leaving through the exit.
-void GameManager::PushButton_ExitCheck_YES() {}
-
-// Later: the room 7B character lands back at its place.
-void GameManager::R7B_OrvellaLanding01() {}
-
 }  // namespace nr
