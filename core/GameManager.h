@@ -8,6 +8,9 @@
 #include "core/GameRecord.h"
 #include "core/GameSteps.h"
 #include "core/Stage.h"
+#include "events/ExitSequence.h"
+#include "events/Orvella.h"
+#include "inventory/Tickets.h"
 
 namespace nr {
 
@@ -65,6 +68,10 @@ class GameManager : public Controller, public GameRecord, public GameHandles, pr
 
  private:
   Stage& stage_;
+  // The subsystems' own parts, each behind its class.
+  Tickets tickets_{*this};
+  Orvella orvella_{*this};
+  ExitSequence exitSequence_{*this};
 };
 
 }  // namespace nr

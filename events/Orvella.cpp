@@ -1,137 +1,175 @@
-// Orvella, the character of room 7B: her drop into room 5B during the third
-// job, and her talk cut-in, whose phases drive the main line from the ticket
-// hunt to the way out. Each tap on her acts on the first phase that applies,
-// so no phase can be skipped.
-#include "core/Effects.h"
+// Orvella of room 7B: her drop into room 5B, her talk phases in order, and the
+// scheduled steps of the ticket hand-over and the item-8 scene.
+#include "events/Orvella.h"
+
+#include "core/GameManager.h"
+#include "inventory/Tickets.h"
 
 namespace nr {
-namespace {
 
-struct TalkPhase {
-  bool (*applies)(const GameManager&);
-  void (*act)(GameManager&);
-};
-
-const TalkPhase kTalkPhases[] = {
-    // 1. The ticket request, with the pieces found so far; the hunt begins.
-    {[](const GameManager& g) { return !g.AllTicketPieces(); },
-     [](GameManager& g) {
-       Apply(g, {UISound(2), Show(&H::CI_Talk_Orvella, 0, 1), Set(&R::flag_Eve02), Hide(&H::upperUI, 8),
-                 Show(&H::upperUI, 9)});
-       for (int n = 1; n <= 5; ++n)
-         if (g.*kTicketFlags[n - 1]) g.Show(g.CI_Talk_Orvella[1 + n]);
-     }},
-    // 2. The hand-over of the complete ticket.
-    {[](const GameManager& g) { return !g.flag_ticketComp; },
-     [](GameManager& g) {
-       Apply(g, {BGSound(8), Show(&H::CI_Talk_Orvella, 0), Show(&H::CI_Talk_Orvella, 10),
-                 After(Step::CI_TalkOrvella_Comp01, 1)});
-     }},
-    // 3. The reminder: the room 7B lock is still shut.
-    {[](const GameManager& g) { return !g.flag_Ans13; },
-     [](GameManager& g) {
-       Apply(g, {UISound(9), Show(&H::CI_Talk_Orvella, 0), Show(&H::CI_Talk_Orvella, 10),
-                 Hide(&H::CI_Talk_Orvella, 11), Show(&H::CI_Talk_Orvella, 13)});
-     }},
-    // 4. The request for item 8.
-    {[](const GameManager& g) { return !g.flag_Item8; },
-     [](GameManager& g) {
-       Apply(g, {Show(&H::CI_Talk_Orvella, 0), Show(&H::CI_Talk_Orvella, 15)});
-       g.Hint_Item08 = true;
-     }},
-    // 5. The item-8 scene.
-    {[](const GameManager& g) { return !g.flag_Use8_1; },
-     [](GameManager& g) {
-       Apply(g, {Show(&H::CI_Talk_Orvella, 0), BGSound(0), Show(&H::CI_Talk_Orvella, 16),
-                 Hide(&H::CI_Talk_Orvella, 7), After(Step::CI_TalkOrvella_Use8_01, 2)});
-     }},
-    // 6. The way out: the exit question.
-    {[](const GameManager&) { return true; },
-     [](GameManager& g) {
-       Apply(g, {Show(&H::CI_Talk_Orvella, 0), Show(&H::CI_Talk_Orvella, 18), After(Step::ExitSave01, 0.1)});
-     }},
-};
-
-}  // namespace
-
-// Her drop through the ceiling of room 5B.
-void GameManager::Event01_OrvellaDrop01() {
-  for (int i = 15; i <= 18; ++i) Show(room05B[i]);
-  Sound(SE_BG[56]);
-  Hide(room05B[0]);
-  Hide(room05B[9]);
-  Show(room05B[10]);
-  Show(room05B[19]);
-  Schedule(Step::Event01_OrvellaDrop02, 0.15);
-  Schedule(Step::ExitSave01, 0.1);
+void Orvella::Drop01() {
+  GameManager& g = game_;
+  for (int i = 15; i <= 18; ++i) g.Show(g.room05B[i]);
+  g.Sound(g.SE_BG[56]);
+  g.Hide(g.room05B[0]);
+  g.Hide(g.room05B[9]);
+  g.Show(g.room05B[10]);
+  g.Show(g.room05B[19]);
+  g.Schedule(Step::Event01_OrvellaDrop02, 0.15);
+  g.Schedule(Step::ExitSave01, 0.1);
 }
 
-void GameManager::Event01_OrvellaDrop02() {
-  Show(room05B[20]);
-  Show(room05B[21]);
-  Sound(SE_BG[56]);
-  Schedule(Step::Event01_OrvellaDrop03, 2);
+void Orvella::Drop02() {
+  GameManager& g = game_;
+  g.Show(g.room05B[20]);
+  g.Show(g.room05B[21]);
+  g.Sound(g.SE_BG[56]);
+  g.Schedule(Step::Event01_OrvellaDrop03, 2);
 }
 
-void GameManager::Event01_OrvellaDrop03() {
-  for (int i : {16, 18, 21, 10}) Hide(room05B[i]);
-  Show(room05C[0]);
-  Show(moveButtonRoom05[10]);
-  Show(room05B[11]);
+void Orvella::Drop03() {
+  GameManager& g = game_;
+  for (int i : {16, 18, 21, 10}) g.Hide(g.room05B[i]);
+  g.Show(g.room05C[0]);
+  g.Show(g.moveButtonRoom05[10]);
+  g.Show(g.room05B[11]);
 }
 
-void GameManager::PushButton_Room07B_OrvellaTalk01() {
-  Sound(SE_UI[0]);
-  for (const auto& phase : kTalkPhases) {
-    if (!phase.applies(*this)) continue;
-    phase.act(*this);
-    return;
-  }
+// Each later phase presupposes the ones before it, so none can be skipped.
+void Orvella::Talk() {
+  GameManager& g = game_;
+  g.Sound(g.SE_UI[0]);
+  if (!Tickets::AllHeld(g))
+    AskForTicket();
+  else if (!g.flag_ticketComp)
+    HandOverTicket();
+  else if (!g.flag_Ans13)
+    RemindOfGate();
+  else if (!g.flag_Item8)
+    AskForItem8();
+  else if (!g.flag_Use8_1)
+    PlayItem8Scene();
+  else
+    OfferExit();
 }
 
-// The ticket changes hands, and she takes her place by the lock.
-void GameManager::CI_TalkOrvella_Comp01() {
-  Sound(SE_UI[9]);
-  flag_ticketComp = true;
-  Show(CI_Talk_Orvella[12]);
-  Schedule(Step::CI_TalkOrvella_Comp02, 2);
+// 1. The ticket request, with the pieces found so far; the hunt begins.
+void Orvella::AskForTicket() {
+  GameManager& g = game_;
+  g.Sound(g.SE_UI[2]);
+  g.Show(g.CI_Talk_Orvella[0]);
+  g.Show(g.CI_Talk_Orvella[1]);
+  g.flag_Eve02 = true;
+  g.Hide(g.upperUI[8]);
+  g.Show(g.upperUI[9]);
+  for (int n = 1; n <= 5; ++n)
+    if (g.*kTicketFlags[n - 1]) g.Show(g.CI_Talk_Orvella[1 + n]);
 }
 
-void GameManager::CI_TalkOrvella_Comp02() {
-  Hide(CI_Talk_Orvella[11]);
-  Show(CI_Talk_Orvella[13]);
-  Hide(room07C[5]);
-  Show(room07C[9]);
+// 2. The hand-over of the complete ticket.
+void Orvella::HandOverTicket() {
+  GameManager& g = game_;
+  g.Sound(g.SE_BG[8]);
+  g.Show(g.CI_Talk_Orvella[0]);
+  g.Show(g.CI_Talk_Orvella[10]);
+  g.Schedule(Step::CI_TalkOrvella_Comp01, 1);
 }
 
-// Item 8 changes hands; the way to the exit opens.
-void GameManager::CI_TalkOrvella_Use8_01() {
-  Show(CI_Talk_Orvella[22]);
-  Sound(SE_BG[8]);
-  Show(CI_Talk_Orvella[19]);
-  flag_Use8_1 = true;
-  Schedule(Step::CI_TalkOrvella_Use8_02, 3);
+// 3. The reminder: the gate of room 7B is still shut.
+void Orvella::RemindOfGate() {
+  GameManager& g = game_;
+  g.Sound(g.SE_UI[9]);
+  g.Show(g.CI_Talk_Orvella[0]);
+  g.Show(g.CI_Talk_Orvella[10]);
+  g.Hide(g.CI_Talk_Orvella[11]);
+  g.Show(g.CI_Talk_Orvella[13]);
 }
 
-void GameManager::CI_TalkOrvella_Use8_02() {
-  Hide(CI_Talk_Orvella[16]);
-  Show(CI_Talk_Orvella[17]);
-  Show(moveButtonRoom07[15]);
-  Sound(SE_BG[78]);
+// 4. The request for item 8.
+void Orvella::AskForItem8() {
+  GameManager& g = game_;
+  g.Show(g.CI_Talk_Orvella[0]);
+  g.Show(g.CI_Talk_Orvella[15]);
+  g.Hint_Item08 = true;
+}
+
+// 5. The item-8 scene; its close button is away until the scene is over.
+void Orvella::PlayItem8Scene() {
+  GameManager& g = game_;
+  g.Show(g.CI_Talk_Orvella[0]);
+  g.Sound(g.SE_BG[0]);
+  g.Show(g.CI_Talk_Orvella[16]);
+  g.Hide(g.CI_Talk_Orvella[7]);
+  g.Schedule(Step::CI_TalkOrvella_Use8_01, 2);
+}
+
+// 6. The way out: the exit question, and a save.
+void Orvella::OfferExit() {
+  GameManager& g = game_;
+  g.Show(g.CI_Talk_Orvella[0]);
+  g.Show(g.CI_Talk_Orvella[18]);
+  g.Schedule(Step::ExitSave01, 0.1);
+}
+
+void Orvella::TakeTicket() {
+  GameManager& g = game_;
+  g.Sound(g.SE_UI[9]);
+  g.flag_ticketComp = true;
+  g.Show(g.CI_Talk_Orvella[12]);
+  g.Schedule(Step::CI_TalkOrvella_Comp02, 2);
+}
+
+void Orvella::StandByTheGate() {
+  GameManager& g = game_;
+  g.Hide(g.CI_Talk_Orvella[11]);
+  g.Show(g.CI_Talk_Orvella[13]);
+  g.Hide(g.room07C[5]);
+  g.Show(g.room07C[9]);
+}
+
+void Orvella::TakeItem8() {
+  GameManager& g = game_;
+  g.Show(g.CI_Talk_Orvella[22]);
+  g.Sound(g.SE_BG[8]);
+  g.Show(g.CI_Talk_Orvella[19]);
+  g.flag_Use8_1 = true;
+  g.Schedule(Step::CI_TalkOrvella_Use8_02, 3);
+}
+
+void Orvella::EndItem8Scene() {
+  GameManager& g = game_;
+  g.Hide(g.CI_Talk_Orvella[16]);
+  g.Show(g.CI_Talk_Orvella[17]);
+  g.Show(g.moveButtonRoom07[15]);
+  g.Sound(g.SE_BG[78]);
 }
 
 // Pages not hidden here stay as they are and show again with the panel.
-void GameManager::PushButton_Close_Tal_Orvella() {
-  Sound(SE_UI[3]);
-  for (int i : {0, 1, 10, 15, 16, 17}) Hide(CI_Talk_Orvella[i]);
-  Show(CI_Talk_Orvella[7]);
-  Hint_Item08 = false;
+void Orvella::Close() {
+  GameManager& g = game_;
+  g.Sound(g.SE_UI[3]);
+  for (int i : {0, 1, 10, 15, 16, 17}) g.Hide(g.CI_Talk_Orvella[i]);
+  g.Show(g.CI_Talk_Orvella[7]);
+  g.Hint_Item08 = false;
 }
 
-// Back from the room 7B lock's close-up: she lands at her place again.
-void GameManager::R7B_OrvellaLanding01() {
-  Hide(room07C[7]);
-  Show(room07C[9]);
+void Orvella::Land() {
+  GameManager& g = game_;
+  g.Hide(g.room07C[7]);
+  g.Show(g.room07C[9]);
 }
+
+// --- GameManager's steps ---
+
+void GameManager::Event01_OrvellaDrop01() { orvella_.Drop01(); }
+void GameManager::Event01_OrvellaDrop02() { orvella_.Drop02(); }
+void GameManager::Event01_OrvellaDrop03() { orvella_.Drop03(); }
+void GameManager::PushButton_Room07B_OrvellaTalk01() { orvella_.Talk(); }
+void GameManager::CI_TalkOrvella_Comp01() { orvella_.TakeTicket(); }
+void GameManager::CI_TalkOrvella_Comp02() { orvella_.StandByTheGate(); }
+void GameManager::CI_TalkOrvella_Use8_01() { orvella_.TakeItem8(); }
+void GameManager::CI_TalkOrvella_Use8_02() { orvella_.EndItem8Scene(); }
+void GameManager::PushButton_Close_Tal_Orvella() { orvella_.Close(); }
+void GameManager::R7B_OrvellaLanding01() { orvella_.Land(); }
 
 }  // namespace nr
