@@ -1,5 +1,4 @@
-// Steps other features schedule already. Those marked "Later" get their
-// behaviour with the feature they belong to and do nothing until then.
+// The UFOs of room 9A.
 #include "core/GameManager.h"
 
 namespace nr {
