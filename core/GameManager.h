@@ -12,7 +12,10 @@
 #include "core/GameSteps.h"
 #include "core/NotBuiltYet.h"
 #include "core/Stage.h"
+#include "events/ExitSequence.h"
+#include "events/Orvella.h"
 #include "inventory/Inventory.h"
+#include "inventory/Tickets.h"
 #include "puzzles/DialLocks.h"
 #include "rooms/Navigation.h"
 #include "work/Work.h"
@@ -82,7 +85,10 @@ class GameManager : public Controller, public GameRecord, public GameHandles {
   Navigation navigation_{*this};
   DialLocks dialLocks_{*this};
   Inventory inventory_{*this};
+  Tickets tickets_{*this};
   Work work_{*this};
+  Orvella orvella_{*this};
+  ExitSequence exitSequence_{*this};
 };
 
 }  // namespace nr
