@@ -36,9 +36,10 @@ struct RunningScene {
 };
 
 struct Engine::Impl {
-  explicit Impl(EngineConfig c) : config(std::move(c)) {}
+  explicit Impl(EngineConfig c) : config(std::move(c)), ads(MakeAdProvider(config.ads)) {}
 
   EngineConfig config;
+  std::unique_ptr<AdProvider> ads;  // outlives every scene and its components
   std::unique_ptr<RunningScene> scene;
   RunningScene* registering = nullptr;  // the scene being loaded, during RegisterSteps
   bool switchPending = false;
@@ -90,6 +91,7 @@ bool Engine::LoadScene(std::string_view name, std::string* error) {
   Problems problems;
   ReadScene(m.config.assetDir, name, fresh->data, problems);
   SceneData& data = fresh->data;
+  m.ads->AddLayer(data);
 
   // Controllers, their steps and what they address.
   SceneRequirements needs;
@@ -101,6 +103,7 @@ bool Engine::LoadScene(std::string_view name, std::string* error) {
   m.registering = fresh.get();
   for (auto& c : fresh->controllers)
     if (c) c->RegisterSteps(*this);
+  m.ads->RegisterSteps(*this);
   m.registering = nullptr;
   for (const auto& dup : fresh->duplicateSteps)
     problems.AddPlain(data.name + ": step " + Quoted(dup) + " is registered twice");
@@ -115,6 +118,13 @@ bool Engine::LoadScene(std::string_view name, std::string* error) {
     if (it == fresh->stepByName.end())
       problems.AddPlain(data.elementPlaces[id] + ": tap " + Quoted(e.handler) + " is not a step of any controller");
     else e.handlerStep = it->second;
+    e.alsoSteps.clear();
+    for (const auto& also : e.alsoHandlers) {
+      auto a = fresh->stepByName.find(also);
+      if (a == fresh->stepByName.end())
+        problems.AddPlain(data.elementPlaces[id] + ": alsoTap " + Quoted(also) + " is not a step of any controller");
+      else e.alsoSteps.push_back(a->second);
+    }
   }
   if (m.config.knowsField)
     for (const auto& [type, values] : data.initialValues)
@@ -135,6 +145,7 @@ bool Engine::LoadScene(std::string_view name, std::string* error) {
       if (m.scene->musicPlaying[t] && m.config.audio) m.config.audio->SetMusicPlaying(static_cast<int32_t>(t), false);
     auto& old = m.scene->controllers;
     while (!old.empty()) old.pop_back();
+    m.ads->SceneEnding();
     m.scene.reset();
   }
   m.switchPending = false;
@@ -151,6 +162,7 @@ bool Engine::LoadScene(std::string_view name, std::string* error) {
   if (m.config.audio) m.config.audio->Load(data.clips, data.music);
   m.scene = std::move(fresh);
   RunningScene* s = m.scene.get();
+  m.ads->SceneStarted(s->data);
   for (auto& c : s->controllers) c->Awake();
   for (auto& c : s->controllers) c->Start();
   if (error) error->clear();
@@ -198,8 +210,15 @@ int32_t Engine::TapNow(float x, float y) {
   if (hit < 0) return -1;
   int32_t step = m.scene->data.tree.at(hit).handlerStep;
   if (step >= 0) {
+    long gen = m.generation;
     m.scene->steps[step]();
-    AfterCall();
+    if (AfterCall() || m.generation != gen) return hit;
+    // The further handlers of the same tap, while the scene lasts.
+    std::vector<int32_t> also = m.scene->data.tree.at(hit).alsoSteps;
+    for (int32_t a : also) {
+      m.scene->steps[a]();
+      if (AfterCall()) break;
+    }
   }
   return hit;
 }
@@ -225,6 +244,8 @@ void Engine::Frame() {
     s->steps[step]();
     if (AfterCall()) return;
   }
+  // 2b. Advertising events, on the main loop and never inside a step.
+  m.ads->Frame();
   // 3. Tweens, then animations.
   for (auto& t : s->data.tweens) AdvanceTween(t, s->data.tree);
   for (auto& a : s->data.animations) AdvanceAnimation(a, s->data.tree);
@@ -300,8 +321,12 @@ float Engine::canvasH() const { return impl_->scene ? impl_->scene->data.canvasH
 std::vector<int32_t> Engine::ElementsWithHandler(std::string_view handler) const {
   std::vector<int32_t> out;
   const ElementTree& t = tree();
-  for (int32_t id = 1; id < t.size(); ++id)
-    if (t.at(id).handler == handler) out.push_back(id);
+  for (int32_t id = 1; id < t.size(); ++id) {
+    const Element& e = t.at(id);
+    if (e.handler == handler ||
+        std::find(e.alsoHandlers.begin(), e.alsoHandlers.end(), handler) != e.alsoHandlers.end())
+      out.push_back(id);
+  }
   return out;
 }
 
@@ -329,6 +354,9 @@ bool Engine::IsMusicPlaying(std::string_view track) const {
   auto it = byName.find(track);
   return it != byName.end() && impl_->scene->musicPlaying[it->second];
 }
+
+AdProvider& Engine::AdService() { return *impl_->ads; }
+MobileAds& Engine::Ads() { return *impl_->ads; }
 
 // ---------------------------------------------------------------------------
 // Languages
