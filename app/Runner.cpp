@@ -255,13 +255,18 @@ int Runner::Command(const std::vector<std::string>& w) {
   } else if (cmd == "reload" && w.size() == 1) {
     std::string error;
     if (!engine_->LoadScene(kGameSceneName, &error)) return Fail(std::string(kGameSceneName) + " to load", error);
+  } else if (cmd == "ads" && w.size() == 2) {
+    auto behaviour = ParseAdsBehaviour(w[1]);
+    if (!behaviour) return Usage("ads load, ads fail or ads none");
+    engine_->AdService().SetBehaviour(*behaviour);
+    return 0;  // changes how later answers come, acts on nothing now
   } else if (cmd == "screenshot" && w.size() == 2) {
     if (!hooks_.screenshot) return Fail("a screenshot", "screenshots are not available in this build");
     std::string error;
     if (!hooks_.screenshot(*engine_, w[1], &error)) return Fail("a screenshot in " + w[1], error);
     return 0;  // not an acting command
   } else {
-    return Usage("a command: press, tap, wait, call, set, expect, reload or screenshot");
+    return Usage("a command: press, tap, wait, call, set, expect, reload, ads or screenshot");
   }
   if (auto error = Acted()) return Fail("the scene switch to succeed", *error);
   return 0;

@@ -73,7 +73,7 @@ class DesktopAds final : public AdProvider {
 
   // --- MobileAds -------------------------------------------------------------
   void Initialize(std::function<void()> onComplete) override {
-    if (behaviour_ != AdsBehaviour::None) Queue(0, EventKind::Initialized, 0, {}, std::move(onComplete));
+    if (behaviour_ != AdsBehaviour::None) Queue(0, EventKind::Initialized, 0, std::move(onComplete));
   }
   AdSize CurrentOrientationAnchoredAdaptiveBannerWithWidth(float width) override {
     return {width == kFullWidth ? canvasW_ : width, kBannerHeight};
@@ -128,10 +128,9 @@ class DesktopAds final : public AdProvider {
   void RequestLoad(int id, AdObject& object) {
     ++object.generation;
     object.state = AdObject::State::Loading;
-    if (behaviour_ == AdsBehaviour::None) return;
-    bool fails = behaviour_ == AdsBehaviour::Fail;
-    Queue(id, fails ? EventKind::Failed : EventKind::Loaded, object.generation, fails ? kFailText : "", {},
-          Frames(timing_.loadSeconds));
+    // How it is answered is decided when the answer is due, as a network
+    // would: switching to "fail" fails the requests still out.
+    Queue(id, EventKind::Answer, object.generation, {}, Frames(timing_.loadSeconds));
   }
   // Destroy: nothing more is heard from the object, and it leaves the screen.
   void Retire(int id, AdObject& object) {
@@ -144,13 +143,12 @@ class DesktopAds final : public AdProvider {
   void ShowFullScreen(int id, AdObject& object);
 
  private:
-  enum class EventKind { Initialized, Loaded, Failed, Closed, Earned };
+  enum class EventKind { Initialized, Answer, Closed, Earned };
   struct Event {
     long due;
     int id;
     EventKind kind;
     long generation;
-    std::string error;
     std::function<void()> callback;  // Initialized only
   };
   struct Live {
@@ -158,9 +156,8 @@ class DesktopAds final : public AdProvider {
     void* sdkObject;
   };
 
-  void Queue(int id, EventKind kind, long generation, std::string error, std::function<void()> callback = {},
-             long delayFrames = 1) {
-    events_.push_back({tick_ + delayFrames, id, kind, generation, std::move(error), std::move(callback)});
+  void Queue(int id, EventKind kind, long generation, std::function<void()> callback = {}, long delayFrames = 1) {
+    events_.push_back({tick_ + delayFrames, id, kind, generation, std::move(callback)});
   }
   void Deliver(const Event& event);
   void SetShown(int32_t element, bool shown) {
@@ -181,7 +178,7 @@ class DesktopAds final : public AdProvider {
     HideFullScreen();
     if (it == objects_.end()) return;
     it->second.object->state = AdObject::State::Used;
-    Queue(id, EventKind::Closed, it->second.object->generation, "");
+    Queue(id, EventKind::Closed, it->second.object->generation);
   }
   void ShowCountdown(long framesLeft) {
     if (!tree_ || countdown_ <= 0) return;
@@ -280,6 +277,7 @@ void DesktopAds::AddLayer(SceneData& scene) {
     return id;
   };
   int32_t layer = add(Box("adLayer", ElementTree::kRoot, 0, 0, w, h));
+  std::vector<int32_t>& banners = scene.groups[kBannerGroup];
   for (int p = 0; p < 2; ++p) {
     float y = (p == 0 ? 1 : -1) * (h - kBannerHeight) / 2;
     Element strip = Box(p == 0 ? "adBanner_top" : "adBanner_bottom", layer, 0, y, w, kBannerHeight);
@@ -292,7 +290,7 @@ void DesktopAds::AddLayer(SceneData& scene) {
     strip.textColor = {60, 50, 20, 255};
     strip.blocksTaps = true;
     strip.shown = false;
-    add(strip);
+    banners.push_back(add(strip));
   }
   Element full = Box("adFullScreen", layer, 0, 0, w, h);
   full.shape = Shape::Rect;
@@ -300,6 +298,7 @@ void DesktopAds::AddLayer(SceneData& scene) {
   full.blocksTaps = true;
   full.shown = false;
   int32_t fs = add(full);
+  scene.groups[kFullScreenGroup] = {fs};
   add(Label("adFullScreen_video", fs, 560, 100, "ad_video_title", 60));
   add(Label("adFullScreen_interstitial", fs, 560, 100, "ad_interstitial_title", 60));
   Element screen = Box("adFullScreen_screen", fs, 0, 60, 860, 560);
@@ -349,7 +348,7 @@ void DesktopAds::Frame() {
         // Watched to the end: the reward is earned now, the end card says so.
         earned_ = true;
         auto it = objects_.find(showing_);
-        if (it != objects_.end()) Queue(showing_, EventKind::Earned, it->second.object->generation, "");
+        if (it != objects_.end()) Queue(showing_, EventKind::Earned, it->second.object->generation);
         SetShown(rewardIn_, false);
         SetShown(countdown_, false);
         SetShown(done_, true);
@@ -375,22 +374,30 @@ void DesktopAds::Deliver(const Event& event) {
   auto it = objects_.find(event.id);
   if (it == objects_.end() || it->second.object->generation != event.generation) return;
   AdObject& object = *it->second.object;
+  EventKind kind = event.kind;
+  bool loaded = false, failed = false;
+  if (kind == EventKind::Answer) {
+    if (behaviour_ == AdsBehaviour::None) return;  // never answered
+    loaded = behaviour_ == AdsBehaviour::Load;
+    failed = !loaded;
+  }
+  const AdError error{kFailText};
   void* sdk = it->second.sdkObject;
   // Copies: a handler may drop the very object that calls it.
   auto call = [](std::function<void()> f) {
     if (f) f();
   };
   auto callError = [&](std::function<void(const AdError&)> f) {
-    if (f) f(AdError{event.error});
+    if (f) f(error);
   };
   switch (object.kind) {
     case AdObject::Kind::Banner: {
       auto* banner = static_cast<DesktopBanner*>(sdk);
-      if (event.kind == EventKind::Loaded) {
+      if (loaded) {
         object.state = AdObject::State::Loaded;
         SetStrip(banner->position() == AdPosition::Top ? 0 : 1, event.id);
         call(banner->OnAdLoaded);
-      } else if (event.kind == EventKind::Failed) {
+      } else if (failed) {
         object.state = AdObject::State::Failed;
         callError(banner->OnAdFailedToLoad);
       }
@@ -398,10 +405,10 @@ void DesktopAds::Deliver(const Event& event) {
     }
     case AdObject::Kind::Interstitial: {
       auto* ad = static_cast<DesktopInterstitial*>(sdk);
-      if (event.kind == EventKind::Loaded) {
+      if (loaded) {
         object.state = AdObject::State::Loaded;
         call(ad->OnAdLoaded);
-      } else if (event.kind == EventKind::Failed) {
+      } else if (failed) {
         object.state = AdObject::State::Failed;
         callError(ad->OnAdFailedToLoad);
       } else if (event.kind == EventKind::Closed) {
@@ -411,10 +418,10 @@ void DesktopAds::Deliver(const Event& event) {
     }
     case AdObject::Kind::Rewarded: {
       auto* ad = static_cast<DesktopRewarded*>(sdk);
-      if (event.kind == EventKind::Loaded) {
+      if (loaded) {
         object.state = AdObject::State::Loaded;
         call(ad->OnAdLoaded);
-      } else if (event.kind == EventKind::Failed) {
+      } else if (failed) {
         object.state = AdObject::State::Failed;
         callError(ad->OnAdFailedToLoad);
       } else if (event.kind == EventKind::Earned) {

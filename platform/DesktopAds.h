@@ -53,6 +53,10 @@ class AdProvider : public MobileAds {
  public:
   // The handler of the full-screen ads' close button.
   static constexpr std::string_view kCloseStep = "AdOverlay_Close";
+  // The layer's elements as groups, for the runner: AdBanner[0] the top
+  // banner, [1] the bottom one; AdFullScreen[0] the full-screen ad.
+  static constexpr const char* kBannerGroup = "AdBanner";
+  static constexpr const char* kFullScreenGroup = "AdFullScreen";
 
   // Adds the provider's own elements on top of a scene that has just been read.
   virtual void AddLayer(SceneData& scene) = 0;
