@@ -35,6 +35,7 @@ void AdMobReward::CreateAndLoadRewardedAd() {
   rewardedAd->OnAdClosed = [this] { HandleRewardedAdClosed(); };
   rewardedAd->OnUserEarnedReward = [this] { HandleUserEarnedReward(); };
   loading_ = true;
+  failed_ = false;
   rewardedAd->LoadAd(ads.BuildRequest());
 }
 
@@ -43,9 +44,9 @@ void AdMobReward::ShowAdMobReward() {
     rewardedAd->Show();
     return;
   }
-  // None loaded: the player wants one now, so ask again (once; a request
-  // already out is left to answer).
-  if (!loading_) {
+  // None loaded: the player wants one now, so ask again (a request already
+  // out is left to answer, and a video on screen is not replaced).
+  if (failed_) {
     retriesLeft_ = kLoadRetries;
     CreateAndLoadRewardedAd();
   }
@@ -60,14 +61,17 @@ void AdMobReward::HandleRewardedAdLoaded() {
 
 void AdMobReward::HandleRewardedAdFailedToLoad(const AdError&) {
   loading_ = false;
+  failed_ = true;
   if (retriesLeft_ > 0) {
     --retriesLeft_;
     stage_.ScheduleStep(kRetryStep, kRetrySeconds);
   }
 }
 
+// Only while the video that failed is still the current one: a request made
+// since (by the watch button, or after a close) has taken over.
 void AdMobReward::RetryRewardedAd() {
-  if (!loading_ && !IsRewardedAdReady()) CreateAndLoadRewardedAd();
+  if (failed_) CreateAndLoadRewardedAd();
 }
 
 // A fresh video is requested after every showing.

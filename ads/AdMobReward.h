@@ -54,6 +54,7 @@ class AdMobReward : public Controller {
 
   Stage& stage_;
   bool loading_ = false;  // a request is out and unanswered
+  bool failed_ = false;   // the current video failed to load
   int retriesLeft_ = kLoadRetries;
 };
 
