@@ -6,54 +6,55 @@
 
 namespace nr {
 
-const BannerRow kAdMobBanner1 = {
-    "AdMobBanner1", "AdMobBanner1ON", AdPosition::Top, [] { return AdUnitIds::topBanner; },
-    "Banner1Start", "Banner1Destroy", "PushButton_Banner1ON", "PushButton_Banner1OFF", false};
-const BannerRow kAdMobBanner2 = {
-    "AdMobBanner2", "AdMobBanner2ON", AdPosition::Bottom, [] { return AdUnitIds::bottomBanner; },
-    "Banner2Start", "Banner2Destroy", "PushButton_Banner2ON", "PushButton_Banner2OFF", true};
+template <>
+const BannerRow AdMobBanner<1>::kRow = {"AdMobBanner1ON", AdPosition::Top, AdUnitIds::topBanner,
+                                        false};
+template <>
+const BannerRow AdMobBanner<2>::kRow = {"AdMobBanner2ON", AdPosition::Bottom,
+                                        AdUnitIds::bottomBanner, true};
 
-void AdMobBanner::RegisterSteps(StepRegistry& registry) {
-  registry.AddStep(row_.startStep, [this] { RequestBanner(); });
-  registry.AddStep(row_.destroyStep, [this] { BannerDestroy(); });
-  // The ON and OFF buttons change only the flag the start step reads.
-  registry.AddStep(row_.onButton, [this] { on = false; });
-  registry.AddStep(row_.offButton, [this] { on = true; });
+template <int N>
+void AdMobBanner<N>::Awake() {
+  for (const Property& v : this->stage_.InitialValues(kType))
+    if (v.name == kRow.onField) on = v.value != 0;
 }
 
-void AdMobBanner::Awake() {
-  for (const Property& v : stage_.InitialValues(row_.type))
-    if (v.name == row_.onField) on = v.value != 0;
-}
-
-void AdMobBanner::Start() {
+template <int N>
+void AdMobBanner<N>::Start() {
   if (on) RequestBanner();
 }
 
-void AdMobBanner::RequestBanner() {
-  MobileAds& ads = stage_.Ads();
+template <int N>
+void AdMobBanner<N>::RequestBanner() {
+  MobileAds& ads = this->stage_.Ads();
   // 1. At most one banner per component.
   BannerDestroy();
   // 2. The anchored adaptive size at full width.
   AdSize size = ads.CurrentOrientationAnchoredAdaptiveBannerWithWidth(MobileAds::kFullWidth);
   // 3.-4. The banner view and its events.
-  bannerView = ads.NewBannerView(row_.unitId(), size, row_.position);
+  bannerView = ads.NewBannerView(kRow.unitId, size, kRow.position);
   bannerView->OnAdLoaded = [this] { HandleAdLoaded(); };
   bannerView->OnAdFailedToLoad = [this](const AdError& e) { HandleAdFailedToLoad(e); };
   // 5. A default request; a failed banner is not retried.
   bannerView->LoadAd(ads.BuildRequest());
 }
 
-void AdMobBanner::BannerDestroy() {
+template <int N>
+void AdMobBanner<N>::BannerDestroy() {
   if (!bannerView) return;
   bannerView->Destroy();
   bannerView.reset();
 }
 
-void AdMobBanner::HandleAdLoaded() {}
+template <int N>
+void AdMobBanner<N>::HandleAdLoaded() {}
 
-void AdMobBanner::HandleAdFailedToLoad(const AdError& error) {
-  if (row_.logsFailure) stage_.Log(std::string("バナー読み込み失敗") + error.ToString());
+template <int N>
+void AdMobBanner<N>::HandleAdFailedToLoad(const AdError& error) {
+  if (kRow.logsFailure) this->stage_.Log(std::string("バナー読み込み失敗") + error.ToString());
 }
+
+template class AdMobBanner<1>;
+template class AdMobBanner<2>;
 
 }  // namespace nr

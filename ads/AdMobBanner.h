@@ -1,7 +1,8 @@
 #pragma once
 // The top and bottom banners, AdMobBanner1 and AdMobBanner2: one component
 // each, alike but for the row below (where the banner stands, its unit id,
-// its step names and whether a failed load is logged).
+// its flag's name and whether a failed load is logged) and their step names
+// (ads/AdMobBannerSteps.def).
 
 #include <memory>
 #include <string_view>
@@ -12,41 +13,47 @@
 namespace nr {
 
 struct BannerRow {
-  const char* type;      // the component's type and the scene's name for its flag's owner
-  const char* onField;   // the scene value: request the banner when the component starts
+  const char* onField;  // the scene value: request the banner when the component starts
   AdPosition position;
-  std::string_view (*unitId)();
-  const char* startStep;   // Banner1Start / Banner2Start
-  const char* destroyStep;  // Banner1Destroy / Banner2Destroy
-  const char* onButton;     // PushButton_Banner1ON: sets the flag to false
-  const char* offButton;    // PushButton_Banner1OFF: sets the flag to true
-  bool logsFailure;         // the bottom banner writes its failures to the log
+  std::string_view unitId;
+  bool logsFailure;  // the bottom banner writes its failures to the log
 };
 
-class AdMobBanner : public Controller {
+// N: 1 the top banner, 2 the bottom one.
+template <int N>
+class AdMobBanner : public StepController<AdMobBanner<N>> {
+  using Base = StepController<AdMobBanner<N>>;
+
  public:
-  AdMobBanner(Stage& stage, const BannerRow& row) : stage_(stage), row_(row) {}
+  static const BannerRow kRow;
+  static constexpr const char* kType = N == 1 ? "AdMobBanner1" : "AdMobBanner2";
+
+  explicit AdMobBanner(Stage& stage) : Base(stage) {}
 
   // Controller
-  void RegisterSteps(StepRegistry& registry) override;
   void Awake() override;  // the scene's value of the ON flag
   void Start() override;
 
   void RequestBanner();
   void BannerDestroy();
+  void PushButton_BannerON() { on = false; }
+  void PushButton_BannerOFF() { on = true; }
   void HandleAdLoaded();
   void HandleAdFailedToLoad(const AdError& error);
 
+  static constexpr StepRow<AdMobBanner> kSteps[] = {
+#define NR_BANNER_STEP(top, bottom, method) {N == 1 ? #top : #bottom, &AdMobBanner::method},
+#include "ads/AdMobBannerSteps.def"
+#undef NR_BANNER_STEP
+  };
+
   bool on = false;  // AdMobBanner1ON / AdMobBanner2ON
   std::unique_ptr<BannerView> bannerView;
-
- private:
-  Stage& stage_;
-  const BannerRow& row_;
 };
 
-// The two rows.
-extern const BannerRow kAdMobBanner1;  // top
-extern const BannerRow kAdMobBanner2;  // bottom
+using AdMobBanner1 = AdMobBanner<1>;
+using AdMobBanner2 = AdMobBanner<2>;
+extern template class AdMobBanner<1>;
+extern template class AdMobBanner<2>;
 
 }  // namespace nr

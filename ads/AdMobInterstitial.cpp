@@ -6,11 +6,6 @@
 
 namespace nr {
 
-void AdMobInterstitial::RegisterSteps(StepRegistry& registry) {
-  registry.AddStep("ShowAdMobInterstitial", [this] { ShowAdMobInterstitial(); });
-  registry.AddStep("ShowAdMobInterstitial_END", [this] { ShowAdMobInterstitial_END(); });
-}
-
 void AdMobInterstitial::Awake() {
   for (const Property& v : stage_.InitialValues(kType))
     if (v.name == "AdMobInterstitialON") AdMobInterstitialON = v.value != 0;
@@ -39,7 +34,7 @@ void AdMobInterstitial::ShowAdMobInterstitial() {
 
 // The show step runs later and makes its own test then.
 void AdMobInterstitial::ShowAdMobInterstitial_END() {
-  stage_.ScheduleStep("ShowAdMobInterstitial", kDelayedShowSeconds);
+  Schedule(Step::ShowAdMobInterstitial, kDelayedShowSeconds);
 }
 
 void AdMobInterstitial::HandleOnAdLoaded() {}

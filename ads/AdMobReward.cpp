@@ -4,15 +4,6 @@
 
 namespace nr {
 
-namespace {
-constexpr const char* kRetryStep = "AdMobReward_Retry";
-}
-
-void AdMobReward::RegisterSteps(StepRegistry& registry) {
-  registry.AddStep("ShowAdMobReward", [this] { ShowAdMobReward(); });
-  registry.AddStep(kRetryStep, [this] { RetryRewardedAd(); });
-}
-
 void AdMobReward::Start() {
   adUnitId = std::string(AdUnitIds::rewarded);
   CreateAndLoadRewardedAd();
@@ -64,7 +55,7 @@ void AdMobReward::HandleRewardedAdFailedToLoad(const AdError&) {
   failed_ = true;
   if (retriesLeft_ > 0) {
     --retriesLeft_;
-    stage_.ScheduleStep(kRetryStep, kRetrySeconds);
+    Schedule(Step::RetryRewardedAd, kRetrySeconds);
   }
 }
 

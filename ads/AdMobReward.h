@@ -17,22 +17,34 @@
 
 namespace nr {
 
-class AdMobReward : public Controller {
+class AdMobReward : public StepController<AdMobReward> {
  public:
   static constexpr const char* kType = "AdMobReward";
   static constexpr int kLoadRetries = 3;         // after a failed load
   static constexpr double kRetrySeconds = 10.0;  // between two of them
 
-  explicit AdMobReward(Stage& stage) : stage_(stage) {}
+  explicit AdMobReward(Stage& stage) : StepController(stage) {}
 
   // Controller
-  void RegisterSteps(StepRegistry& registry) override;
   void Start() override;
   void Update() override;
 
-  // Wired to the watch button of the ad check dialog: shows the loaded video,
-  // or asks for a new one when none is loaded.
-  void ShowAdMobReward();
+  // ShowAdMobReward, wired to the watch button of the ad check dialog, shows
+  // the loaded video, or asks for a new one when the last one failed.
+#define NR_STEP(name) void name();
+#include "ads/AdMobRewardSteps.def"
+#undef NR_STEP
+  enum class Step {
+#define NR_STEP(name) name,
+#include "ads/AdMobRewardSteps.def"
+#undef NR_STEP
+  };
+  static constexpr StepRow<AdMobReward> kSteps[] = {
+#define NR_STEP(name) {#name, &AdMobReward::name},
+#include "ads/AdMobRewardSteps.def"
+#undef NR_STEP
+  };
+
   void CreateAndLoadRewardedAd();
   // Whether the watch button would show a video now.
   bool IsRewardedAdReady() const;
@@ -49,10 +61,6 @@ class AdMobReward : public Controller {
   std::string adUnitId;
 
  private:
-  // The retry scheduled after a failed load.
-  void RetryRewardedAd();
-
-  Stage& stage_;
   bool loading_ = false;  // a request is out and unanswered
   bool failed_ = false;   // the current video failed to load
   int retriesLeft_ = kLoadRetries;

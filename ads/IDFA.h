@@ -7,20 +7,29 @@
 
 namespace nr {
 
-class IDFA : public Controller {
+class IDFA : public StepController<IDFA> {
  public:
   static constexpr const char* kType = "IDFA";
   static constexpr double kDelaySeconds = 1.0;
-  explicit IDFA(Stage& stage) : stage_(stage) {}
+  explicit IDFA(Stage& stage) : StepController(stage) {}
 
-  void RegisterSteps(StepRegistry& registry) override {
-    registry.AddStep("DelayIDFA", [this] { DelayIDFA(); });
-  }
-  void Start() override { stage_.ScheduleStep("DelayIDFA", kDelaySeconds); }
-  void DelayIDFA() {}
+#define NR_STEP(name) void name();
+#include "ads/IDFASteps.def"
+#undef NR_STEP
+  enum class Step {
+#define NR_STEP(name) name,
+#include "ads/IDFASteps.def"
+#undef NR_STEP
+  };
+  static constexpr StepRow<IDFA> kSteps[] = {
+#define NR_STEP(name) {#name, &IDFA::name},
+#include "ads/IDFASteps.def"
+#undef NR_STEP
+  };
 
- private:
-  Stage& stage_;
+  void Start() override { Schedule(Step::DelayIDFA, kDelaySeconds); }
 };
+
+inline void IDFA::DelayIDFA() {}
 
 }  // namespace nr

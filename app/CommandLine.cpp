@@ -4,7 +4,8 @@
 #include <cmath>
 #include <set>
 
-#include "platform/Localisation.h"
+#include "app/GameSetup.h"
+#include "platform/DesktopAds.h"
 #include "platform/SceneLoader.h"
 
 namespace nr {
@@ -56,6 +57,8 @@ std::string Usage() {
          "  --save-dir DIR          folder of the save file (default: the player's data folder)\n"
          "  --lang NAME             Japanese, English, ChineseTraditional, Chinese, Korean, Russian or Spanish\n"
          "                          (default: the system language; English when headless)\n"
+         "  --ads load|fail|none    how the desktop ads answer: they load, fail to load, or there are none\n"
+         "                          (default: the build's setting NR_ADS_BEHAVIOUR)\n"
          "  --assets DIR            the assets folder (default: the build's)\n"
          "  --font FILE             the font file (default: WenQuanYi Micro Hei)\n"
          "  --help                  this text\n";
@@ -86,7 +89,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (flag.rfind("--", 0) != 0) return fail("unexpected argument " + flag);
     static const std::set<std::string> kKnown = {"--headless", "--fullscreen", "--script", "--save-dir",
-                                                 "--scene", "--lang", "--window", "--quit-after-frames",
+                                                 "--scene", "--lang", "--ads", "--window", "--quit-after-frames",
                                                  "--screenshot", "--at", "--assets", "--font"};
     if (!kKnown.count(flag)) return fail("unknown option " + flag);
     if (!seen.insert(flag).second) return fail(flag + " is given twice");
@@ -110,10 +113,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (flag == "--scene") {
       if (!IsValidSceneName(value)) return fail("--scene " + value + ": a scene name holds only letters, digits and _");
       o.scene = value;
+    } else if (flag == "--ads") {
+      if (!ParseAdsBehaviour(value)) return fail("--ads " + value + ": not one of load, fail, none");
+      o.ads = value;
     } else if (flag == "--lang") {
-      if (!Localisation::IsKnownLanguage(value))
-        return fail("--lang " + value +
-                    ": not one of Japanese, English, ChineseTraditional, Chinese, Korean, Russian, Spanish");
+      if (!HasLanguage(kGameLanguages, value))
+        return fail("--lang " + value + ": not one of " + LanguageList(kGameLanguages));
       o.language = value;
     } else if (flag == "--window") {
       if (!ParseWindow(value, &o.windowW, &o.windowH))

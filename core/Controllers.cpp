@@ -12,8 +12,8 @@ namespace nr {
 std::unique_ptr<Controller> CreateController(std::string_view type, Stage& stage) {
   if (type == "GameManager") return std::make_unique<GameManager>(stage);
   if (type == AdMobReward::kType) return std::make_unique<AdMobReward>(stage);
-  if (type == kAdMobBanner1.type) return std::make_unique<AdMobBanner>(stage, kAdMobBanner1);
-  if (type == kAdMobBanner2.type) return std::make_unique<AdMobBanner>(stage, kAdMobBanner2);
+  if (type == AdMobBanner1::kType) return std::make_unique<AdMobBanner1>(stage);
+  if (type == AdMobBanner2::kType) return std::make_unique<AdMobBanner2>(stage);
   if (type == AdMobInterstitial::kType) return std::make_unique<AdMobInterstitial>(stage);
   if (type == AdmobStartUp::kType) return std::make_unique<AdmobStartUp>(stage);
   if (type == IDFA::kType) return std::make_unique<IDFA>(stage);

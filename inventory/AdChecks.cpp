@@ -7,27 +7,31 @@
 #include "inventory/HintFlags.h"
 
 namespace nr {
+namespace {
 
-void GameManager::OpenAdCheck() {
-  Sound(SE_UI[10]);
-  Hide(ADCheck[1]);  // a "no video" notice from an earlier try goes
-  Show(ADCheck[0]);
+// The dialog opens fresh: a "no video" notice from an earlier try goes.
+void OpenAdCheck(GameManager& g) {
+  g.Sound(g.SE_UI[10]);
+  g.Hide(g.ADCheck[1]);
+  g.Show(g.ADCheck[0]);
 }
 
-void GameManager::PushButton_ADCheck_Hints() { OpenAdCheck(); }
-
-void GameManager::OpenTicketAdCheck(int piece) {
-  Sound(SE_UI[10]);
-  this->*kTicketHintFlags[piece - 1] = true;
-  Hide(ADCheck[1]);
-  Show(ADCheck[0]);
+// A ticket piece's hint button sets that piece's hint context itself.
+void OpenTicketAdCheck(GameManager& g, int piece) {
+  g.Sound(g.SE_UI[10]);
+  g.*kTicketHintFlags[piece - 1] = true;
+  g.Hide(g.ADCheck[1]);
+  g.Show(g.ADCheck[0]);
 }
 
-void GameManager::PushButton_ADCheck_Ticket01() { OpenTicketAdCheck(1); }
-void GameManager::PushButton_ADCheck_Ticket02() { OpenTicketAdCheck(2); }
-void GameManager::PushButton_ADCheck_Ticket03() { OpenTicketAdCheck(3); }
-void GameManager::PushButton_ADCheck_Ticket04() { OpenTicketAdCheck(4); }
-void GameManager::PushButton_ADCheck_Ticket05() { OpenTicketAdCheck(5); }
+}  // namespace
+
+void GameManager::PushButton_ADCheck_Hints() { OpenAdCheck(*this); }
+void GameManager::PushButton_ADCheck_Ticket01() { OpenTicketAdCheck(*this, 1); }
+void GameManager::PushButton_ADCheck_Ticket02() { OpenTicketAdCheck(*this, 2); }
+void GameManager::PushButton_ADCheck_Ticket03() { OpenTicketAdCheck(*this, 3); }
+void GameManager::PushButton_ADCheck_Ticket04() { OpenTicketAdCheck(*this, 4); }
+void GameManager::PushButton_ADCheck_Ticket05() { OpenTicketAdCheck(*this, 5); }
 
 // Watch. With a video ready the dialog closes and the fade flashes while the
 // video comes up. Without one (a load failed, or is still under way) the
