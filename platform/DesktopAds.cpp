@@ -358,7 +358,8 @@ void DesktopAds::Frame() {
     }
   }
   // Deliver what is due, in the order it was queued; a handler may queue more,
-  // which waits for a later frame.
+  // which waits for a later frame. Most frames have nothing due.
+  if (std::none_of(events_.begin(), events_.end(), [&](const Event& e) { return e.due <= tick_; })) return;
   std::vector<Event> due;
   auto split = std::stable_partition(events_.begin(), events_.end(), [&](const Event& e) { return e.due > tick_; });
   std::move(split, events_.end(), std::back_inserter(due));
