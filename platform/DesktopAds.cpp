@@ -155,6 +155,12 @@ class DesktopAds final : public AdProvider {
     AdObject* object;
     void* sdkObject;
   };
+  struct Callbacks {
+    std::function<void()> loaded;
+    std::function<void(const AdError&)> failed;
+    std::function<void()> closed, earned;
+  };
+  static Callbacks CallbacksOf(AdObject::Kind kind, void* sdk);
 
   void Queue(int id, EventKind kind, long generation, std::function<void()> callback = {}, long delayFrames = 1) {
     events_.push_back({tick_ + delayFrames, id, kind, generation, std::move(callback)});
@@ -382,57 +388,40 @@ void DesktopAds::Deliver(const Event& event) {
     loaded = behaviour_ == AdsBehaviour::Load;
     failed = !loaded;
   }
-  const AdError error{kFailText};
-  void* sdk = it->second.sdkObject;
-  // Copies: a handler may drop the very object that calls it.
-  auto call = [](std::function<void()> f) {
-    if (f) f();
-  };
-  auto callError = [&](std::function<void(const AdError&)> f) {
-    if (f) f(error);
-  };
-  switch (object.kind) {
+  // Copies of the object's callbacks: a handler may drop the very object
+  // that calls it.
+  Callbacks on = CallbacksOf(object.kind, it->second.sdkObject);
+  if (loaded) {
+    object.state = AdObject::State::Loaded;
+    if (object.kind == AdObject::Kind::Banner)
+      SetStrip(static_cast<DesktopBanner*>(it->second.sdkObject)->position() == AdPosition::Top ? 0 : 1, event.id);
+    if (on.loaded) on.loaded();
+  } else if (failed) {
+    object.state = AdObject::State::Failed;
+    if (on.failed) on.failed(AdError{kFailText});
+  } else if (kind == EventKind::Earned) {
+    if (on.earned) on.earned();
+  } else if (kind == EventKind::Closed) {
+    if (on.closed) on.closed();
+  }
+}
+
+DesktopAds::Callbacks DesktopAds::CallbacksOf(AdObject::Kind kind, void* sdk) {
+  switch (kind) {
     case AdObject::Kind::Banner: {
-      auto* banner = static_cast<DesktopBanner*>(sdk);
-      if (loaded) {
-        object.state = AdObject::State::Loaded;
-        SetStrip(banner->position() == AdPosition::Top ? 0 : 1, event.id);
-        call(banner->OnAdLoaded);
-      } else if (failed) {
-        object.state = AdObject::State::Failed;
-        callError(banner->OnAdFailedToLoad);
-      }
-      break;
+      auto* b = static_cast<DesktopBanner*>(sdk);
+      return {b->OnAdLoaded, b->OnAdFailedToLoad, {}, {}};
     }
     case AdObject::Kind::Interstitial: {
-      auto* ad = static_cast<DesktopInterstitial*>(sdk);
-      if (loaded) {
-        object.state = AdObject::State::Loaded;
-        call(ad->OnAdLoaded);
-      } else if (failed) {
-        object.state = AdObject::State::Failed;
-        callError(ad->OnAdFailedToLoad);
-      } else if (event.kind == EventKind::Closed) {
-        call(ad->OnAdClosed);
-      }
-      break;
+      auto* a = static_cast<DesktopInterstitial*>(sdk);
+      return {a->OnAdLoaded, a->OnAdFailedToLoad, a->OnAdClosed, {}};
     }
     case AdObject::Kind::Rewarded: {
-      auto* ad = static_cast<DesktopRewarded*>(sdk);
-      if (loaded) {
-        object.state = AdObject::State::Loaded;
-        call(ad->OnAdLoaded);
-      } else if (failed) {
-        object.state = AdObject::State::Failed;
-        callError(ad->OnAdFailedToLoad);
-      } else if (event.kind == EventKind::Earned) {
-        call(ad->OnUserEarnedReward);
-      } else if (event.kind == EventKind::Closed) {
-        call(ad->OnAdClosed);
-      }
-      break;
+      auto* a = static_cast<DesktopRewarded*>(sdk);
+      return {a->OnAdLoaded, a->OnAdFailedToLoad, a->OnAdClosed, a->OnUserEarnedReward};
     }
   }
+  return {};
 }
 
 }  // namespace
