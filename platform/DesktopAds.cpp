@@ -28,6 +28,15 @@ std::string_view AdsBehaviourName(AdsBehaviour behaviour) {
 
 namespace {
 
+// The layer's elements the provider switches, by name.
+constexpr const char* kStripNames[2] = {"adBanner_top", "adBanner_bottom"};
+constexpr const char* kFullScreen = "adFullScreen";
+constexpr const char* kVideoTitle = "adFullScreen_video";
+constexpr const char* kInterstitialTitle = "adFullScreen_interstitial";
+constexpr const char* kRewardIn = "adFullScreen_rewardIn";
+constexpr const char* kCountdown = "adFullScreen_countdown";
+constexpr const char* kDone = "adFullScreen_done";
+
 constexpr float kBannerHeight = 150;  // the anchored adaptive height of a portrait phone, in canvas units
 constexpr const char* kFailText = "no ad to show (the desktop ads are set to fail)";
 
@@ -95,19 +104,20 @@ class DesktopAds final : public AdProvider {
       auto it = scene.elementByName.find(name);
       return it == scene.elementByName.end() ? -1 : it->second;
     };
-    for (int p = 0; p < 2; ++p) strip_[p] = find(p == 0 ? "adBanner_top" : "adBanner_bottom");
-    fullScreen_ = find("adFullScreen");
-    videoTitle_ = find("adFullScreen_video");
-    interstitialTitle_ = find("adFullScreen_interstitial");
-    rewardIn_ = find("adFullScreen_rewardIn");
-    countdown_ = find("adFullScreen_countdown");
-    done_ = find("adFullScreen_done");
+    for (int p = 0; p < 2; ++p) strip_[p] = find(kStripNames[p]);
+    fullScreen_ = find(kFullScreen);
+    videoTitle_ = find(kVideoTitle);
+    interstitialTitle_ = find(kInterstitialTitle);
+    rewardIn_ = find(kRewardIn);
+    countdown_ = find(kCountdown);
+    done_ = find(kDone);
   }
   void SceneEnding() override {
     // The scene's components have dropped their objects by now; whatever is
     // still queued belongs to nobody.
     events_.clear();
     showing_ = -1;
+    stripOwner_[0] = stripOwner_[1] = -1;
     tree_ = nullptr;
   }
   void Frame() override;
@@ -286,7 +296,7 @@ void DesktopAds::AddLayer(SceneData& scene) {
   std::vector<int32_t>& banners = scene.groups[kBannerGroup];
   for (int p = 0; p < 2; ++p) {
     float y = (p == 0 ? 1 : -1) * (h - kBannerHeight) / 2;
-    Element strip = Box(p == 0 ? "adBanner_top" : "adBanner_bottom", layer, 0, y, w, kBannerHeight);
+    Element strip = Box(kStripNames[p], layer, 0, y, w, kBannerHeight);
     strip.shape = Shape::Rect;
     strip.color = {246, 231, 168, 255};
     strip.outlineColor = {138, 122, 58, 255};
@@ -298,25 +308,25 @@ void DesktopAds::AddLayer(SceneData& scene) {
     strip.shown = false;
     banners.push_back(add(strip));
   }
-  Element full = Box("adFullScreen", layer, 0, 0, w, h);
+  Element full = Box(kFullScreen, layer, 0, 0, w, h);
   full.shape = Shape::Rect;
   full.color = {16, 16, 22, 245};
   full.blocksTaps = true;
   full.shown = false;
   int32_t fs = add(full);
   scene.groups[kFullScreenGroup] = {fs};
-  add(Label("adFullScreen_video", fs, 560, 100, "ad_video_title", 60));
-  add(Label("adFullScreen_interstitial", fs, 560, 100, "ad_interstitial_title", 60));
+  add(Label(kVideoTitle, fs, 560, 100, "ad_video_title", 60));
+  add(Label(kInterstitialTitle, fs, 560, 100, "ad_interstitial_title", 60));
   Element screen = Box("adFullScreen_screen", fs, 0, 60, 860, 560);
   screen.shape = Shape::Rounded;
   screen.color = {58, 96, 150, 255};
   int32_t scr = add(screen);
-  add(Label("adFullScreen_rewardIn", scr, 170, 80, "ad_video_reward_in", 44));
-  Element count = Box("adFullScreen_countdown", scr, 0, -20, 400, 220);
+  add(Label(kRewardIn, scr, 170, 80, "ad_video_reward_in", 44));
+  Element count = Box(kCountdown, scr, 0, -20, 400, 220);
   count.fontSize = 180;
   count.textColor = {250, 250, 250, 255};
   add(count);
-  add(Label("adFullScreen_done", scr, 0, 300, "ad_video_done", 48));
+  add(Label(kDone, scr, 0, 300, "ad_video_done", 48));
   Element close = Box("adFullScreen_close", fs, 360, 820, 280, 110);
   close.shape = Shape::Rounded;
   close.color = {240, 240, 240, 255};

@@ -21,6 +21,9 @@
 //   fail  every request fails after the same delay, with an error text;
 //   none  no ads at all: requests are taken and never answered.
 //
+// The provider switches its layer's shown flags and writes the countdown
+// straight into the scene's tree, as the engine's own operations do.
+//
 // A phone build implements AdProvider on the mobile ads SDK instead (one
 // MakeAdProvider per platform). It must keep the same promises: the SDK's
 // callbacks, which arrive on the SDK's own threads, are only queued, and
