@@ -211,7 +211,7 @@ TEST(FrameRefresh, TwoRewardsBeforeAFrameOpenTheHintPanelOnce) {
 
 TEST(NotBuiltYet, AStepStillToBuildSaysSoOnceAndChangesNothing) {
   // The mechanism, not today's list: features empty the lists as they land.
-  FakeStage stage;
+  testing::FakeStage stage;
   NotBuiltYet notBuilt(stage);
   notBuilt.Run(Step::ExitSave01);
   notBuilt.Run(Step::ExitSave01);
