@@ -108,7 +108,10 @@ const std::vector<ItemUse>& ItemUses() {
         Anim(&H::R1B_CI_Use03DirtyWater_OFF), Show(&H::CI_Use03, 8), Anim(&H::R1B_CI_Use03CleanWater_ON),
         After(S::CIUse3_WaterClean02, 5.0), Hide(&H::room01B, 2), Show(&H::room01B, 3), kSave}},
       {S::CIUse3_WaterClean02, {}, {}, {Hide(&H::CI_Use03, 10), Show(&H::CI_Use03, 16), UISound(7)}},
-      {S::PushButton_Use03_Goto_Ans03, {}, {}, {After(S::PushButton_Room01B_Ans03, 0.1)}},
+      // The desk opens over the tank; the tank's cut-in lies above the desk's
+      // on the stage, so it steps aside first.
+      {S::PushButton_Use03_Goto_Ans03, {}, {},
+       {Hide(&H::CI_Use03, 0), Clear(&R::Hint_Item03), After(S::PushButton_Room01B_Ans03, 0.1)}},
 
       // Item 4 on the bolted cover of room 1B: two bolts, then the cover.
       {S::PushButton_Room01B_Use04, {Not(&R::flag_Use4_1)}, {UISound(0), After(S::PushButton_Room01B_Right, 0.1)},
