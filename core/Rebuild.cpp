@@ -107,6 +107,15 @@ const std::vector<Rule>& TakenAndUsed() {
       {{Is(&R::flag_Use1_3)}, {Hide(&H::CI_Ans06, 1), Hide(&H::CI_Ans06, 2), Hide(&H::CI_Ans06, 7), Show(&H::CI_Ans06, 5)}},
       {{Is(&R::flag_Use1_4)}, {Hide(&H::CI_Ans13, 1), Hide(&H::CI_Ans13, 2), Hide(&H::CI_Ans13, 7), Show(&H::CI_Ans13, 5)}},
       {{Is(&R::flag_Use3_1)}, {Hide(&H::room01B, 2), Show(&H::room01B, 3)}},
+      // What a solve or a use has opened looks opened after a restart too:
+      // the desk's unlocked mark, the powered doors open in their cut-ins
+      // (their dials gone), the cover of view 9B off.
+      {{Is(&R::flag_Ans03)}, {Hide(&H::CI_Ans03, 6), Show(&H::CI_Ans03, 7)}},
+      {{Is(&R::flag_Ans04)}, {Hide(&H::CI_Ans04, 3), Show(&H::CI_Ans04, 4), Hide(&H::CI_Ans04, 5), Show(&H::CI_Ans04, 6)}},
+      {{Is(&R::flag_Ans05)}, {Hide(&H::CI_Ans05, 3), Show(&H::CI_Ans05, 4), Hide(&H::CI_Ans05, 5), Show(&H::CI_Ans05, 6)}},
+      {{Is(&R::flag_Ans06)}, {Hide(&H::CI_Ans06, 3), Show(&H::CI_Ans06, 4), Hide(&H::CI_Ans06, 5), Show(&H::CI_Ans06, 6)}},
+      {{Is(&R::flag_Ans13)}, {Hide(&H::CI_Ans13, 3), Show(&H::CI_Ans13, 4), Hide(&H::CI_Ans13, 5), Show(&H::CI_Ans13, 6)}},
+      {{Is(&R::flag_Use2_2)}, {Hide(&H::room09B, 5)}},
   };
   return rules;
 }
