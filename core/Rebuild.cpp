@@ -111,6 +111,8 @@ const std::vector<Rule>& TakenAndUsed() {
       // the desk's unlocked mark, the powered doors open in their cut-ins
       // (their dials gone), the cover of view 9B off.
       {{Is(&R::flag_Ans03)}, {Hide(&H::CI_Ans03, 6), Show(&H::CI_Ans03, 7)}},
+      {{Is(&R::flag_Ans07)}, {Show(&H::room01A, 1)}},
+      {{Is(&R::flag_Ans08)}, {Show(&H::room01A, 14)}},
       {{Is(&R::flag_Ans04)}, {Hide(&H::CI_Ans04, 3), Show(&H::CI_Ans04, 4), Hide(&H::CI_Ans04, 5), Show(&H::CI_Ans04, 6)}},
       {{Is(&R::flag_Ans05)}, {Hide(&H::CI_Ans05, 3), Show(&H::CI_Ans05, 4), Hide(&H::CI_Ans05, 5), Show(&H::CI_Ans05, 6)}},
       {{Is(&R::flag_Ans06)}, {Hide(&H::CI_Ans06, 3), Show(&H::CI_Ans06, 4), Hide(&H::CI_Ans06, 5), Show(&H::CI_Ans06, 6)}},

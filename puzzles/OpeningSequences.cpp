@@ -56,14 +56,15 @@ const std::vector<OpeningStep>& OpeningSteps() {
                      Step::DelayRoom1DoorROpen02, 1),
         DoorOfRoom1A(&H::CI_Ans02, &H::Room01DoorL_Open01, Step::DelayRoom1DoorLOpen01,
                      Step::DelayRoom1DoorLOpen02, 2),
-        // B: Ans07, Ans08 (lockers of room 1A, one open view at a time),
+        // B: Ans07, Ans08 (lockers of room 1A, one open view at a time; the
+        // locker bank shows the unlocked one open from then on),
         // Ans09 (room 5B), Ans11, Ans12 (room 6B).
         LockerOrShelf(&H::CI_Ans07, Step::R1ALockerAns07Open01, Step::R1ALockerAns07Open02,
                       {BGSound(11), Show(&H::room01A, 7), Hide(&H::room01A, 6), Hide(&H::room01A, 8),
-                       Hide(&H::room01A, 9)}),
+                       Hide(&H::room01A, 9), Show(&H::room01A, 1)}),
         LockerOrShelf(&H::CI_Ans08, Step::R1ALockerAns08Open01, Step::R1ALockerAns08Open02,
                       {BGSound(11), Show(&H::room01A, 8), Hide(&H::room01A, 6), Hide(&H::room01A, 7),
-                       Hide(&H::room01A, 9)}),
+                       Hide(&H::room01A, 9), Show(&H::room01A, 14)}),
         LockerOrShelf(&H::CI_Ans09, Step::R1ALockerAns09Open01, Step::R1ALockerAns09Open02,
                       {Hide(&H::room05B, 5), Show(&H::room05B, 6), BGSound(52)}),
         LockerOrShelf(&H::CI_Ans11, Step::R1ALockerAns11Open01, Step::R1ALockerAns11Open02,
