@@ -8,47 +8,47 @@ namespace nr {
 namespace {
 
 struct Decoration {
-  bool R::*got;       // taken for room 1B
-  bool R::*placed;    // its placement has finished
+  bool Record::*got;       // taken for room 1B
+  bool Record::*placed;    // its placement has finished
   int element;        // its placed element, DecoObj[element]
-  AnimationRef H::*placement;
+  AnimationRef Handles::*placement;
   Step placementStep;
-  bool R::*counted;   // Deco01_ON ... Deco06_ON
+  bool Record::*counted;   // Deco01_ON ... Deco06_ON
 };
 // In the order they are placed.
 constexpr Decoration kDecorations[] = {
-    {&R::ChairGet_inRoom1B, &R::Chair_inRoom1B_ON, 11, &H::Deco_ChairON01, Step::Demo01_ON01, &R::Deco01_ON},
-    {&R::PlantGet_inRoom1B, &R::Plant_inRoom1B_ON, 12, &H::Deco_PlantON01, Step::Demo02_ON01, &R::Deco02_ON},
-    {&R::BookGet_inRoom1B, &R::Book_inRoom1B_ON, 13, &H::Deco_BookON01, Step::Demo03_ON01, &R::Deco03_ON},
-    {&R::MapGet_inRoom1B, &R::Map_inRoom1B_ON, 15, &H::Deco_MapON01, Step::Demo04_ON01, &R::Deco04_ON},
-    {&R::BoxGet_inRoom1B, &R::Box_inRoom1B_ON, 16, &H::Deco_BoxON01, Step::Demo05_ON01, &R::Deco05_ON},
-    {&R::MaskGet_inRoom1B, &R::Mask_inRoom1B_ON, 17, &H::Deco_MaskON01, Step::Demo06_ON01, &R::Deco06_ON},
+    {&Record::ChairGet_inRoom1B, &Record::Chair_inRoom1B_ON, 11, &Handles::Deco_ChairON01, Step::Demo01_ON01, &Record::Deco01_ON},
+    {&Record::PlantGet_inRoom1B, &Record::Plant_inRoom1B_ON, 12, &Handles::Deco_PlantON01, Step::Demo02_ON01, &Record::Deco02_ON},
+    {&Record::BookGet_inRoom1B, &Record::Book_inRoom1B_ON, 13, &Handles::Deco_BookON01, Step::Demo03_ON01, &Record::Deco03_ON},
+    {&Record::MapGet_inRoom1B, &Record::Map_inRoom1B_ON, 15, &Handles::Deco_MapON01, Step::Demo04_ON01, &Record::Deco04_ON},
+    {&Record::BoxGet_inRoom1B, &Record::Box_inRoom1B_ON, 16, &Handles::Deco_BoxON01, Step::Demo05_ON01, &Record::Deco05_ON},
+    {&Record::MaskGet_inRoom1B, &Record::Mask_inRoom1B_ON, 17, &Handles::Deco_MaskON01, Step::Demo06_ON01, &Record::Deco06_ON},
 };
 
 // The completion board: one mark per complete collection.
 struct CompletionMark {
-  bool R::*complete;
+  bool Record::*complete;
   int element;  // room01B[element]
 };
 constexpr CompletionMark kCompletionMarks[] = {
-    {&R::DecoComp, 17}, {&R::ticketAllON, 20}, {&R::jobStatusComp, 22},
-    {&R::flag_SaleComp, 24}, {&R::flag_SoulFishComp, 26},
+    {&Record::DecoComp, 17}, {&Record::ticketAllON, 20}, {&Record::jobStatusComp, 22},
+    {&Record::flag_SaleComp, 24}, {&Record::flag_SoulFishComp, 26},
 };
 
 struct SaleArticle {
-  bool R::*bought;
-  bool R::*displayed;
+  bool Record::*bought;
+  bool Record::*displayed;
   int element;  // room01B[element]
-  AnimationRef H::*animation;
-  AnimationRef H::*secondAnimation;  // article 1 has two
+  AnimationRef Handles::*animation;
+  AnimationRef Handles::*secondAnimation;  // article 1 has two
 };
 constexpr SaleArticle kSaleArticles[] = {
-    {&R::flag_Sale01Get, &R::flag_Sale01ON, 11, &H::Room1B_Sale01LON, &H::Room1B_Sale01RON},
-    {&R::flag_Sale02Get, &R::flag_Sale02ON, 12, &H::Room1B_Sale02_ON, nullptr},
-    {&R::flag_Sale03Get, &R::flag_Sale03ON, 13, &H::Room1B_Sale03_ON, nullptr},
-    {&R::flag_Sale04Get, &R::flag_Sale04ON, 14, &H::Room1B_Sale04_ON, nullptr},
-    {&R::flag_Sale05Get, &R::flag_Sale05ON, 15, &H::Room1B_Sale05_ON, nullptr},
-    {&R::flag_Sale06Get, &R::flag_Sale06ON, 16, &H::Room1B_Sale06_ON, nullptr},
+    {&Record::flag_Sale01Get, &Record::flag_Sale01ON, 11, &Handles::Room1B_Sale01LON, &Handles::Room1B_Sale01RON},
+    {&Record::flag_Sale02Get, &Record::flag_Sale02ON, 12, &Handles::Room1B_Sale02_ON, nullptr},
+    {&Record::flag_Sale03Get, &Record::flag_Sale03ON, 13, &Handles::Room1B_Sale03_ON, nullptr},
+    {&Record::flag_Sale04Get, &Record::flag_Sale04ON, 14, &Handles::Room1B_Sale04_ON, nullptr},
+    {&Record::flag_Sale05Get, &Record::flag_Sale05ON, 15, &Handles::Room1B_Sale05_ON, nullptr},
+    {&Record::flag_Sale06Get, &Record::flag_Sale06ON, 16, &Handles::Room1B_Sale06_ON, nullptr},
 };
 constexpr int kArticleHidingRoomBack = 14;  // article 4 stands where room01B[0] was
 
@@ -80,11 +80,19 @@ void DisplaySaleArticles(GameManager& g) {
 }  // namespace
 
 void View1B(GameManager& g) {
-  Apply(g, {Hide(&H::room01A, 0), Show(&H::room02A, 0), Show(&H::room06A, 0),
-            // the bolted cover opened with item 4, the vent stairs of puzzle 10
-            Hide(&H::room01B, 4).If(&R::flag_Use4_1), Show(&H::moveButtonRoom01, 11).If(&R::flag_Use4_1),
-            Hide(&H::room01B, 5).If(&R::flag_Ans10), Show(&H::room01B, 6).If(&R::flag_Ans10),
-            Show(&H::moveButtonRoom01, 12).If(&R::flag_Ans10)});
+  g.Hide(g.room01A[0]);
+  g.Show(g.room02A[0]);
+  g.Show(g.room06A[0]);
+  // the bolted cover opened with item 4, the vent stairs of puzzle 10
+  if (g.flag_Use4_1) {
+    g.Hide(g.room01B[4]);
+    g.Show(g.moveButtonRoom01[11]);
+  }
+  if (g.flag_Ans10) {
+    g.Hide(g.room01B[5]);
+    g.Show(g.room01B[6]);
+    g.Show(g.moveButtonRoom01[12]);
+  }
   // During the opening demo the player cannot move.
   g.SetShown(g.room01C[0], g.inOpningDemo);
   g.SetShown(g.moveButtonRoom01[10], g.inOpningDemo);
