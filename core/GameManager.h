@@ -17,6 +17,8 @@
 #include "inventory/Inventory.h"
 #include "inventory/Tickets.h"
 #include "puzzles/DialLocks.h"
+#include "puzzles/ItemUses.h"
+#include "puzzles/Panels.h"
 #include "rooms/Navigation.h"
 #include "work/Work.h"
 
@@ -84,6 +86,8 @@ class GameManager : public Controller, public GameRecord, public GameHandles {
   NotBuiltYet notBuiltYet_{stage_};
   Navigation navigation_{*this};
   DialLocks dialLocks_{*this};
+  Panels panels_{*this};
+  ItemUses itemUses_{*this};
   Inventory inventory_{*this};
   Tickets tickets_{*this};
   Work work_{*this};
