@@ -132,16 +132,9 @@ const std::vector<Rule>& Apparition() {
   return rules;
 }
 
-// Decorations already taken leave the rooms they lay in.
-const std::vector<Rule>& DecorationsTaken() {
+// Ticket piece 4 has left room 8B.
+const std::vector<Rule>& TicketFourTaken() {
   static const std::vector<Rule> rules = {
-      {{Is(&R::ChairGet_inRoom1B)}, {Hide(&H::DecoObj, 1)}},
-      {{Is(&R::PlantGet_inRoom1B)}, {Hide(&H::DecoObj, 2)}},
-      {{Is(&R::BookGet_inRoom1B)}, {Hide(&H::DecoObj, 3), Hide(&H::DecoObj, 4)}},
-      {{Is(&R::MapGet_inRoom1B)}, {Hide(&H::DecoObj, 5)}},
-      {{Is(&R::BoxGet_inRoom1B)}, {Hide(&H::DecoObj, 6)}},
-      {{Is(&R::MaskGet_inRoom1B)}, {Hide(&H::DecoObj, 7)}},
-      // Last: ticket piece 4 has left room 8B.
       {{Is(&R::ticket04)}, {Hide(&H::room08B, 12), Hide(&H::room08B, 11)}},
   };
   return rules;
@@ -155,7 +148,8 @@ void GameManager::RebuildFromFlags() {
   ApplyRules(*this, PuzzlesSolved());
   ApplyRules(*this, TakenAndUsed());
   ApplyRules(*this, Apparition());
-  ApplyRules(*this, DecorationsTaken());
+  HideDecorationsTaken();  // collections/Decorations.cpp
+  ApplyRules(*this, TicketFourTaken());
 }
 
 void GameManager::ShowWorkIcon(int job) {
