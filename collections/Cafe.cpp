@@ -38,11 +38,7 @@ constexpr int kMaxEnergy = 10;
 void GameManager::PushButton_CafeOpder01() {
   Apply(*this, {UISound(0), nr::Show(&H::CI_CafeMenu, 0), nr::Show(&H::CI_CafeMenu, 1), nr::Hide(&H::room08C, 0),
                 nr::Show(&H::room08C, 1)});
-  for (const auto& u : kOfferUnlocks) {
-    if (!(this->*(u.flag))) continue;
-    Hide(CI_CafeMenu[u.cover]);
-    Show(CI_CafeMenu[u.entry]);
-  }
+  ShowUnlockedOffers(*this, CI_CafeMenu);
 }
 
 void GameManager::CafeOrder(int n) {

@@ -20,6 +20,12 @@ struct OfferUnlock {
 };
 inline const OfferUnlock kOfferUnlocks[] = {
     {&R::flag_Ans05, 4, 7}, {&R::flag_Ans06, 5, 8}, {&R::flag_Eve02, 6, 9}};
+// Uncovers the offers of `cutIn` whose progress is made.
+void ShowUnlockedOffers(GameManager& g, const ElementGroup& cutIn);
+
+// The buy button of the shop sale and the soul shop: with enough of the
+// currency the page gives way to the confirmation, else the refusal sound.
+void AskToBuy(GameManager& g, int32_t have, int price, ElementRef page, ElementRef confirmation);
 
 // --- Cafe: menu n's confirmation is CI_CafeMenu[10 + n], its dish room08C[2 + n].
 enum class FullSound { Never, EveryPip, FirstPip };  // SE_UI[5] when the pip leaves 10 energy

@@ -23,11 +23,7 @@ const SaleArticle& Article(int n) { return SaleArticles()[n - 1]; }
 void GameManager::PushButton_R9B_ShopSale01() {
   Apply(*this, {UISound(0), nr::Show(&H::CI_ShopSale, 0), nr::Show(&H::CI_ShopSale, 1), nr::Hide(&H::room09C, 0),
                 nr::Show(&H::room09C, 1)});
-  for (const auto& u : kOfferUnlocks) {
-    if (!(this->*(u.flag))) continue;
-    Hide(CI_ShopSale[u.cover]);
-    Show(CI_ShopSale[u.entry]);
-  }
+  ShowUnlockedOffers(*this, CI_ShopSale);
   // After the unlocks, so that a bought article 4 to 6 shows as sold.
   for (const auto& a : SaleArticles()) {
     if (!(this->*(a.bought))) continue;
@@ -37,15 +33,7 @@ void GameManager::PushButton_R9B_ShopSale01() {
   if (flag_SaleComp) Show(CI_ShopSale[2]);
 }
 
-void GameManager::SaleBuy(int n) {
-  if (CoinScore < Article(n).price) {
-    Sound(SE_UI[5]);
-    return;
-  }
-  Sound(SE_UI[2]);
-  Hide(CI_ShopSale[1]);
-  Show(CI_ShopSale[10 + n]);
-}
+void GameManager::SaleBuy(int n) { AskToBuy(*this, CoinScore, Article(n).price, CI_ShopSale[1], CI_ShopSale[10 + n]); }
 
 void GameManager::PushButton_Close_ShopSaleCheck() {
   Apply(*this, {UISound(3), nr::Hide(&H::CI_ShopSale, 11, 16), nr::Show(&H::CI_ShopSale, 1)});

@@ -51,13 +51,7 @@ void GameManager::SoulShopCI_Menu01() {
 }
 
 void GameManager::SoulFishBuy(int n) {
-  if (SoulScore < Fish(n).price) {
-    Sound(SE_UI[5]);
-    return;
-  }
-  Sound(SE_UI[2]);
-  Hide(CI_SoulShop[2]);
-  Show(CI_SoulShop[10 + n]);
+  AskToBuy(*this, SoulScore, Fish(n).price, CI_SoulShop[2], CI_SoulShop[10 + n]);
 }
 
 void GameManager::PushButton_Close_SoulShopCheck() {
