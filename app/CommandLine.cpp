@@ -4,7 +4,7 @@
 #include <cmath>
 #include <set>
 
-#include "platform/Localisation.h"
+#include "app/GameSetup.h"
 #include "platform/SceneLoader.h"
 
 namespace nr {
@@ -111,9 +111,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       if (!IsValidSceneName(value)) return fail("--scene " + value + ": a scene name holds only letters, digits and _");
       o.scene = value;
     } else if (flag == "--lang") {
-      if (!Localisation::IsKnownLanguage(value))
-        return fail("--lang " + value +
-                    ": not one of Japanese, English, ChineseTraditional, Chinese, Korean, Russian, Spanish");
+      if (!HasLanguage(kGameLanguages, value))
+        return fail("--lang " + value + ": not one of " + LanguageList(kGameLanguages));
       o.language = value;
     } else if (flag == "--window") {
       if (!ParseWindow(value, &o.windowW, &o.windowH))

@@ -1,5 +1,6 @@
 #include "app/GameHooks.h"
 
+#include "app/GameSetup.h"
 #include "core/Controllers.h"
 #include "core/GameRecord.h"
 #include "core/Settings.h"
@@ -19,23 +20,31 @@ GameRecord* RecordOf(Engine& engine) {
 }
 }  // namespace
 
-EngineConfig GameEngineConfig() {
+EngineConfig GameEngineConfig(const AppOptions& o, const FrontEndParts& parts) {
   EngineConfig c;
-  RunnerHooks h = GameRunnerHooks();
-  c.controllers = h.controllers;
-  c.knowsField = h.knowsField;
-  for (std::string_view page : OutsidePages::all) c.allowedPages.emplace_back(page);
+  c.assetDir = o.assetDir.empty() ? std::string(NR_ASSET_DIR) : o.assetDir;
+  c.saveDir = parts.saveDir;
+  c.saveFileName = NR_SAVE_FILE_NAME;
+  c.language = parts.language.empty() ? std::string("English") : parts.language;
+  c.languages = kGameLanguages;
+  c.controllers = [](std::string_view type, Stage& stage) { return CreateController(type, stage); };
+  // Only GameManager's fields are known here; other controllers' initial
+  // values are passed through unchecked.
+  c.knowsField = [](std::string_view type, std::string_view field) {
+    return type != kRecordController || FindRecordField(field) != nullptr;
+  };
+  for (std::string_view page : kOutsidePages) c.allowedPages.emplace_back(page);
+  c.audio = parts.audio;
+  c.services = parts.services;
+  c.recordPlayedClips = parts.recordPlayedClips;
   return c;
 }
 
-RunnerHooks GameRunnerHooks() {
+RunnerHooks GameRunnerHooks(const AppOptions& options) {
   RunnerHooks h;
-  h.controllers = [](std::string_view type, Stage& stage) { return CreateController(type, stage); };
-  // Only GameManager's fields are known here; other controllers' initial
-  // values are passed through unchecked.
-  h.knowsField = [](std::string_view type, std::string_view field) {
-    return type != kRecordController || FindRecordField(field) != nullptr;
-  };
+  h.engineConfig = [options](const FrontEndParts& parts) { return GameEngineConfig(options, parts); };
+  h.startScene = kStartSceneName;
+  h.gameScene = kGameSceneName;
   h.fieldKind = [](std::string_view field) -> std::optional<RunnerHooks::FieldKind> {
     const FieldInfo* f = FindRecordField(field);
     if (!f) return std::nullopt;

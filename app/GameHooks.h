@@ -1,15 +1,17 @@
 #pragma once
-// The runner's view of the game layer: its controllers and the game state
-// record of the running GameManager, looked up by field name.
+// What the game layer gives every front-end: the engine configuration (its
+// controllers, the check of initial-value names, the outside pages it may
+// open, its languages) and the runner's view of the game state record.
 
+#include "app/AppOptions.h"
 #include "app/Runner.h"
 
 namespace nr {
 
-RunnerHooks GameRunnerHooks();
+// The one function every engine of the program is configured by: the
+// window's, the screenshot's and the runner's.
+EngineConfig GameEngineConfig(const AppOptions& options, const FrontEndParts& parts);
 
-// What the game layer gives every engine: its controllers, the check of
-// initial-value names and the outside pages it may open.
-EngineConfig GameEngineConfig();
+RunnerHooks GameRunnerHooks(const AppOptions& options);
 
 }  // namespace nr

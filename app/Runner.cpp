@@ -1,19 +1,22 @@
 #include "app/Runner.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
+#include <string>
 #include <vector>
 
+#include "app/RunnerScript.h"
+#include "platform/Names.h"
 #include "platform/sdl/Services.h"
 
 namespace nr {
 
 namespace {
 
-// No sound device: clips are still recorded by the engine for `expect played`.
+// No sound device: the engine records the clips for `expect played`, and the
+// mixer's values for `expect mixer`.
 class SilentAudio final : public AudioOut {
  public:
   void Load(const std::vector<SynthSound>&, const std::vector<MusicTrack>&) override {}
@@ -22,42 +25,28 @@ class SilentAudio final : public AudioOut {
   void SetMixerParameter(std::string_view, float) override {}
 };
 
-// Pages are never opened from a script; the log goes to stderr.
+// Pages are never opened from a script, only noted for `expect opened`; log
+// lines go to stderr and are kept for `expect log`. Both lists are emptied at
+// every acting command.
 class RunnerServices final : public SystemServices {
  public:
   bool OpenUrl(std::string_view address) override {
+    opened.emplace_back(address);
     Log("(headless) not opening " + std::string(address));
     return true;
   }
   std::vector<std::string> PreferredLocales() override { return {}; }
   void Log(std::string_view line) override {
     std::fprintf(stderr, "log: %.*s\n", static_cast<int>(line.size()), line.data());
+    log.emplace_back(line);
   }
+  void Clear() {
+    opened.clear();
+    log.clear();
+  }
+
+  std::vector<std::string> opened, log;
 };
-
-std::vector<std::string> Words(const std::string& line) {
-  std::string text = line.substr(0, line.find('#'));
-  std::istringstream in(text);
-  std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
-  return words;
-}
-
-bool ParseInt32(const std::string& s, int32_t* out) {
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), *out);
-  return ec == std::errc() && end == s.data() + s.size();
-}
-
-// "room01A[4]" -> ("room01A", 4)
-bool ParseElementName(const std::string& s, std::string* group, int* index) {
-  auto open = s.find('[');
-  if (open == std::string::npos || open == 0 || s.back() != ']') return false;
-  int32_t v = 0;
-  if (!ParseInt32(s.substr(open + 1, s.size() - open - 2), &v) || v < 0) return false;
-  *group = s.substr(0, open);
-  *index = v;
-  return true;
-}
 
 std::string Q(std::string_view s) {
   std::string out(1, '"');
@@ -66,13 +55,57 @@ std::string Q(std::string_view s) {
   return out;
 }
 
+std::string Joined(const std::vector<std::string>& items) {
+  std::string list;
+  for (const auto& c : items) list += (list.empty() ? "" : " ") + c;
+  return list;
+}
+
+class Runner;
+using Handler = int (Runner::*)(const ScriptLine&);
+constexpr int kRest = -1;  // the last argument is the rest of the line
+
+// One command of the script language, as tests/walkthroughs/README.md lists it.
+struct CommandRow {
+  const char* name;
+  const char* usage;
+  int minArgs, maxArgs;  // words after the name (maxArgs kRest: free text at the end)
+  bool acts;             // empties what `expect played`, `log` and `opened` see
+  Handler run;
+};
+
 class Runner {
  public:
   Runner(const AppOptions& o, const RunnerHooks& hooks) : options_(o), hooks_(hooks) {}
 
   int Run();
 
+  // Commands.
+  int Press(const ScriptLine& l);
+  int Tap(const ScriptLine& l);
+  int Wait(const ScriptLine& l);
+  int Call(const ScriptLine& l);
+  int Set(const ScriptLine& l);
+  int Reload(const ScriptLine& l);
+  int Screenshot(const ScriptLine& l);
+  int Expect(const ScriptLine& l);
+  // Expectations (the words after `expect`).
+  int ExpectShown(const ScriptLine& l);
+  int ExpectUntappable(const ScriptLine& l);
+  int ExpectPlayed(const ScriptLine& l);
+  int ExpectSilent(const ScriptLine& l);
+  int ExpectScene(const ScriptLine& l);
+  int ExpectText(const ScriptLine& l);
+  int ExpectMixer(const ScriptLine& l);
+  int ExpectLog(const ScriptLine& l);
+  int ExpectOpened(const ScriptLine& l);
+  int ExpectField(const ScriptLine& l);
+
  private:
+  bool Start();
+  // Runs a row of a table, after checking its argument count; word `first`
+  // is the row's name.
+  int Dispatch(const CommandRow* rows, size_t count, const ScriptLine& l, size_t first, const char* what);
   // One failing command: prints and returns the exit code.
   int Fail(const std::string& expected, const std::string& found) {
     std::fprintf(stdout, "%s:%d: expected %s, found %s\n", options_.script.c_str(), line_, expected.c_str(),
@@ -80,46 +113,99 @@ class Runner {
     std::fflush(stdout);
     return 1;
   }
-  // After a command that acts: what it played, and a scene switch that failed.
-  std::optional<std::string> Acted() {
-    played_ = engine_->TakePlayedClips();
-    std::string error = engine_->TakeSwitchError();
-    if (!error.empty()) return error;
-    return std::nullopt;
-  }
-  std::string Name(int32_t id) const { return Q(engine_->tree().at(id).name); }
-  // The clips the last acting command played, space-separated.
-  std::string PlayedList() const {
-    std::string list;
-    for (const auto& c : played_) list += (list.empty() ? "" : " ") + c;
-    return list;
-  }
-  // Why the element cannot be pressed now (empty: it can).
-  std::string WhyNotPressable(int32_t id) const;
-  std::string Pressable(std::string_view handler, int32_t* found) const;
-  int Command(const std::vector<std::string>& w);
-  int Expect(const std::vector<std::string>& w);
-  // The VALUE of `set` and `expect FIELD VALUE`: true or false for a flag, an
-  // integer otherwise. Returns 0, or the exit code of the failure.
-  int FieldValue(RunnerHooks::FieldKind kind, const std::string& field, const std::string& text, int32_t* value) {
-    if (kind == RunnerHooks::FieldKind::Bool) {
-      if (text != "true" && text != "false") return Fail("true or false for " + field, Q(text));
-      *value = text == "true";
-    } else if (!ParseInt32(text, value)) {
-      return Fail("an integer for " + field, Q(text));
-    }
-    return 0;
-  }
   int Usage(const std::string& command) {
     return Fail(command, "a malformed command (see tests/walkthroughs/README.md)");
+  }
+  std::string Name(int32_t id) const { return Q(engine_->tree().at(id).name); }
+  // GROUP[I] (or, where a command says so, an element's NAME) of the running
+  // scene, or the exit code of the failure.
+  int Element(const std::string& word, const std::string& what, int32_t* id, bool byName = false);
+  std::string WhyNotPressable(int32_t id) const;
+  std::string Pressable(std::string_view handler, int32_t* found) const;
+  int TapAt(int32_t id);
+  int FieldValue(RunnerHooks::FieldKind kind, const std::string& field, const std::string& text, int32_t* value);
+  std::optional<RunnerHooks::FieldKind> FieldKind(const std::string& field) const {
+    return hooks_.fieldKind ? hooks_.fieldKind(field) : std::nullopt;
+  }
+  // Before an acting command: what it will do is seen afresh.
+  void BeginActing() {
+    engine_->TakePlayedClips();
+    services_.Clear();
+  }
+  // After one: what it played, and a scene switch that failed.
+  int EndActing() {
+    played_ = engine_->TakePlayedClips();
+    std::string error = engine_->TakeSwitchError();
+    if (!error.empty()) return Fail("the scene switch to succeed", error);
+    return 0;
   }
 
   const AppOptions& options_;
   const RunnerHooks& hooks_;
+  SilentAudio audio_;
+  RunnerServices services_;
   std::unique_ptr<Engine> engine_;
   std::vector<std::string> played_;
   int line_ = 0;
 };
+
+constexpr CommandRow kCommands[] = {
+    {"press", "press HANDLER", 1, 1, true, &Runner::Press},
+    {"tap", "tap GROUP[I]", 1, 1, true, &Runner::Tap},
+    {"wait", "wait SECONDS", 1, 1, true, &Runner::Wait},
+    {"call", "call STEP", 1, 1, true, &Runner::Call},
+    {"set", "set FIELD VALUE", 2, 2, true, &Runner::Set},
+    {"reload", "reload", 0, 0, true, &Runner::Reload},
+    {"screenshot", "screenshot FILE", 1, 1, false, &Runner::Screenshot},
+    {"expect", "expect WHAT ...", 1, kRest, false, &Runner::Expect},
+};
+
+constexpr CommandRow kExpectations[] = {
+    {"shown", "expect shown GROUP[I]", 1, 1, false, &Runner::ExpectShown},
+    {"hidden", "expect hidden GROUP[I]", 1, 1, false, &Runner::ExpectShown},
+    {"untappable", "expect untappable HANDLER", 1, 1, false, &Runner::ExpectUntappable},
+    {"played", "expect played CLIP [N]", 1, 2, false, &Runner::ExpectPlayed},
+    {"silent", "expect silent", 0, 0, false, &Runner::ExpectSilent},
+    {"scene", "expect scene NAME", 1, 1, false, &Runner::ExpectScene},
+    {"text", "expect text GROUP[I]|NAME TEXT", 2, kRest, false, &Runner::ExpectText},
+    {"mixer", "expect mixer NAME DB", 2, 2, false, &Runner::ExpectMixer},
+    {"log", "expect log TEXT", 1, kRest, false, &Runner::ExpectLog},
+    {"opened", "expect opened URL", 1, 1, false, &Runner::ExpectOpened},
+};
+
+template <size_t N>
+std::string Names(const CommandRow (&rows)[N]) {
+  std::string names;
+  for (size_t i = 0; i < N; ++i) names += std::string(i ? (i + 1 == N ? " or " : ", ") : "") + rows[i].name;
+  return names;
+}
+
+int Runner::Dispatch(const CommandRow* rows, size_t count, const ScriptLine& l, size_t first, const char* what) {
+  const CommandRow* end = rows + count;
+  const CommandRow* row = std::find_if(rows, end, [&](const CommandRow& r) { return l.words[first] == r.name; });
+  if (row == end) return Usage(what);
+  const int args = static_cast<int>(l.words.size() - first - 1);
+  if (args < row->minArgs || (row->maxArgs != kRest && args > row->maxArgs)) return Usage(row->usage);
+  if (!row->acts) return (this->*row->run)(l);
+  BeginActing();
+  if (int rc = (this->*row->run)(l)) return rc;
+  return EndActing();
+}
+
+// --- Commands ---------------------------------------------------------------
+
+int Runner::Element(const std::string& word, const std::string& what, int32_t* id, bool byName) {
+  std::string group;
+  int index = 0;
+  if (byName && IsIdentifier(word)) {
+    *id = engine_->ElementNamed(word);
+  } else {
+    if (!ParseGroupEntry(word, &group, &index)) return Usage(std::string(byName ? "GROUP[I] or NAME " : "GROUP[I] ") + what);
+    *id = engine_->ElementAt(group, index);
+  }
+  if (*id < 0) return Fail(word + " " + what, "no such element in " + engine_->SceneName());
+  return 0;
+}
 
 std::string Runner::WhyNotPressable(int32_t id) const {
   const ElementTree& t = engine_->tree();
@@ -151,120 +237,215 @@ std::string Runner::Pressable(std::string_view handler, int32_t* found) const {
   return why.empty() ? "no element wired to it in " + engine_->SceneName() : why;
 }
 
-int Runner::Expect(const std::vector<std::string>& w) {
-  const std::string& what = w.size() > 1 ? w[1] : "";
-  if ((what == "shown" || what == "hidden") && w.size() == 3) {
-    std::string group;
-    int index = 0;
-    if (!ParseElementName(w[2], &group, &index)) return Usage("GROUP[I] after expect " + what);
-    int32_t id = engine_->ElementAt(group, index);
-    if (id < 0) return Fail(w[2] + " " + what, "no such element in " + engine_->SceneName());
-    bool shown = engine_->tree().EffectivelyShown(id);
-    if (shown == (what == "shown")) return 0;
-    return Fail(w[2] + " " + what, shown ? "shown" : "hidden");
-  }
-  if (what == "untappable" && w.size() == 3) {
-    int32_t id = -1;
-    Pressable(w[2], &id);
-    if (id < 0) return 0;
-    return Fail(w[2] + " untappable", Name(id) + " can be pressed");
-  }
-  if (what == "played" && w.size() == 3) {
-    for (const auto& c : played_)
-      if (c == w[2]) return 0;
-    return Fail(w[2] + " played", played_.empty() ? "nothing played" : "only " + PlayedList());
-  }
-  if (what == "silent" && w.size() == 2) {
-    if (played_.empty()) return 0;
-    return Fail("silence", PlayedList() + " played");
-  }
-  if (what == "scene" && w.size() == 3) {
-    if (engine_->SceneName() == w[2]) return 0;
-    return Fail("scene " + w[2], "scene " + (engine_->HasScene() ? engine_->SceneName() : std::string("(none)")));
-  }
-  if (w.size() == 3) {  // expect FIELD VALUE
-    auto kind = hooks_.fieldKind ? hooks_.fieldKind(w[1]) : std::nullopt;
-    if (!kind) return Fail("a field of the game state record", Q(w[1]));
-    int32_t actual = 0;
-    if (!hooks_.getField(*engine_, w[1], &actual))
-      return Fail(w[1] + " " + w[2], "no game state record in " + engine_->SceneName());
-    int32_t want = 0;
-    if (int rc = FieldValue(*kind, w[1], w[2], &want)) return rc;
-    if (*kind == RunnerHooks::FieldKind::Bool) {
-      if ((actual != 0) == (want != 0)) return 0;
-      return Fail(w[1] + " " + w[2], actual ? "true" : "false");
-    }
-    if (actual == want) return 0;
-    return Fail(w[1] + " " + w[2], std::to_string(actual));
-  }
-  return Usage("expect FIELD VALUE, shown/hidden GROUP[I], untappable HANDLER, played CLIP, silent or scene NAME");
+// A finger at the element's centre, placed as drawing and hit-testing place it.
+int Runner::TapAt(int32_t id) {
+  WorldRect r = engine_->tree().WorldRectOf(id);
+  engine_->TapNow(r.cx, r.cy);
+  return 0;
 }
 
-int Runner::Command(const std::vector<std::string>& w) {
-  const std::string& cmd = w[0];
-  if (cmd == "expect") return Expect(w);
+int Runner::Press(const ScriptLine& l) {
+  int32_t id = -1;
+  std::string why = Pressable(l.words[1], &id);
+  if (id < 0) return Fail(l.words[1] + " pressable", why);
+  return TapAt(id);
+}
 
-  if (cmd == "press" && w.size() == 2) {
-    int32_t id = -1;
-    std::string why = Pressable(w[1], &id);
-    if (id < 0) return Fail(w[1] + " pressable", why);
-    WorldRect r = engine_->tree().WorldRectOf(id);
-    engine_->TapNow(r.cx, r.cy);
-  } else if (cmd == "tap" && w.size() == 2) {
-    std::string group;
-    int index = 0;
-    if (!ParseElementName(w[1], &group, &index)) return Usage("tap GROUP[I]");
-    int32_t id = engine_->ElementAt(group, index);
-    if (id < 0) return Fail(w[1] + " to tap", "no such element in " + engine_->SceneName());
-    WorldRect r = engine_->tree().WorldRectOf(id);
-    int32_t hit = engine_->HitTest(r.cx, r.cy);
-    if (hit < 0) return Fail("a tap on " + w[1] + " to reach an element that takes taps", "nothing");
-    if (engine_->tree().at(hit).handler.empty())
-      return Fail("a tap on " + w[1] + " to reach an element that takes taps", Name(hit) + ", which blocks taps");
-    engine_->TapNow(r.cx, r.cy);
-  } else if (cmd == "wait" && w.size() == 2) {
-    double seconds = 0;
-    try {
-      size_t used = 0;
-      seconds = std::stod(w[1], &used);
-      if (used != w[1].size()) seconds = -1;
-    } catch (...) {
-      seconds = -1;
-    }
-    if (!(seconds >= 0 && seconds <= 24 * 3600)) return Fail("seconds to wait (0 or more)", Q(w[1]));
-    long frames = std::lround(seconds * Engine::kFramesPerSecond);
-    std::vector<std::string> clips;
-    for (long f = 0; f < frames; ++f) {
-      engine_->Frame();
-      for (auto& c : engine_->TakePlayedClips()) clips.push_back(std::move(c));
-      std::string error = engine_->TakeSwitchError();
-      if (!error.empty()) return Fail("the scene switch to succeed", error);
-      if (!engine_->HasScene()) return Fail("a running scene", "none");
-    }
-    played_ = std::move(clips);
-    return 0;
-  } else if (cmd == "call" && w.size() == 2) {
-    if (!engine_->RunStep(w[1])) return Fail("a step named " + w[1], "none in " + engine_->SceneName());
-  } else if (cmd == "set" && w.size() == 3) {
-    auto kind = hooks_.fieldKind ? hooks_.fieldKind(w[1]) : std::nullopt;
-    if (!kind) return Fail("a field of the game state record", Q(w[1]));
-    int32_t value = 0;
-    if (int rc = FieldValue(*kind, w[1], w[2], &value)) return rc;
-    if (!hooks_.setField(*engine_, w[1], value))
-      return Fail("a game state record to set " + w[1], "none in " + engine_->SceneName());
-  } else if (cmd == "reload" && w.size() == 1) {
-    std::string error;
-    if (!engine_->LoadScene(kGameSceneName, &error)) return Fail(std::string(kGameSceneName) + " to load", error);
-  } else if (cmd == "screenshot" && w.size() == 2) {
-    if (!hooks_.screenshot) return Fail("a screenshot", "screenshots are not available in this build");
-    std::string error;
-    if (!hooks_.screenshot(*engine_, w[1], &error)) return Fail("a screenshot in " + w[1], error);
-    return 0;  // not an acting command
-  } else {
-    return Usage("a command: press, tap, wait, call, set, expect, reload or screenshot");
+int Runner::Tap(const ScriptLine& l) {
+  int32_t id = -1;
+  if (int rc = Element(l.words[1], "to tap", &id)) return rc;
+  WorldRect r = engine_->tree().WorldRectOf(id);
+  int32_t hit = engine_->HitTest(r.cx, r.cy);
+  const std::string expected = "a tap on " + l.words[1] + " to reach an element that takes taps";
+  if (hit < 0) return Fail(expected, "nothing");
+  if (engine_->tree().at(hit).handler.empty()) return Fail(expected, Name(hit) + ", which blocks taps");
+  return TapAt(id);
+}
+
+int Runner::Wait(const ScriptLine& l) {
+  double seconds = -1;
+  if (!ParseNumber(l.words[1], &seconds) || seconds < 0 || seconds > 24 * 3600)
+    return Fail("seconds to wait (0 or more)", Q(l.words[1]));
+  const long frames = std::lround(seconds * Engine::kFramesPerSecond);
+  for (long f = 0; f < frames; ++f) {
+    engine_->Frame();
+    std::string error = engine_->TakeSwitchError();
+    if (!error.empty()) return Fail("the scene switch to succeed", error);
+    if (!engine_->HasScene()) return Fail("a running scene", "none");
   }
-  if (auto error = Acted()) return Fail("the scene switch to succeed", *error);
   return 0;
+}
+
+int Runner::Call(const ScriptLine& l) {
+  if (!engine_->RunStep(l.words[1])) return Fail("a step named " + l.words[1], "none in " + engine_->SceneName());
+  return 0;
+}
+
+// The VALUE of `set` and `expect FIELD VALUE`: true or false for a flag, an
+// integer otherwise. Returns 0, or the exit code of the failure.
+int Runner::FieldValue(RunnerHooks::FieldKind kind, const std::string& field, const std::string& text,
+                       int32_t* value) {
+  if (kind == RunnerHooks::FieldKind::Bool) {
+    if (text != "true" && text != "false") return Fail("true or false for " + field, Q(text));
+    *value = text == "true";
+  } else if (!ParseInt32(text, value)) {
+    return Fail("an integer for " + field, Q(text));
+  }
+  return 0;
+}
+
+int Runner::Set(const ScriptLine& l) {
+  const std::string& field = l.words[1];
+  auto kind = FieldKind(field);
+  if (!kind) return Fail("a field of the game state record", Q(field));
+  int32_t value = 0;
+  if (int rc = FieldValue(*kind, field, l.words[2], &value)) return rc;
+  if (!hooks_.setField(*engine_, field, value))
+    return Fail("a game state record to set " + field, "none in " + engine_->SceneName());
+  return 0;
+}
+
+int Runner::Reload(const ScriptLine&) {
+  std::string error;
+  if (!engine_->LoadScene(hooks_.gameScene, &error)) return Fail(hooks_.gameScene + " to load", error);
+  return 0;
+}
+
+int Runner::Screenshot(const ScriptLine& l) {
+  if (!hooks_.screenshot) return Fail("a screenshot", "screenshots are not available in this build");
+  std::string error;
+  if (!hooks_.screenshot(*engine_, l.words[1], &error)) return Fail("a screenshot in " + l.words[1], error);
+  return 0;
+}
+
+// --- Expectations -----------------------------------------------------------
+
+int Runner::Expect(const ScriptLine& l) {
+  if (l.words.size() == 3 && FieldKind(l.words[1])) return ExpectField(l);
+  if (std::none_of(std::begin(kExpectations), std::end(kExpectations),
+                   [&](const CommandRow& r) { return l.words[1] == r.name; }) &&
+      l.words.size() == 3)
+    return ExpectField(l);  // fails naming the unknown field
+  return Dispatch(kExpectations, std::size(kExpectations), l, 1,
+                  ("expect FIELD VALUE, or expect " + Names(kExpectations)).c_str());
+}
+
+int Runner::ExpectShown(const ScriptLine& l) {
+  const std::string& what = l.words[1];
+  int32_t id = -1;
+  if (int rc = Element(l.words[2], what, &id)) return rc;
+  bool shown = engine_->tree().EffectivelyShown(id);
+  if (shown == (what == "shown")) return 0;
+  return Fail(l.words[2] + " " + what, shown ? "shown" : "hidden");
+}
+
+int Runner::ExpectUntappable(const ScriptLine& l) {
+  int32_t id = -1;
+  Pressable(l.words[2], &id);
+  if (id < 0) return 0;
+  return Fail(l.words[2] + " untappable", Name(id) + " can be pressed");
+}
+
+int Runner::ExpectPlayed(const ScriptLine& l) {
+  const std::string& clip = l.words[2];
+  const long times = std::count(played_.begin(), played_.end(), clip);
+  const std::string found = played_.empty() ? "nothing played" : "only " + Joined(played_);
+  if (l.words.size() == 3) return times > 0 ? 0 : Fail(clip + " played", found);
+  int32_t want = 0;
+  if (!ParseInt32(l.words[3], &want) || want < 0) return Fail("a count (0 or more) for " + clip, Q(l.words[3]));
+  if (times == want) return 0;
+  return Fail(clip + " played " + l.words[3] + " times", std::to_string(times) + " (" + found + ")");
+}
+
+int Runner::ExpectSilent(const ScriptLine&) {
+  if (played_.empty()) return 0;
+  return Fail("silence", Joined(played_) + " played");
+}
+
+int Runner::ExpectScene(const ScriptLine& l) {
+  if (engine_->SceneName() == l.words[2]) return 0;
+  return Fail("scene " + l.words[2],
+              "scene " + (engine_->HasScene() ? engine_->SceneName() : std::string("(none)")));
+}
+
+int Runner::ExpectText(const ScriptLine& l) {
+  int32_t id = -1;
+  if (int rc = Element(l.words[2], "showing a text", &id, true)) return rc;
+  const std::string want = l.After(2);
+  const std::string& shown = engine_->tree().at(id).text;
+  if (shown == want) return 0;
+  return Fail(l.words[2] + " showing " + Q(want), Q(shown));
+}
+
+int Runner::ExpectMixer(const ScriptLine& l) {
+  const std::string& name = l.words[2];
+  double want = 0;
+  if (!ParseNumber(l.words[3], &want)) return Fail("decibels for " + name, Q(l.words[3]));
+  auto value = engine_->MixerParameter(name);
+  if (!value) return Fail("mixer " + name + " at " + l.words[3] + " dB", "it was never set");
+  if (std::fabs(*value - want) <= 0.01) return 0;
+  char found[64];
+  std::snprintf(found, sizeof found, "%g dB", *value);
+  return Fail("mixer " + name + " at " + l.words[3] + " dB", found);
+}
+
+int Runner::ExpectLog(const ScriptLine& l) {
+  const std::string want = l.After(1);
+  for (const auto& line : services_.log)
+    if (line.find(want) != std::string::npos) return 0;
+  return Fail("a log line with " + Q(want),
+              services_.log.empty() ? "no log line" : std::to_string(services_.log.size()) + " other lines, the last " +
+                                                           Q(services_.log.back()));
+}
+
+int Runner::ExpectOpened(const ScriptLine& l) {
+  const auto& opened = services_.opened;
+  if (std::find(opened.begin(), opened.end(), l.words[2]) != opened.end()) return 0;
+  return Fail("page " + l.words[2] + " opened", opened.empty() ? "no page opened" : "only " + Joined(opened));
+}
+
+int Runner::ExpectField(const ScriptLine& l) {
+  const std::string& field = l.words[1];
+  auto kind = FieldKind(field);
+  if (!kind) return Fail("a field of the game state record", Q(field));
+  int32_t actual = 0;
+  if (!hooks_.getField(*engine_, field, &actual))
+    return Fail(field + " " + l.words[2], "no game state record in " + engine_->SceneName());
+  int32_t want = 0;
+  if (int rc = FieldValue(*kind, field, l.words[2], &want)) return rc;
+  if (*kind == RunnerHooks::FieldKind::Bool) {
+    if ((actual != 0) == (want != 0)) return 0;
+    return Fail(field + " " + l.words[2], actual ? "true" : "false");
+  }
+  if (actual == want) return 0;
+  return Fail(field + " " + l.words[2], std::to_string(actual));
+}
+
+// --- The script -------------------------------------------------------------
+
+bool Runner::Start() {
+  FrontEndParts parts;
+  parts.audio = &audio_;
+  parts.services = &services_;
+  parts.saveDir = options_.saveDir.empty() ? sdl::PlayerDataFolder() : options_.saveDir;
+  parts.language = options_.language;
+  parts.recordPlayedClips = true;
+  engine_ = std::make_unique<Engine>(hooks_.engineConfig(parts));
+
+  const std::string scene = options_.scene.empty() ? hooks_.startScene : options_.scene;
+  std::string error;
+  if (!engine_->LoadScene(scene, &error)) {
+    std::fprintf(stdout, "%s: the scene %s cannot be loaded:\n%s", options_.script.c_str(), scene.c_str(),
+                 error.c_str());
+    return false;
+  }
+  played_ = engine_->TakePlayedClips();
+  error = engine_->TakeSwitchError();
+  if (!error.empty()) {
+    std::fprintf(stdout, "%s: %s", options_.script.c_str(), error.c_str());
+    return false;
+  }
+  return true;
 }
 
 int Runner::Run() {
@@ -273,36 +454,14 @@ int Runner::Run() {
     std::fprintf(stdout, "%s: the script cannot be read\n", options_.script.c_str());
     return 1;
   }
-  EngineConfig config;
-  config.assetDir = options_.assetDir.empty() ? std::string(NR_ASSET_DIR) : options_.assetDir;
-  config.saveDir = options_.saveDir.empty() ? sdl::PlayerDataFolder() : options_.saveDir;
-  config.saveFileName = std::string(NR_SAVE_FILE_NAME);
-  config.language = options_.language.empty() ? std::string("English") : options_.language;
-  config.controllers = hooks_.controllers;
-  config.knowsField = hooks_.knowsField;
-  static SilentAudio audio;
-  static RunnerServices services;
-  config.audio = &audio;
-  config.services = &services;
-  engine_ = std::make_unique<Engine>(std::move(config));
-
-  const std::string scene = options_.scene.empty() ? kDefaultStartScene : options_.scene;
-  std::string error;
-  if (!engine_->LoadScene(scene, &error)) {
-    std::fprintf(stdout, "%s: the scene %s cannot be loaded:\n%s", options_.script.c_str(), scene.c_str(),
-                 error.c_str());
-    return 1;
-  }
-  if (auto e = Acted()) {
-    std::fprintf(stdout, "%s: %s", options_.script.c_str(), e->c_str());
-    return 1;
-  }
+  if (!Start()) return 1;
   int commands = 0;
   for (std::string text; std::getline(in, text);) {
     ++line_;
-    auto words = Words(text);
-    if (words.empty()) continue;
-    if (int rc = Command(words)) return rc;
+    ScriptLine l = ScriptLine::Read(text);
+    if (l.words.empty()) continue;
+    if (int rc = Dispatch(kCommands, std::size(kCommands), l, 0, ("a command: " + Names(kCommands)).c_str()))
+      return rc;
     ++commands;
   }
   std::fprintf(stdout, "%s: %d command%s passed\n", options_.script.c_str(), commands, commands == 1 ? "" : "s");

@@ -15,17 +15,15 @@
 
 namespace nr {
 
-// The scene `reload` loads, and the default start scene.
-inline constexpr const char* kGameSceneName = "GameScene";
-inline constexpr const char* kDefaultStartScene = "GameScene";
-
 // Renders the engine's current frame to a PNG; false with a message.
 using ScreenshotFn = std::function<bool(const Engine&, const std::string& path, std::string* error)>;
 
 // What the runner needs from the game layer, without the engine knowing it.
 struct RunnerHooks {
-  ControllerFactory controllers;
-  std::function<bool(std::string_view type, std::string_view field)> knowsField;
+  // The same engine configuration the window builds (controllers, pages, languages).
+  EngineConfigFn engineConfig;
+  std::string startScene;  // where a script starts without --scene
+  std::string gameScene;   // what `reload` loads
 
   // The game state record of the running scene, by field name.
   enum class FieldKind { Int, Bool };

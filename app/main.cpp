@@ -5,8 +5,30 @@
 
 #include "app/CommandLine.h"
 #include "app/GameHooks.h"
+#include "app/GameSetup.h"
 #include "app/Runner.h"
 #include "platform/sdl/App.h"
+
+namespace {
+// The window gets the game's setup and the command line's choices.
+nr::sdl::WindowOptions WindowOptionsFrom(const nr::AppOptions& o) {
+  nr::sdl::WindowOptions w;
+  w.engineConfig = [o](const nr::FrontEndParts& parts) { return nr::GameEngineConfig(o, parts); };
+  w.languages = nr::kGameLanguages;
+  w.startScene = o.scene.empty() ? std::string(nr::kStartSceneName) : o.scene;
+  w.saveDir = o.saveDir;
+  w.language = o.language;
+  w.windowW = o.windowW;
+  w.windowH = o.windowH;
+  w.fullscreen = o.fullscreen;
+  w.quitAfterFrames = o.quitAfterFrames;
+  w.screenshot = o.screenshot;
+  w.screenshotAt = o.screenshotAt;
+  w.assetDir = o.assetDir;
+  w.fontPath = o.fontPath;
+  return w;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -20,6 +42,7 @@ int main(int argc, char** argv) {
       return 2;
     case nr::CommandLine::Outcome::Run: break;
   }
-  if (cl.options.headless) return nr::RunScript(cl.options, nr::GameRunnerHooks());
-  return nr::sdl::RunWindowed(cl.options, nr::GameEngineConfig());
+  const nr::AppOptions& o = cl.options;
+  if (o.headless) return nr::RunScript(o, nr::GameRunnerHooks(o));
+  return nr::sdl::RunWindowed(WindowOptionsFrom(o));
 }

@@ -1,7 +1,10 @@
 // Engine costs on the fixture scene of the engine's tests: a shown flag set to
-// the value it has (the frame refresh does ~40 of these every frame), and one
-// frame of the scheduler with 100 steps pending.
+// the value it has (the frame refresh does ~40 of these every frame), one
+// frame of the scheduler with 100 steps pending, and the heap after an hour
+// of frames.
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 #include <filesystem>
 
@@ -69,5 +72,44 @@ void BM_FrameRunning100DueSteps(benchmark::State& state) {
   state.counters["steps"] = benchmark::Counter(static_cast<double>(g_ticks), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FrameRunning100DueSteps);
+
+// An hour of frames as the window runs them (nothing takes the played clips),
+// with a clip played and a step scheduled every frame: the heap must not grow.
+class NoisyController : public nr::Controller {
+ public:
+  explicit NoisyController(nr::Stage& stage) : stage_(stage) {}
+  void RegisterSteps(nr::StepRegistry& r) override {
+    for (const char* name : {"PushButton_Under", "PushButton_Close"}) r.AddStep(name, [] {});
+    r.AddStep("Tick", [] { ++g_ticks; });
+  }
+  void Awake() override { se_ = stage_.FindSoundTable("SE_UI"); }
+  void Update() override {
+    stage_.PlaySound(se_[0]);
+    stage_.ScheduleStep("Tick", 0.5);
+  }
+
+ private:
+  nr::Stage& stage_;
+  nr::ClipTable se_;
+};
+
+void BM_HourOfPlayHeap(benchmark::State& state) {
+  static QuietServices services;
+  nr::EngineConfig c;
+  c.assetDir = (std::filesystem::path(__FILE__).parent_path().parent_path() / "tests/fixtures/engine").string();
+  c.controllers = [](std::string_view, nr::Stage& stage) { return std::make_unique<NoisyController>(stage); };
+  c.services = &services;
+  nr::Engine engine(std::move(c));
+  std::string error;
+  if (!engine.LoadScene("EngineScene", &error)) return state.SkipWithError("fixture scene did not load");
+  constexpr long kHour = 3600L * nr::Engine::kFramesPerSecond;
+  for (int f = 0; f < 600; ++f) engine.Frame();  // warmed up: the scheduler has its working size
+  const size_t before = mallinfo2().uordblks;
+  for (auto _ : state)
+    for (long f = 0; f < kHour; ++f) engine.Frame();
+  const size_t after = mallinfo2().uordblks;
+  state.counters["heap_growth_bytes"] = static_cast<double>(after) - static_cast<double>(before);
+}
+BENCHMARK(BM_HourOfPlayHeap)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,98 +1,92 @@
 // The six antiques: each taken after a yes/no question, then placed in room
 // 1B on its next showing (collections/Room1B.cpp). Five form a chain: each
 // after the plant shows up only once the one before stands in room 1B.
+#include "collections/CollectionTables.h"
 #include "collections/Collections.h"
 
 namespace nr {
+namespace {
 
-const std::vector<Decoration>& Decorations() {
-  using S = Step;
-  static const std::vector<Decoration> decorations = {
-      // The chair lies in room 5B from the start until taken.
-      {0, nullptr, {1}, 1, &R::ChairGet_inRoom1B, &R::Chair_inRoom1B_ON, &R::Deco01_ON, 11, &H::Deco_ChairON01,
-       S::Demo01_ON01},
-      {ROOM02A, nullptr, {2}, 2, &R::PlantGet_inRoom1B, &R::Plant_inRoom1B_ON, &R::Deco02_ON, 12,
-       &H::Deco_PlantON01, S::Demo02_ON01},
-      {ROOM06A, &R::Plant_inRoom1B_ON, {3, 4}, 3, &R::BookGet_inRoom1B, &R::Book_inRoom1B_ON, &R::Deco03_ON, 13,
-       &H::Deco_BookON01, S::Demo03_ON01},
-      {ROOM07A, &R::Book_inRoom1B_ON, {5}, 5, &R::MapGet_inRoom1B, &R::Map_inRoom1B_ON, &R::Deco04_ON, 15,
-       &H::Deco_MapON01, S::Demo04_ON01},
-      {ROOM09B, &R::Map_inRoom1B_ON, {6}, 6, &R::BoxGet_inRoom1B, &R::Box_inRoom1B_ON, &R::Deco05_ON, 16,
-       &H::Deco_BoxON01, S::Demo05_ON01},
-      {ROOM02B, &R::Box_inRoom1B_ON, {7}, 7, &R::MaskGet_inRoom1B, &R::Mask_inRoom1B_ON, &R::Deco06_ON, 17,
-       &H::Deco_MaskON01, S::Demo06_ON01},
-  };
-  return decorations;
+constexpr Decoration kDecorations[] = {
+#define NR_DECORATION(N, Name, pickUp, foundIn, shownAfter, firstPickup, lastPickup, question, placedElement)  \
+  {N, foundIn, shownAfter, firstPickup, lastPickup, question, placedElement, &Record::Name##Get_inRoom1B,     \
+   &Record::Name##_inRoom1B_ON, &Record::Deco0##N##_ON, &Handles::Deco_##Name##ON01, Step::Demo0##N##_ON01},
+#include "collections/Decorations.def"
+#undef NR_DECORATION
+};
+
+const Decoration& Deco(int n) { return kDecorations[n - 1]; }
+
+void SetPickupsShown(GameManager& g, const Decoration& d, bool shown) {
+  for (int e = d.firstPickup; e <= d.lastPickup; ++e) g.SetShown(g.DecoObj[e], shown);
 }
 
-namespace {
-const Decoration& Deco(int n) { return Decorations()[n - 1]; }
 }  // namespace
 
-void GameManager::DecoPickUp(int n) {
-  Sound(SE_UI[0]);
-  Show(DecoCheck[0]);
-  Show(DecoCheck[Deco(n).question]);
+std::span<const Decoration> DecorationTable() { return kDecorations; }
+
+void Collections::AskToTake(int n) {
+  GameManager& g = game_;
+  g.Sound(g.SE_UI[0]);
+  g.Show(g.DecoCheck[0]);
+  g.Show(g.DecoCheck[Deco(n).question]);
 }
 
-void GameManager::DecoYes(int n) {
+void Collections::TakeDecoration(int n) {
+  GameManager& g = game_;
   const Decoration& d = Deco(n);
-  Sound(SE_UI[12]);
-  for (int e : d.pickups) Hide(DecoObj[e]);
-  Hide(DecoCheck[0]);
-  Hide(DecoCheck[d.question]);
-  this->*(d.got) = true;
+  g.Sound(g.SE_UI[12]);
+  SetPickupsShown(g, d, false);
+  g.Hide(g.DecoCheck[0]);
+  g.Hide(g.DecoCheck[d.question]);
+  g.*(d.got) = true;
 }
 
 // No: the decoration stays where it is.
-void GameManager::PushButton_Close_DecoCheck() {
-  Apply(*this, {UISound(3), nr::Hide(&H::DecoCheck, 0, 3), nr::Hide(&H::DecoCheck, 5, 7)});
+void Collections::LeaveDecoration() {
+  Apply(game_, {UISound(3), Hide(&Handles::DecoCheck, 0, 3), Hide(&Handles::DecoCheck, 5, 7)});
 }
 
-void GameManager::ShowDecorationPickups() {
-  for (const auto& d : Decorations()) {
-    if (d.foundIn != RoomNo) continue;
-    const bool lies = (!d.after || this->*(d.after)) && !(this->*(d.got));
-    for (int e : d.pickups) SetShown(DecoObj[e], lies);
-  }
-}
-
-void GameManager::HideDecorationsTaken() {
-  for (const auto& d : Decorations())
-    if (this->*(d.got))
-      for (int e : d.pickups) Hide(DecoObj[e]);
-}
-
-namespace {
-// The placement sounds, and the decoration stands in room 1B for good.
-void Land(GameManager& g, int n) {
+// The placement step, 0.1 s after the placement began: the landing sounds,
+// and the decoration stands in room 1B for good.
+void Collections::DecorationLanded(int n) {
+  GameManager& g = game_;
   g.Sound(g.SE_UI[16]);
   g.Sound(g.SE_UI[4]);
   g.*(Deco(n).placed) = true;
 }
-}  // namespace
 
-void GameManager::DecoComp_ON01() {
-  Sound(SE_UI[9]);
-  DecoComp = true;
+void Collections::CompleteDecorations() {
+  GameManager& g = game_;
+  g.Sound(g.SE_UI[9]);
+  g.DecoComp = true;
 }
 
-// The antiques plate goes from lit to normal, 4 s after the completion.
-void GameManager::AntiqComp01() {
-  Hide(room01B[18]);
-  Show(room01B[17]);
+// Each showing of a view shows the decorations whose chain has reached them
+// there and hides the others (and those already got).
+void Collections::ShowPickups() {
+  GameManager& g = game_;
+  for (const auto& d : kDecorations)
+    if (d.foundIn && d.foundIn == g.RoomNo) SetPickupsShown(g, d, d.shownAfter.HoldsFor(g) && !(g.*(d.got)));
 }
 
-#define NR_DECO(N, PICKUP, NAME)                                     \
-  void GameManager::PICKUP() { DecoPickUp(N); }                      \
-  void GameManager::PushButton_Deco##NAME##_Yes() { DecoYes(N); }    \
-  void GameManager::Demo0##N##_ON01() { Land(*this, N); }
-NR_DECO(1, PushButton_R5B_DecoChair, Chair)
-NR_DECO(2, PushButton_R2A_DecoPlant, Plant)
-NR_DECO(3, PushButton_R6A_DecoBook, Book)
-NR_DECO(4, PushButton_R7A_DecoMap, Map)
-NR_DECO(5, PushButton_R9B_DecoBox, Box)
-NR_DECO(6, PushButton_R2B_DecoMask, Mask)
-#undef NR_DECO
+void Collections::HidePickupsTaken() {
+  GameManager& g = game_;
+  for (const auto& d : kDecorations)
+    if (g.*(d.got)) SetPickupsShown(g, d, false);
+}
+
+// --- The antiques' handlers and steps, each a forward.
+void GameManager::PushButton_Close_DecoCheck() { collections_.LeaveDecoration(); }
+void GameManager::DecoComp_ON01() { collections_.CompleteDecorations(); }
+void GameManager::ShowDecorationPickups() { collections_.ShowPickups(); }
+void GameManager::HideDecorationsTaken() { collections_.HidePickupsTaken(); }
+
+#define NR_DECORATION(N, Name, pickUp, ...)                                                 \
+  void GameManager::pickUp() { collections_.AskToTake(N); }                                 \
+  void GameManager::PushButton_Deco##Name##_Yes() { collections_.TakeDecoration(N); }       \
+  void GameManager::Demo0##N##_ON01() { collections_.DecorationLanded(N); }
+#include "collections/Decorations.def"
+#undef NR_DECORATION
 
 }  // namespace nr

@@ -1,14 +1,14 @@
 // Room 1B furnishes itself each time it is shown: the decorations got since
 // the last visit land, the antiques complete, the completion plates show, and
 // the sale articles bought since the last visit are put in place.
+#include "collections/CollectionTables.h"
 #include "collections/Collections.h"
 
 namespace nr {
-
 namespace {
 
 void PlaceDecorations(GameManager& g) {
-  for (const auto& d : Decorations()) {
+  for (const auto& d : DecorationTable()) {
     if (!(g.*(d.got))) continue;
     g.Show(g.DecoObj[d.placedElement]);
     if (g.*(d.placed)) continue;
@@ -27,18 +27,17 @@ void TestDecorationsComplete(GameManager& g) {
 }
 
 void ShowPlates(GameManager& g) {
-  for (const auto& p : Plates())
+  for (const auto& p : PlateTable())
     if (g.*(p.complete)) g.Show(g.room01B[p.element]);
 }
 
 // Articles bought since the last visit arrive together, each with its sound.
 void PlaceSaleArticles(GameManager& g) {
-  for (const auto& a : SaleArticles()) {
+  for (const auto& a : SaleArticleTable()) {
     if (!(g.*(a.bought))) continue;
-    g.Show(g.room01B[a.element]);
-    if (a.hidesOldSofa) g.Hide(g.room01B[0]);
+    Apply(g, a.inRoom);
     if (g.*(a.placed)) continue;
-    for (auto animation : a.placement) g.Play(g.*animation);
+    Apply(g, a.arrival);
     g.Sound(g.SE_UI[4]);
     g.*(a.placed) = true;
   }
@@ -46,12 +45,15 @@ void PlaceSaleArticles(GameManager& g) {
 
 }  // namespace
 
-void GameManager::FurnishRoom1B() {
-  PlaceDecorations(*this);
-  TestDecorationsComplete(*this);
-  ShowPlates(*this);
-  PlaceSaleArticles(*this);
-  Schedule(Step::R1B_ShopComp01, 0.2);  // on every entry, bought articles or not
+void Collections::FurnishRoom1B() {
+  GameManager& g = game_;
+  PlaceDecorations(g);
+  TestDecorationsComplete(g);
+  ShowPlates(g);
+  PlaceSaleArticles(g);
+  g.Schedule(Step::R1B_ShopComp01, 0.2);  // on every entry, bought articles or not
 }
+
+void GameManager::FurnishRoom1B() { collections_.FurnishRoom1B(); }
 
 }  // namespace nr

@@ -1,86 +1,100 @@
 // The soul shop of room 6B: four soul fish for souls. A first visit asks
 // first; the fish bought go into the tank of room 1B when it next opens.
+#include "collections/CollectionTables.h"
 #include "collections/Collections.h"
 
 namespace nr {
-
-const std::vector<SoulFish>& SoulFishes() {
-  static const std::vector<SoulFish> fish = {
-      {10, &R::flag_SoulFish01Get, true},
-      {20, &R::flag_SoulFish02Get, false},
-      {30, &R::flag_SoulFish03Get, true},
-      {40, &R::flag_SoulFish04Get, true},
-  };
-  return fish;
-}
-
 namespace {
-const SoulFish& Fish(int n) { return SoulFishes()[n - 1]; }
+
+constexpr SoulFish kFish[] = {
+#define NR_SOUL_FISH(N, NN, price, purchaseSound) \
+  {N, AtLeast(&Record::SoulScore, price), price, &Record::flag_SoulFish##NN##Get, purchaseSound},
+#include "collections/SoulFish.def"
+#undef NR_SOUL_FISH
+};
+
+const SoulFish& Fish(int n) { return kFish[n - 1]; }
+
 }  // namespace
 
-void GameManager::PushButton_SoulShopOpder01() {
-  Sound(SE_UI[0]);
-  Show(CI_SoulShop[0]);
-  if (!flag_GhostOpen) {
-    Show(CI_SoulShop[1]);
+std::span<const SoulFish> SoulFishTable() { return kFish; }
+
+void Collections::OpenSoulShop() {
+  GameManager& g = game_;
+  g.Sound(g.SE_UI[0]);
+  g.Show(g.CI_SoulShop[0]);
+  if (!g.flag_GhostOpen) {
+    g.Show(g.CI_SoulShop[1]);
     return;
   }
-  Schedule(Step::SoulShopCI_Menu01, 0.1);
+  g.Schedule(Step::SoulShopCI_Menu01, 0.1);
 }
 
-void GameManager::PushButton_SoulShopTalkCheck_Yes() {
-  Hide(CI_SoulShop[1]);
-  Schedule(Step::SoulShopCI_Menu01, 0.1);
-  flag_GhostOpen = true;
+void Collections::AgreeToTrade() {
+  GameManager& g = game_;
+  g.Hide(g.CI_SoulShop[1]);
+  g.Schedule(Step::SoulShopCI_Menu01, 0.1);
+  g.flag_GhostOpen = true;
 }
 
 // Asked again on the next visit.
-void GameManager::PushButton_SoulShopTalkCheck_No() { Apply(*this, {nr::Hide(&H::CI_SoulShop, 0, 1)}); }
+void Collections::DeclineTrade() { Apply(game_, {Hide(&Handles::CI_SoulShop, 0, 1)}); }
 
-void GameManager::SoulShopCI_Menu01() {
-  Sound(SE_UI[2]);
-  Show(CI_SoulShop[2]);
-  int n = 1;
-  for (const auto& f : SoulFishes()) {
-    const bool bought = this->*(f.bought);
-    SetShown(CI_SoulShop[4 + n], !bought);
-    SetShown(CI_SoulShop[14 + n], bought);
-    ++n;
+void Collections::ShowFishPage() {
+  GameManager& g = game_;
+  g.Sound(g.SE_UI[2]);
+  g.Show(g.CI_SoulShop[2]);
+  for (const auto& f : kFish) {
+    const bool bought = g.*(f.bought);
+    g.SetShown(g.CI_SoulShop[4 + f.number], !bought);
+    g.SetShown(g.CI_SoulShop[14 + f.number], bought);
   }
-  if (flag_SoulFishComp) Show(CI_SoulShop[3]);
+  if (g.flag_SoulFishComp) g.Show(g.CI_SoulShop[3]);
 }
 
-void GameManager::SoulFishBuy(int n) {
-  AskToBuy(*this, SoulScore, Fish(n).price, CI_SoulShop[2], CI_SoulShop[10 + n]);
+void Collections::BuyFish(int n) {
+  GameManager& g = game_;
+  AskToBuy(g, Fish(n).enough, g.CI_SoulShop[2], g.CI_SoulShop[10 + n]);
 }
 
-void GameManager::PushButton_Close_SoulShopCheck() {
-  Apply(*this, {UISound(3), nr::Hide(&H::CI_SoulShop, 11, 14), nr::Show(&H::CI_SoulShop, 2)});
+void Collections::CancelFish() {
+  Apply(game_, {UISound(3), Hide(&Handles::CI_SoulShop, 11, 14), Show(&Handles::CI_SoulShop, 2)});
 }
 
-void GameManager::SoulFishConfirm(int n) {
+// Confirmed without a further test. The tank of room 1B takes the fish the
+// next time it opens.
+void Collections::ConfirmFish(int n) {
+  GameManager& g = game_;
   const SoulFish& f = Fish(n);
-  Sound(SE_UI[4]);
-  Hide(CI_SoulShop[10 + n]);
-  SoulScore -= f.price;
-  if (f.purchaseSound) Sound(SE_UI[20]);
-  Show(CI_SoulShop[20]);
-  Show(CI_SoulShop[20 + n]);
-  Schedule(Step::ShopGetSE01, 0.3);
-  this->*(f.bought) = true;
-  ++SpiritsScore;
+  g.Sound(g.SE_UI[4]);
+  g.Hide(g.CI_SoulShop[10 + n]);
+  g.SoulScore -= f.price;
+  if (f.purchaseSound) g.Sound(g.SE_UI[20]);
+  g.Show(g.CI_SoulShop[20]);
+  g.Show(g.CI_SoulShop[20 + n]);
+  g.Schedule(Step::ShopGetSE01, 0.3);
+  g.*(f.bought) = true;
+  ++g.SpiritsScore;
 }
 
-// The fish page stays shown for the next opening.
-void GameManager::PushButton_Close_SoulShop() {
-  Apply(*this, {UISound(3), nr::Hide(&H::CI_SoulShop, 0), nr::Hide(&H::CI_SoulShop, 11, 14),
-                nr::Hide(&H::CI_SoulShop, 20, 24)});
+// The fish page stays as it is for the next opening.
+void Collections::CloseSoulShop() {
+  Apply(game_, {UISound(3), Hide(&Handles::CI_SoulShop, 0), Hide(&Handles::CI_SoulShop, 11, 14),
+                Hide(&Handles::CI_SoulShop, 20, 24)});
 }
 
-#define NR_FISH(N)                                                          \
-  void GameManager::PushButton_SoulFish0##N##Get() { SoulFishBuy(N); }      \
-  void GameManager::PushButton_SoulFish0##N##Check_Yes() { SoulFishConfirm(N); }
-NR_FISH(1) NR_FISH(2) NR_FISH(3) NR_FISH(4)
-#undef NR_FISH
+// --- The soul shop's handlers and steps, each a forward.
+void GameManager::PushButton_SoulShopOpder01() { collections_.OpenSoulShop(); }
+void GameManager::PushButton_SoulShopTalkCheck_Yes() { collections_.AgreeToTrade(); }
+void GameManager::PushButton_SoulShopTalkCheck_No() { collections_.DeclineTrade(); }
+void GameManager::SoulShopCI_Menu01() { collections_.ShowFishPage(); }
+void GameManager::PushButton_Close_SoulShopCheck() { collections_.CancelFish(); }
+void GameManager::PushButton_Close_SoulShop() { collections_.CloseSoulShop(); }
+
+#define NR_SOUL_FISH(N, NN, ...)                                                        \
+  void GameManager::PushButton_SoulFish##NN##Get() { collections_.BuyFish(N); }         \
+  void GameManager::PushButton_SoulFish##NN##Check_Yes() { collections_.ConfirmFish(N); }
+#include "collections/SoulFish.def"
+#undef NR_SOUL_FISH
 
 }  // namespace nr

@@ -93,8 +93,27 @@ class Stage {
   virtual void SwitchScene(std::string_view sceneName) = 0;
   // Opens a web page outside the game.
   virtual void OpenExternalPage(std::string_view address) = 0;
+  // Sets an exposed mixer parameter in decibels (0 full, -80 silent), e.g.
+  // "BGMVol", "SEVol". The value holds across scene switches.
+  virtual void SetMixerParameter(std::string_view name, float decibels) {
+    Log("SetMixerParameter " + std::string(name) + ": this stage has no mixer; " + std::to_string(decibels) +
+        " dB ignored");
+  }
   // Finds a scene element by its name.
   virtual ElementRef FindElementByName(std::string_view name) = 0;
+  // Keeps the element, its children and the controllers attached to them
+  // alive across scene switches (as a persistent object): at every later
+  // switch they move into the new scene as a child of its root (at the
+  // element's own x, y), drawn over it, and those controllers
+  // get SceneLoaded() instead of a new Awake/Start. When the new scene has an
+  // element of the same name, the kept one takes its place (the new scene's
+  // copy and its controllers are dropped), so a scene that declares its own
+  // sound controller does not get two. Animations, music and pictures of the
+  // kept elements stay behind with their scene; texts are resolved afresh.
+  virtual void KeepAcrossScenes(ElementRef element) {
+    (void)element;
+    Log("KeepAcrossScenes: this stage switches no scenes; ignored");
+  }
   // The platform's debug log.
   virtual void Log(std::string_view line) = 0;
 
@@ -158,6 +177,62 @@ class Controller {
   virtual void Start() {}
   // Once per frame, after the frame's scheduled steps and animation.
   virtual void Update() {}
+  // A controller kept across scenes (Stage::KeepAcrossScenes), once the next
+  // scene has loaded and started: handles found before belong to the old
+  // scene, so it binds again here.
+  virtual void SceneLoaded() {}
+};
+
+// A controller's own step list, checked as GameManager's is: a scene wires a
+// step by name ("tap": "Name") and the loader refuses a name no controller of
+// the scene registers; scheduling goes through the list's enum, so a
+// misspelt step does not compile and a listed step without a body does not
+// link. A controller lists its steps in a file of its own, one NR_STEP(name)
+// a line (e.g. scenes/TitleSteps.def), and declares:
+//
+//   class TitleManager : public StepController<TitleManager> {
+//    public:
+//     explicit TitleManager(Stage& stage) : StepController(stage) {}
+//   #define NR_STEP(name) void name();
+//   #include "scenes/TitleSteps.def"
+//   #undef NR_STEP
+//     enum class Step {
+//   #define NR_STEP(name) name,
+//   #include "scenes/TitleSteps.def"
+//   #undef NR_STEP
+//     };
+//     static constexpr StepRow<TitleManager> kSteps[] = {
+//   #define NR_STEP(name) {#name, &TitleManager::name},
+//   #include "scenes/TitleSteps.def"
+//   #undef NR_STEP
+//     };
+//   };
+//
+// and schedules with Schedule(Step::PushButton_Start, 0.5).
+template <typename C>
+struct StepRow {
+  std::string_view name;
+  void (C::*run)();
+};
+
+template <typename Self>
+class StepController : public Controller {
+ public:
+  void RegisterSteps(StepRegistry& registry) override {
+    Self* self = static_cast<Self*>(this);
+    for (const StepRow<Self>& row : Self::kSteps)
+      registry.AddStep(row.name, [self, run = row.run] { (self->*run)(); });
+  }
+
+ protected:
+  explicit StepController(Stage& stage) : stage_(stage) {}
+  // Runs the listed step once, after the delay in seconds.
+  template <typename StepEnum>
+  void Schedule(StepEnum step, double delaySeconds) {
+    stage_.ScheduleStep(Self::kSteps[static_cast<size_t>(step)].name, delaySeconds);
+  }
+
+  Stage& stage_;
 };
 
 }  // namespace nr

@@ -79,6 +79,16 @@ struct WorldRect {
   }
 };
 
+// Where an element's centre lies on the canvas and the scale its own sizes
+// are drawn at. The one composition of an element through its parents:
+// drawing, hit-testing and the runner's press all place elements with it.
+struct Placement {
+  float cx = 0, cy = 0, scale = 1;
+  // The child's placement: its offset scaled by this one, then its own scale.
+  Placement Child(const Element& e) const { return {cx + e.x * scale, cy + e.y * scale, scale * e.scale}; }
+  WorldRect RectOf(const Element& e) const { return {cx, cy, e.w * scale / 2, e.h * scale / 2}; }
+};
+
 class ElementTree {
  public:
   ElementTree() {
@@ -108,19 +118,20 @@ class ElementTree {
     return a;
   }
   // Where the element lies on the canvas, through its ancestors' positions and scales.
-  WorldRect WorldRectOf(int32_t id) const {
-    // Compose from the root down: world = parentWorld(translate(x, y) * scale).
-    std::vector<int32_t> chain;
-    for (int32_t i = id; i > kRoot; i = elements_[i].parent) chain.push_back(i);
-    float ox = 0, oy = 0, s = 1;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-      const Element& e = elements_[*it];
-      ox += e.x * s;
-      oy += e.y * s;
-      s *= e.scale;
+  WorldRect WorldRectOf(int32_t id) const { return PlacementOf(id).RectOf(elements_[id]); }
+  // Composed from the root down, as drawing and hit-testing compose it.
+  Placement PlacementOf(int32_t id) const {
+    int32_t chain[64];
+    int depth = 0;
+    std::vector<int32_t> deep;  // only for trees deeper than any scene has
+    for (int32_t i = id; i > kRoot; i = elements_[i].parent) {
+      if (depth < 64) chain[depth++] = i;
+      else deep.push_back(i);
     }
-    const Element& e = elements_[id];
-    return {ox, oy, e.w * s / 2, e.h * s / 2};
+    Placement p;
+    for (auto it = deep.rbegin(); it != deep.rend(); ++it) p = p.Child(elements_[*it]);
+    while (depth > 0) p = p.Child(elements_[chain[--depth]]);
+    return p;
   }
 
  private:

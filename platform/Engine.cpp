@@ -1,17 +1,20 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 
 #include "platform/HitTest.h"
 #include "platform/Localisation.h"
+#include "platform/KeptElements.h"
 #include "platform/Motion.h"
+#include "platform/RunningScene.h"
+#include "platform/posix/FileStorage.h"
 #include "platform/SaveFile.h"
 #include "platform/SceneData.h"
 #include "platform/SceneLoader.h"
 #include "platform/SceneValidation.h"
-#include "platform/Scheduler.h"
 
 namespace nr {
 
@@ -20,33 +23,25 @@ constexpr const char* kRoomPanel = "panelRooms";
 constexpr std::string_view kSecurePrefix = "https://";
 }  // namespace
 
-// One loaded scene with everything that lives as long as it.
-struct RunningScene {
-  SceneData data;
-  std::vector<std::unique_ptr<Controller>> controllers;  // parallel to data.controllers
-  std::vector<std::function<void()>> steps;
-  std::vector<std::string> stepNames;
-  std::map<std::string, int32_t, std::less<>> stepByName;
-  std::vector<std::string> duplicateSteps;
-  Scheduler scheduler;
-  long frame = 0;
-  std::vector<char> musicPlaying;  // per track
-  std::vector<char> musicWanted;   // per track, this frame's wish (kept to spare a per-frame allocation)
-  int32_t roomPanel = -1;
-};
-
 struct Engine::Impl {
   explicit Impl(EngineConfig c) : config(std::move(c)) {}
 
   EngineConfig config;
+  bool KnowsLanguage(std::string_view language) const {
+    return config.languages.empty() ? language == "English" : HasLanguage(config.languages, language);
+  }
   std::unique_ptr<RunningScene> scene;
   RunningScene* registering = nullptr;  // the scene being loaded, during RegisterSteps
+  Controller* registeringOwner = nullptr;
   bool switchPending = false;
   std::string switchTo;
   std::string switchError;
   long generation = 0;  // counts scene loads, so callers can tell one happened
   std::vector<std::pair<float, float>> taps;
   std::vector<std::string> played;
+  std::map<std::string, float, std::less<>> mixer;
+  std::unique_ptr<SaveStorage> storage;
+  std::optional<SaveFile> save;  // none without a save folder
   Localisation texts;
   std::string noName;
   ElementTree emptyTree;
@@ -55,11 +50,16 @@ struct Engine::Impl {
 
 Engine::Engine(EngineConfig config) : impl_(std::make_unique<Impl>(std::move(config))) {
   if (impl_->config.saveFileName.empty()) impl_->config.saveFileName = NR_SAVE_FILE_NAME;
-  if (!Localisation::IsKnownLanguage(impl_->config.language)) {
+  if (!impl_->KnowsLanguage(impl_->config.language)) {
     Log("language " + impl_->config.language + " is not known; using English");
     impl_->config.language = "English";
   }
   impl_->texts.Load(impl_->config.assetDir, impl_->config.language, [this](std::string_view l) { Log(l); });
+  const EngineConfig& c = impl_->config;
+  if (!c.saveDir.empty()) {
+    impl_->storage = c.saveStorage ? c.saveStorage(c.saveDir) : std::make_unique<FileStorage>(c.saveDir);
+    impl_->save.emplace(*impl_->storage, c.saveFileName, [this](std::string_view l) { Log(l); });
+  }
 }
 
 Engine::~Engine() {
@@ -84,35 +84,69 @@ void ResolveTexts(SceneData& s, Localisation& texts, const Localisation::LogFn& 
 }
 }  // namespace
 
+// A scene load, in the order it happens: read the files, create the
+// controllers and their steps, check everything the scene and its
+// controllers address; only then end the old scene (carrying over what it
+// keeps), put the new one in place, and wake its controllers.
 bool Engine::LoadScene(std::string_view name, std::string* error) {
   Impl& m = *impl_;
   auto fresh = std::make_unique<RunningScene>();
   Problems problems;
   ReadScene(m.config.assetDir, name, fresh->data, problems);
-  SceneData& data = fresh->data;
+  CreateControllers(*fresh, problems);
+  CheckScene(*fresh, problems);
+  if (!problems.empty()) {
+    if (error) *error = problems.Joined();
+    // The refused scene's controllers end here; the running scene stays.
+    fresh->controllers.clear();
+    return false;
+  }
+  if (m.scene) {
+    CarryKept(*m.scene, *fresh, [this](RunningScene& into, Controller& c) { RegisterInto(into, c); },
+              [this](std::string_view l) { Log(l); });
+    EndScene();
+  }
+  PlaceScene(std::move(fresh));
+  StartScene();
+  if (error) error->clear();
+  return true;
+}
 
-  // Controllers, their steps and what they address.
-  SceneRequirements needs;
-  for (const auto& entry : data.controllers) {
+void Engine::CreateControllers(RunningScene& fresh, Problems& problems) {
+  Impl& m = *impl_;
+  for (const auto& entry : fresh.data.controllers) {
     std::unique_ptr<Controller> c = m.config.controllers ? m.config.controllers(entry.type, *this) : nullptr;
     if (!c) problems.AddPlain(entry.place + ": controller type " + Quoted(entry.type) + " is not known");
-    fresh->controllers.push_back(std::move(c));
+    fresh.controllers.push_back(std::move(c));
+    fresh.carried.push_back(0);
   }
-  m.registering = fresh.get();
-  for (auto& c : fresh->controllers)
-    if (c) c->RegisterSteps(*this);
-  m.registering = nullptr;
-  for (const auto& dup : fresh->duplicateSteps)
-    problems.AddPlain(data.name + ": step " + Quoted(dup) + " is registered twice");
-  for (auto& c : fresh->controllers)
+  for (auto& c : fresh.controllers)
+    if (c) RegisterInto(fresh, *c);
+  for (const auto& dup : fresh.duplicateSteps)
+    problems.AddPlain(fresh.data.name + ": step " + Quoted(dup) + " is registered twice");
+  fresh.duplicateSteps.clear();
+}
+
+void Engine::RegisterInto(RunningScene& scene, Controller& controller) {
+  impl_->registering = &scene;
+  impl_->registeringOwner = &controller;
+  controller.RegisterSteps(*this);
+  impl_->registering = nullptr;
+  impl_->registeringOwner = nullptr;
+}
+
+void Engine::CheckScene(RunningScene& fresh, Problems& problems) {
+  Impl& m = *impl_;
+  SceneData& data = fresh.data;
+  SceneRequirements needs;
+  for (auto& c : fresh.controllers)
     if (c) c->Require(needs);
   CheckRequirements(data, needs, problems);
-
   for (int32_t id = 1; id < data.tree.size(); ++id) {
     Element& e = data.tree.at(id);
     if (e.handler.empty()) continue;
-    auto it = fresh->stepByName.find(e.handler);
-    if (it == fresh->stepByName.end())
+    auto it = fresh.stepByName.find(e.handler);
+    if (it == fresh.stepByName.end())
       problems.AddPlain(data.elementPlaces[id] + ": tap " + Quoted(e.handler) + " is not a step of any controller");
     else e.handlerStep = it->second;
   }
@@ -121,26 +155,23 @@ bool Engine::LoadScene(std::string_view name, std::string* error) {
       for (const auto& v : values)
         if (!m.config.knowsField(type, v.name))
           problems.AddPlain(data.initialValuesPlace + ": " + type + ": " + Quoted(v.name) + " is not a field of " + type);
+}
 
-  if (!problems.empty()) {
-    if (error) *error = problems.Joined();
-    // The refused scene's controllers end here; the running scene stays.
-    fresh->controllers.clear();
-    return false;
-  }
+void Engine::EndScene() {
+  Impl& m = *impl_;
+  for (size_t t = 0; t < m.scene->musicPlaying.size(); ++t)
+    if (m.scene->musicPlaying[t] && m.config.audio) m.config.audio->SetMusicPlaying(static_cast<int32_t>(t), false);
+  auto& old = m.scene->controllers;
+  while (!old.empty()) old.pop_back();  // the carried ones have moved out already
+  m.scene.reset();
+}
 
-  // The old scene ends only now.
-  if (m.scene) {
-    for (size_t t = 0; t < m.scene->musicPlaying.size(); ++t)
-      if (m.scene->musicPlaying[t] && m.config.audio) m.config.audio->SetMusicPlaying(static_cast<int32_t>(t), false);
-    auto& old = m.scene->controllers;
-    while (!old.empty()) old.pop_back();
-    m.scene.reset();
-  }
+void Engine::PlaceScene(std::unique_ptr<RunningScene> fresh) {
+  Impl& m = *impl_;
   m.switchPending = false;
   m.taps.clear();
   ++m.generation;
-
+  SceneData& data = fresh->data;
   fresh->musicPlaying.assign(data.music.size(), 0);
   fresh->musicWanted.assign(data.music.size(), 0);
   fresh->roomPanel = [&] {
@@ -150,11 +181,18 @@ bool Engine::LoadScene(std::string_view name, std::string* error) {
   ResolveTexts(data, m.texts, [this](std::string_view l) { Log(l); });
   if (m.config.audio) m.config.audio->Load(data.clips, data.music);
   m.scene = std::move(fresh);
-  RunningScene* s = m.scene.get();
-  for (auto& c : s->controllers) c->Awake();
-  for (auto& c : s->controllers) c->Start();
-  if (error) error->clear();
-  return true;
+}
+
+// The new scene's own controllers wake and start; the carried ones hear
+// that the scene changed.
+void Engine::StartScene() {
+  RunningScene* s = impl_->scene.get();
+  for (size_t i = 0; i < s->controllers.size(); ++i)
+    if (!s->carried[i]) s->controllers[i]->Awake();
+  for (size_t i = 0; i < s->controllers.size(); ++i)
+    if (!s->carried[i]) s->controllers[i]->Start();
+  for (size_t i = 0; i < s->controllers.size(); ++i)
+    if (s->carried[i]) s->controllers[i]->SceneLoaded();
 }
 
 bool Engine::AfterCall() {
@@ -265,13 +303,7 @@ void Engine::AddStep(std::string_view name, std::function<void()> run) {
     Log("step " + std::string(name) + " registered outside a scene load; ignored");
     return;
   }
-  auto [it, fresh] = s->stepByName.emplace(std::string(name), static_cast<int32_t>(s->steps.size()));
-  if (!fresh) {
-    s->duplicateSteps.emplace_back(name);
-    return;
-  }
-  s->steps.push_back(std::move(run));
-  s->stepNames.emplace_back(name);
+  AddSceneStep(*s, name, std::move(run), impl_->registeringOwner);
 }
 
 void Engine::ScheduleStep(std::string_view step, double delaySeconds) {
@@ -313,6 +345,13 @@ int32_t Engine::ElementAt(std::string_view group, int index) const {
   return it->second[index];
 }
 
+int32_t Engine::ElementNamed(std::string_view name) const {
+  if (!impl_->scene) return -1;
+  const auto& byName = impl_->scene->data.elementByName;
+  auto it = byName.find(name);
+  return it == byName.end() ? -1 : it->second;
+}
+
 Controller* Engine::FindControllerByType(std::string_view type) const {
   if (!impl_->scene) return nullptr;
   const auto& entries = impl_->scene->data.controllers;
@@ -335,7 +374,7 @@ bool Engine::IsMusicPlaying(std::string_view track) const {
 
 void Engine::SetLanguage(std::string_view language) {
   Impl& m = *impl_;
-  if (!Localisation::IsKnownLanguage(language)) {
+  if (!m.KnowsLanguage(language)) {
     Log("SetLanguage: " + std::string(language) + " is not a known language; ignored");
     return;
   }
@@ -431,7 +470,7 @@ void Engine::PlaySound(ClipRef clip) {
     Log("PlaySound: unbound clip");
     return;
   }
-  impl_->played.push_back(s->data.clipNames[clip.id]);
+  if (impl_->config.recordPlayedClips) impl_->played.push_back(s->data.clipNames[clip.id]);
   if (impl_->config.audio) impl_->config.audio->PlayClip(clip.id);
 }
 
@@ -464,6 +503,7 @@ void Engine::SetRoomPanelPosition(float x, float y) {
   Element& e = s->data.tree.at(s->roomPanel);
   e.x = x;
   e.y = y;
+  for (auto& t : s->data.tweens) ReleaseTweenTarget(t, s->roomPanel, Prop::Position);
 }
 
 void Engine::OpenExternalPage(std::string_view address) {
@@ -475,6 +515,32 @@ void Engine::OpenExternalPage(std::string_view address) {
   }
   if (!impl_->config.services || !impl_->config.services->OpenUrl(address))
     Log("OpenExternalPage: could not open " + std::string(address));
+}
+
+void Engine::KeepAcrossScenes(ElementRef element) {
+  RunningScene* s = impl_->scene.get();
+  if (!BoundElement(s, element)) {
+    Log("KeepAcrossScenes: unbound element");
+    return;
+  }
+  if (std::find(s->kept.begin(), s->kept.end(), element.id) == s->kept.end()) s->kept.push_back(element.id);
+}
+
+void Engine::SetMixerParameter(std::string_view name, float decibels) {
+  if (!std::isfinite(decibels)) {
+    Log("SetMixerParameter " + std::string(name) + ": not a number of decibels; ignored");
+    return;
+  }
+  auto it = impl_->mixer.find(name);
+  if (it == impl_->mixer.end()) it = impl_->mixer.emplace(std::string(name), decibels).first;
+  it->second = decibels;
+  if (impl_->config.audio) impl_->config.audio->SetMixerParameter(name, decibels);
+}
+
+std::optional<float> Engine::MixerParameter(std::string_view name) const {
+  auto it = impl_->mixer.find(name);
+  if (it == impl_->mixer.end()) return std::nullopt;
+  return it->second;
 }
 
 ElementRef Engine::FindElementByName(std::string_view name) {
@@ -561,27 +627,25 @@ std::vector<Property> Engine::InitialValues(std::string_view controllerType) {
 // Save file
 
 namespace {
-// The save file in the configured folder; none (and logged) when no folder is set.
-std::optional<SaveFile> SaveFileOf(Engine& e, const EngineConfig& c) {
-  if (c.saveDir.empty()) {
-    e.Log("save: no save folder is set; nothing is read or written");
-    return std::nullopt;
-  }
-  return SaveFile(c.saveDir, c.saveFileName, [&e](std::string_view l) { e.Log(l); });
-}
+constexpr const char* kNoSaveFolder = "save: no save folder is set; nothing is read or written";
 }  // namespace
 
 std::optional<std::vector<Property>> Engine::ReadSave() {
-  auto file = SaveFileOf(*this, impl_->config);
-  return file ? file->Read() : std::nullopt;
+  if (!impl_->save) {
+    Log(kNoSaveFolder);
+    return std::nullopt;
+  }
+  return impl_->save->Read();
 }
 
 void Engine::WriteSave(const std::vector<Property>& properties) {
-  if (auto file = SaveFileOf(*this, impl_->config)) file->Write(properties);
+  if (impl_->save) impl_->save->Write(properties);
+  else Log(kNoSaveFolder);
 }
 
 void Engine::DeleteSave() {
-  if (auto file = SaveFileOf(*this, impl_->config)) file->Delete();
+  if (impl_->save) impl_->save->Delete();
+  else Log(kNoSaveFolder);
 }
 
 }  // namespace nr

@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,8 +30,13 @@
 #include "platform/Backends.h"
 #include "platform/ElementTree.h"
 #include "platform/FrameRate.h"
+#include "platform/Languages.h"
+#include "platform/SaveStorage.h"
 
 namespace nr {
+
+struct RunningScene;
+class Problems;
 
 using ControllerFactory = std::function<std::unique_ptr<Controller>(std::string_view type, Stage& stage)>;
 
@@ -38,7 +44,13 @@ struct EngineConfig {
   std::string assetDir;           // holds scenes/, texts/, pictures/
   std::string saveDir;            // where the save file lives
   std::string saveFileName;       // the build setting
+  // The storage the save file lives in, for the save folder; null: files in
+  // that folder (platform/posix/FileStorage.h). A browser build sets its own.
+  std::function<std::unique_ptr<SaveStorage>(const std::string& saveDir)> saveStorage;
   std::string language = "English";  // a language name ("Japanese", "English" ...)
+  // The languages the game has texts for (empty: English alone); the game's
+  // setup hands them down, the engine refuses any other.
+  Languages languages;
   ControllerFactory controllers;  // creates the game's controllers by type name
   AudioOut* audio = nullptr;      // may be null (headless): plays are still recorded
   SystemServices* services = nullptr;  // may be null: log to stderr, pages refused
@@ -46,7 +58,24 @@ struct EngineConfig {
   // Whether a controller type has a field of that name (checks the scene's
   // initialValues); null: names are not checked.
   std::function<bool(std::string_view type, std::string_view field)> knowsField;
+  // Keep the clips played for TakePlayedClips. Only a front-end that takes
+  // them (the runner) sets it; otherwise nothing is kept, so a long play
+  // does not grow a list nobody reads.
+  bool recordPlayedClips = false;
 };
+
+// What a front-end has made before the engine exists: its back-ends, the
+// save folder and the language it chose.
+struct FrontEndParts {
+  AudioOut* audio = nullptr;
+  SystemServices* services = nullptr;
+  std::string saveDir;
+  std::string language;  // empty: the game's default
+  bool recordPlayedClips = false;
+};
+// The game's one way to configure an engine from a front-end's parts: the
+// window, the screenshot path and the runner all build their engine with it.
+using EngineConfigFn = std::function<EngineConfig(const FrontEndParts&)>;
 
 class Engine final : public Stage, public StepRegistry {
  public:
@@ -93,10 +122,16 @@ class Engine final : public Stage, public StepRegistry {
   std::vector<int32_t> ElementsWithHandler(std::string_view handler) const;
   // An element addressed as GROUP[I], or -1.
   int32_t ElementAt(std::string_view group, int index) const;
+  // The element of that name, or -1 (without a log line).
+  int32_t ElementNamed(std::string_view name) const;
   // The controller of that type in the current scene, or nullptr.
   Controller* FindControllerByType(std::string_view type) const;
-  // Clips played since the last call, as "TABLE[I]" (e.g. "SE_UI[5]").
+  // Clips played since the last call, as "TABLE[I]" (e.g. "SE_UI[5]");
+  // always empty unless the config asks to record them.
   std::vector<std::string> TakePlayedClips();
+  // The value last set for a mixer parameter, in decibels; nothing when no
+  // step has set it yet.
+  std::optional<float> MixerParameter(std::string_view name) const;
 
   // Whether a music track (by name) is playing now.
   bool IsMusicPlaying(std::string_view track) const;
@@ -121,6 +156,8 @@ class Engine final : public Stage, public StepRegistry {
   void SetRoomPanelPosition(float x, float y) override;
   void SwitchScene(std::string_view sceneName) override;
   void OpenExternalPage(std::string_view address) override;
+  void SetMixerParameter(std::string_view name, float decibels) override;
+  void KeepAcrossScenes(ElementRef element) override;
   ElementRef FindElementByName(std::string_view name) override;
   void Log(std::string_view line) override;
   ElementGroup FindGroup(std::string_view name) override;
@@ -137,6 +174,13 @@ class Engine final : public Stage, public StepRegistry {
   void AddStep(std::string_view name, std::function<void()> run) override;
 
  private:
+  // The steps of a scene load (LoadScene).
+  void CreateControllers(RunningScene& fresh, Problems& problems);
+  void RegisterInto(RunningScene& scene, Controller& controller);
+  void CheckScene(RunningScene& fresh, Problems& problems);
+  void EndScene();
+  void PlaceScene(std::unique_ptr<RunningScene> fresh);
+  void StartScene();
   // Carries out a SwitchScene asked for by the call that just returned; true
   // when a scene load happened (the caller must not go on with the old scene).
   bool AfterCall();

@@ -10,15 +10,6 @@ namespace fs = std::filesystem;
 
 namespace nr {
 
-namespace {
-constexpr std::string_view kLanguages[] = {"Japanese", "English", "ChineseTraditional", "Chinese",
-                                           "Korean",   "Russian", "Spanish"};
-}
-
-bool Localisation::IsKnownLanguage(std::string_view language) {
-  return std::find(std::begin(kLanguages), std::end(kLanguages), language) != std::end(kLanguages);
-}
-
 Localisation::Table Localisation::ReadLanguage(const std::string& assetDir, std::string_view language,
                                                const LogFn& log) {
   Table table;

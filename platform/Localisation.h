@@ -15,9 +15,6 @@ class Localisation {
  public:
   using LogFn = std::function<void(std::string_view)>;
 
-  // The language names the game hands over ("Japanese", "English" ...).
-  static bool IsKnownLanguage(std::string_view language);
-
   // Loads the language's texts and the English ones; problems go to the log.
   void Load(const std::string& assetDir, std::string_view language, const LogFn& log);
   const std::string& language() const { return language_; }

@@ -93,6 +93,7 @@ void RestartTween(Tween& tween, ElementTree& tree) {
   tween.playing = true;
   tween.elapsedFrames = 0;
   tween.startValues.clear();
+  tween.released.assign(tween.targets.size(), 0);
   for (int32_t target : tween.targets) {
     PropValue start = tween.hasFrom ? tween.from : ReadProp(tree.at(target), tween.prop);
     tween.startValues.push_back(start);
@@ -108,8 +109,24 @@ void AdvanceTween(Tween& tween, ElementTree& tree) {
   bool done = local >= tween.durationFrames;
   float p = done ? 1.0f : ApplyEase(tween.ease, float(local) / float(tween.durationFrames));
   for (size_t i = 0; i < tween.targets.size(); ++i)
-    WriteProp(tree.at(tween.targets[i]), tween.prop, done ? tween.to : Lerp(tween.startValues[i], tween.to, p));
+    if (!tween.released[i])
+      WriteProp(tree.at(tween.targets[i]), tween.prop, done ? tween.to : Lerp(tween.startValues[i], tween.to, p));
   if (done) tween.playing = false;
+}
+
+namespace {
+// Whether writing one property changes the other (a position is x and y).
+bool Overlaps(Prop a, Prop b) {
+  auto positional = [](Prop p) { return p == Prop::X || p == Prop::Y || p == Prop::Position; };
+  if (a == b) return true;
+  return positional(a) && positional(b) && (a == Prop::Position || b == Prop::Position);
+}
+}  // namespace
+
+void ReleaseTweenTarget(Tween& tween, int32_t element, Prop prop) {
+  if (!tween.playing || !Overlaps(tween.prop, prop)) return;
+  for (size_t i = 0; i < tween.targets.size(); ++i)
+    if (tween.targets[i] == element) tween.released[i] = 1;
 }
 
 namespace {

@@ -10,6 +10,10 @@ namespace nr {
 void RestartTween(Tween& tween, ElementTree& tree);
 // Advances a playing tween by one frame and writes its targets.
 void AdvanceTween(Tween& tween, ElementTree& tree);
+// A step has written `prop` of `element`: a playing tween that moves the same
+// property of that element lets go of it until its next restart, so the
+// step's value stands (a tween ending in the same frame does not overwrite it).
+void ReleaseTweenTarget(Tween& tween, int32_t element, Prop prop);
 
 // Starts a clip from 0 and writes its first values.
 void PlayClip(AnimationPlayer& player, int32_t clip, ElementTree& tree);

@@ -1,63 +1,40 @@
 #include "platform/SaveFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "platform/JsonCheck.h"
-
-namespace fs = std::filesystem;
 
 namespace nr {
 
 namespace {
 constexpr int kFormat = 1;
-constexpr std::uintmax_t kMaxSaveBytes = 4 << 20;  // a save is a few kilobytes
+constexpr size_t kMaxSaveBytes = 4 << 20;  // a save is a few kilobytes
+constexpr int kMaxKeptAside = 1000;
 
-bool WriteAll(int fd, const std::string& data) {
-  size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
+std::string TextOf(const std::vector<Property>& properties) {
+  Json doc;
+  doc["format"] = kFormat;
+  Json& props = doc["properties"];
+  props = Json::object();
+  for (const auto& p : properties) {
+    if (p.kind == Property::Kind::Bool) props[p.name] = p.value != 0;
+    else props[p.name] = p.value;
   }
-  return true;
+  return doc.dump(1, '\t') + "\n";
 }
 }  // namespace
 
-SaveFile::SaveFile(std::string dir, std::string name, LogFn log)
-    : dir_(std::move(dir)), name_(std::move(name)), log_(std::move(log)) {}
+SaveFile::SaveFile(SaveStorage& storage, std::string name, LogFn log)
+    : storage_(storage), name_(std::move(name)), log_(std::move(log)) {}
 
-std::string SaveFile::path() const { return (fs::path(dir_) / name_).string(); }
-
-SaveFile::Parse SaveFile::ReadFile(std::vector<Property>* out, std::string* why) {
-  std::error_code ec;
-  if (!fs::exists(path(), ec)) return Parse::Missing;
-  auto size = fs::file_size(path(), ec);
-  if (ec) {
-    *why = "cannot be read: " + ec.message();
-    return Parse::Damaged;
-  }
-  if (size > kMaxSaveBytes) {
-    *why = "is too large to be a save (" + std::to_string(size) + " bytes)";
-    return Parse::Damaged;
-  }
-  std::ifstream in(path(), std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in) {
-    *why = "cannot be read";
-    return Parse::Damaged;
+SaveFile::Parse SaveFile::ReadEntry(std::vector<Property>* out, std::string* why) {
+  std::string text;
+  switch (storage_.Read(name_, kMaxSaveBytes, &text, why)) {
+    case SaveStorage::Status::Missing: return Parse::Missing;
+    case SaveStorage::Status::Failed: return Parse::Damaged;  // what cannot be examined is not "no save"
+    case SaveStorage::Status::Ok: break;
   }
   Json doc;
   try {
-    doc = Json::parse(text.str());
+    doc = Json::parse(text);
   } catch (const std::exception& e) {
     *why = std::string("is not valid JSON: ") + e.what();
     return Parse::Damaged;
@@ -80,76 +57,62 @@ SaveFile::Parse SaveFile::ReadFile(std::vector<Property>* out, std::string* why)
   return Parse::Ok;
 }
 
-void SaveFile::KeepAside(const std::string& why) {
-  std::error_code ec;
-  std::string aside = path() + ".corrupt";
-  for (int n = 1; fs::exists(aside, ec) && n < 1000; ++n) aside = path() + ".corrupt." + std::to_string(n);
-  fs::rename(path(), aside, ec);
-  if (ec) log_("save file " + path() + " " + why + "; it could not be moved aside (" + ec.message() + ")");
-  else log_("save file " + path() + " " + why + "; kept as " + aside + ", starting without a save");
+bool SaveFile::KeepAside(const std::string& why) {
+  std::string aside = name_ + ".corrupt", error;
+  for (int n = 1; n < kMaxKeptAside; ++n) {
+    SaveStorage::Status taken = storage_.Exists(aside, &error);
+    if (taken == SaveStorage::Status::Missing) break;
+    if (taken == SaveStorage::Status::Failed) {
+      log_("save file " + name_ + " " + why + "; it cannot be moved aside (" + error + "), so no save replaces it");
+      return false;
+    }
+    aside = name_ + ".corrupt." + std::to_string(n);
+  }
+  if (!storage_.Replace(name_, aside, &error)) {
+    log_("save file " + name_ + " " + why + "; it could not be moved aside (" + error + "), so no save replaces it");
+    return false;
+  }
+  log_("save file " + name_ + " " + why + "; kept as " + aside + ", starting without a save");
+  return true;
 }
 
 std::optional<std::vector<Property>> SaveFile::Read() {
   std::vector<Property> props;
   std::string why;
-  switch (ReadFile(&props, &why)) {
-    case Parse::Ok: return props;
-    case Parse::Missing: return std::nullopt;
-    case Parse::Damaged: KeepAside(why); return std::nullopt;
+  switch (ReadEntry(&props, &why)) {
+    case Parse::Ok: examined_ = true; return props;
+    case Parse::Missing: examined_ = true; return std::nullopt;
+    case Parse::Damaged: examined_ = KeepAside(why); return std::nullopt;
   }
   return std::nullopt;
 }
 
-bool SaveFile::Write(const std::vector<Property>& properties) {
-  std::error_code ec;
-  fs::create_directories(dir_, ec);
-  if (ec) {
-    log_("save folder " + dir_ + " cannot be created: " + ec.message());
-    return false;
-  }
-  // A damaged file nobody has read yet is kept, not replaced.
+bool SaveFile::SafeToReplace() {
+  if (examined_) return true;
+  // A damaged entry nobody has read yet is kept, not replaced.
   std::vector<Property> old;
   std::string why;
-  if (ReadFile(&old, &why) == Parse::Damaged) KeepAside(why);
+  examined_ = ReadEntry(&old, &why) != Parse::Damaged || KeepAside(why);
+  return examined_;
+}
 
-  Json doc;
-  doc["format"] = kFormat;
-  Json& props = doc["properties"];
-  props = Json::object();
-  for (const auto& p : properties) {
-    if (p.kind == Property::Kind::Bool) props[p.name] = p.value != 0;
-    else props[p.name] = p.value;
-  }
-  std::string text = doc.dump(1, '\t') + "\n";
-
-  std::string temp = path() + ".tmp." + std::to_string(::getpid());
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    log_("save file " + temp + " cannot be created: " + std::strerror(errno));
+bool SaveFile::Write(const std::vector<Property>& properties) {
+  if (!SafeToReplace()) return false;
+  const std::string temp = name_ + ".tmp";
+  std::string why;
+  if (!storage_.WriteDurably(temp, TextOf(properties), &why) || !storage_.Replace(temp, name_, &why)) {
+    std::string ignored;
+    storage_.Remove(temp, &ignored);
+    log_("save file " + name_ + " cannot be written: " + why + "; the previous save is kept");
     return false;
-  }
-  bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-  int err = errno;
-  ok = (::close(fd) == 0) && ok;
-  if (ok) ok = ::rename(temp.c_str(), path().c_str()) == 0, err = errno;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    log_("save file " + path() + " cannot be written: " + std::strerror(err) + "; the previous save is kept");
-    return false;
-  }
-  // The rename itself must reach the disk too.
-  int dirFd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
   }
   return true;
 }
 
 void SaveFile::Delete() {
-  std::error_code ec;
-  fs::remove(path(), ec);
-  if (ec) log_("save file " + path() + " cannot be deleted: " + ec.message());
+  std::string why;
+  if (!storage_.Remove(name_, &why)) log_("save file " + name_ + " " + why);
+  examined_ = true;
 }
 
 }  // namespace nr

@@ -1,11 +1,15 @@
 #pragma once
-// The save-data package: one file, <saveDir>/<saveFileName>, holding one
+// The save-data package: one entry of a SaveStorage, holding one
 // controller's named properties in order:
 //   {"format": 1, "properties": {"CoinScore": 120, "flag_Ans01": true, ...}}
-// Writing is atomic (a temporary file in the same folder, flushed and synced,
-// then renamed over the old one). A file that cannot be read as a save is
-// renamed aside to "<name>.corrupt" (or ".corrupt.N") and logged before
-// anything could overwrite it.
+// Writing is atomic: the new text goes to "<name>.tmp" durably, which then
+// replaces the old entry in one step. An entry that cannot be read as a save
+// (damaged, or not even examinable) is renamed aside to "<name>.corrupt" (or
+// ".corrupt.N") and logged before anything could overwrite it; when it cannot
+// be moved aside, no write replaces it.
+//
+// The entry is examined once: after a read, a write or a keep-aside the file
+// holds what this object knows, so later save points write without reading.
 
 #include <functional>
 #include <optional>
@@ -14,31 +18,35 @@
 #include <vector>
 
 #include "core/Stage.h"
+#include "platform/SaveStorage.h"
 
 namespace nr {
 
 class SaveFile {
  public:
   using LogFn = std::function<void(std::string_view)>;
-  SaveFile(std::string dir, std::string name, LogFn log);
+  SaveFile(SaveStorage& storage, std::string name, LogFn log);
 
   // The properties in file order; nothing when there is no readable save.
   std::optional<std::vector<Property>> Read();
-  // Replaces the file with these properties; false (and logged) on failure,
-  // in which case the old file is untouched.
+  // Replaces the entry with these properties; false (and logged) on failure,
+  // in which case the old entry is untouched.
   bool Write(const std::vector<Property>& properties);
-  // Removes the file; nothing happens when there is none.
+  // Removes the entry; nothing happens when there is none.
   void Delete();
-
-  std::string path() const;
 
  private:
   enum class Parse { Ok, Missing, Damaged };
-  Parse ReadFile(std::vector<Property>* out, std::string* why);
-  void KeepAside(const std::string& why);
+  Parse ReadEntry(std::vector<Property>* out, std::string* why);
+  // Moves a damaged entry aside; false when it stays where it is.
+  bool KeepAside(const std::string& why);
+  // Examines the entry unless that was done: false when a write must not replace it.
+  bool SafeToReplace();
 
-  std::string dir_, name_;
+  SaveStorage& storage_;
+  std::string name_;
   LogFn log_;
+  bool examined_ = false;  // the entry is known: absent, ours, or kept aside
 };
 
 }  // namespace nr

@@ -58,6 +58,13 @@ struct SceneBuilder {
   void ReadControllers(const Json& list, const Where& w);
   void ReadInitialValues(const Json& obj, const Where& w);
   void BuildTree();
+  void IndexNames();
+  std::vector<int32_t> ResolveParents();
+  void BreakCycles(std::vector<int32_t>& parent);
+  void BoundDepth(std::vector<int32_t>& parent);
+  void AddElements(const std::vector<int32_t>& parent);
+  void OrderChildren(const std::vector<int32_t>& parent);
+  void AttachContent();
   void BuildGroups();
   void ResolveControllers();
 

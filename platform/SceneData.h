@@ -48,6 +48,7 @@ struct Tween {
   bool playing = false;
   long elapsedFrames = 0;
   std::vector<PropValue> startValues;  // per target: `from`, or the value at restart
+  std::vector<char> released;          // per target: a step wrote the property since the restart
 };
 
 struct AnimTrack {

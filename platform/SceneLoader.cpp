@@ -1,5 +1,7 @@
 #include "platform/SceneLoader.h"
 
+#include "platform/Names.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -10,31 +12,7 @@ namespace fs = std::filesystem;
 namespace nr {
 
 namespace {
-constexpr int kMaxGroupIndex = 9999;
 constexpr int kMaxDepth = 200;
-
-bool IsIdentifier(std::string_view s) {
-  if (s.empty() || s.size() > 100) return false;
-  for (char c : s)
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
-  return true;
-}
-
-// "room01A[4]" -> ("room01A", 4)
-bool ParseGroupEntry(std::string_view s, std::string* group, int* index) {
-  auto open = s.find('[');
-  if (open == std::string_view::npos || s.back() != ']' || !IsIdentifier(s.substr(0, open))) return false;
-  std::string_view digits = s.substr(open + 1, s.size() - open - 2);
-  if (digits.empty() || digits.size() > 4) return false;
-  int v = 0;
-  for (char c : digits) {
-    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-    v = v * 10 + (c - '0');
-  }
-  *group = std::string(s.substr(0, open));
-  *index = v;
-  return v <= kMaxGroupIndex;
-}
 
 template <typename Enum, size_t N>
 std::optional<Enum> Lookup(const std::pair<const char*, Enum> (&table)[N], std::string_view name) {
@@ -272,14 +250,29 @@ void SceneBuilder::ReadElements(const Json& list, const Where& fileWhere) {
   }
 }
 
+// The tree, in the order its parts depend on each other.
 void SceneBuilder::BuildTree() {
-  // Names first: parents, tweens and tracks may name elements defined later.
+  IndexNames();
+  std::vector<int32_t> parent = ResolveParents();
+  BreakCycles(parent);
+  BoundDepth(parent);
+  AddElements(parent);
+  OrderChildren(parent);
+  AttachContent();
+}
+
+// Names first: parents, tweens and tracks may name elements defined later.
+void SceneBuilder::IndexNames() {
   for (size_t i = 0; i < elements.size(); ++i) {
     auto [it, fresh] = scene.elementByName.emplace(elements[i].e.name, static_cast<int32_t>(i + 1));
     if (!fresh)
       p.Add(elements[i].where, "name is given twice (first at " + elements[it->second - 1].where.file + ": " +
                                    elements[it->second - 1].where.place + ")");
   }
+}
+
+// Each element's parent by id (the root for none); parent[0] is the root's own -1.
+std::vector<int32_t> SceneBuilder::ResolveParents() {
   const int32_t n = static_cast<int32_t>(elements.size());
   std::vector<int32_t> parent(n + 1, ElementTree::kRoot);
   parent[0] = -1;
@@ -291,7 +284,13 @@ void SceneBuilder::BuildTree() {
     else if (id == i + 1) p.Add(r.where, "is its own parent");
     else parent[i + 1] = id;
   }
-  // Cycles: walk each chain up; 1 = on the current walk, 2 = reaches the root.
+  return parent;
+}
+
+// A loop of parents is reported and cut at the root.
+void SceneBuilder::BreakCycles(std::vector<int32_t>& parent) {
+  const int32_t n = static_cast<int32_t>(elements.size());
+  // Walk each chain up; 1 = on the current walk, 2 = reaches the root.
   std::vector<uint8_t> state(n + 1, 0);
   state[0] = 2;
   for (int32_t start = 1; start <= n; ++start) {
@@ -312,8 +311,11 @@ void SceneBuilder::BuildTree() {
     }
     for (int32_t w : walk) state[w] = 2;
   }
+}
 
-  // Depth is bounded so that walks over the tree cannot exhaust the stack.
+// Depth is bounded so that walks over the tree cannot exhaust the stack.
+void SceneBuilder::BoundDepth(std::vector<int32_t>& parent) {
+  const int32_t n = static_cast<int32_t>(elements.size());
   for (int32_t id = 1; id <= n; ++id) {
     int32_t d = 0;
     for (int32_t a = id; a > 0 && d <= kMaxDepth; a = parent[a]) ++d;
@@ -322,6 +324,10 @@ void SceneBuilder::BuildTree() {
       parent[id] = ElementTree::kRoot;
     }
   }
+}
+
+void SceneBuilder::AddElements(const std::vector<int32_t>& parent) {
+  const int32_t n = static_cast<int32_t>(elements.size());
   scene.elementPlaces.push_back("");
   for (int32_t i = 0; i < n; ++i) {
     Element e = elements[i].e;
@@ -329,7 +335,11 @@ void SceneBuilder::BuildTree() {
     scene.tree.Add(std::move(e));
     scene.elementPlaces.push_back(elements[i].where.file + ": " + elements[i].where.place);
   }
-  // Children in drawing order: list position among siblings unless `order` says otherwise.
+}
+
+// Children in drawing order: list position among siblings unless `order` says otherwise.
+void SceneBuilder::OrderChildren(const std::vector<int32_t>& parent) {
+  const int32_t n = static_cast<int32_t>(elements.size());
   std::vector<std::vector<std::pair<float, int32_t>>> kids(n + 1);
   for (int32_t id = 1; id <= n; ++id) {
     auto& siblings = kids[parent[id]];
@@ -340,8 +350,11 @@ void SceneBuilder::BuildTree() {
     std::stable_sort(kids[id].begin(), kids[id].end(), [](auto& a, auto& b) { return a.first < b.first; });
     for (auto& [order, child] : kids[id]) scene.tree.at(id).children.push_back(child);
   }
+}
 
-  // Pictures, music and the sound source.
+// Pictures, music and the sound source.
+void SceneBuilder::AttachContent() {
+  const int32_t n = static_cast<int32_t>(elements.size());
   for (int32_t i = 0; i < n; ++i) {
     RawElement& r = elements[i];
     Element& e = scene.tree.at(i + 1);

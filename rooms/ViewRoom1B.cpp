@@ -7,11 +7,19 @@
 namespace nr {
 
 void View1B(GameManager& g) {
-  Apply(g, {Hide(&H::room01A, 0), Show(&H::room02A, 0), Show(&H::room06A, 0),
-            // the bolted cover opened with item 4, the vent stairs of puzzle 10
-            Hide(&H::room01B, 4).If(&R::flag_Use4_1), Show(&H::moveButtonRoom01, 11).If(&R::flag_Use4_1),
-            Hide(&H::room01B, 5).If(&R::flag_Ans10), Show(&H::room01B, 6).If(&R::flag_Ans10),
-            Show(&H::moveButtonRoom01, 12).If(&R::flag_Ans10)});
+  g.Hide(g.room01A[0]);
+  g.Show(g.room02A[0]);
+  g.Show(g.room06A[0]);
+  // the bolted cover opened with item 4, the vent stairs of puzzle 10
+  if (g.flag_Use4_1) {
+    g.Hide(g.room01B[4]);
+    g.Show(g.moveButtonRoom01[11]);
+  }
+  if (g.flag_Ans10) {
+    g.Hide(g.room01B[5]);
+    g.Show(g.room01B[6]);
+    g.Show(g.moveButtonRoom01[12]);
+  }
   // During the opening demo the player cannot move.
   g.SetShown(g.room01C[0], g.inOpningDemo);
   g.SetShown(g.moveButtonRoom01[10], g.inOpningDemo);

@@ -4,7 +4,7 @@
 NR_PACKAGES=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  fonts-wqy-microhei nlohmann-json3-dev libtweeny-dev
+  fonts-wqy-microhei nlohmann-json3-dev
 )
 NR_TEST_PACKAGES=(libgtest-dev libgmock-dev googletest libbenchmark-dev)
 

@@ -1,20 +1,38 @@
 #pragma once
 // The desktop front-end: a resizable portrait window played with mouse or
-// touch, and one-frame offscreen screenshots.
+// touch, and one-frame offscreen screenshots. It knows no game: what the
+// game supplies comes in WindowOptions.
 
-#include "app/AppOptions.h"
+#include <string>
+
 #include "platform/Engine.h"
 
 namespace nr::sdl {
 
-// Runs the game in a window until it is closed (or, with --screenshot, writes
-// that one frame and returns). Returns the process exit code. `game` carries
-// what the game layer supplies (controllers, field check, outside pages); the
-// front-end fills in the rest (folders, language, audio, services).
-int RunWindowed(const AppOptions& options, const EngineConfig& game);
+struct WindowOptions {
+  EngineConfigFn engineConfig;  // the game's engine for the parts made here
+  Languages languages;          // the game's languages, for the system's locales
+  std::string startScene;       // the scene the window opens with
+  std::string saveDir;          // empty: the player's data folder
+  std::string language;         // empty: from the system's preferred locales
 
-// --screenshot FILE --at SECONDS: plays the start scene without a window up
-// to that game time and writes the frame as a PNG.
-int RunScreenshot(const AppOptions& options, const EngineConfig& game);
+  int windowW = 0, windowH = 0;  // 0: a default that fits the screen
+  bool fullscreen = false;
+  long quitAfterFrames = -1;  // -1: run until closed
+
+  std::string screenshot;  // one offscreen frame at screenshotAt seconds instead of a window
+  double screenshotAt = 0;
+
+  std::string assetDir;  // empty: the build's assets folder
+  std::string fontPath;  // empty: the build's font
+};
+
+// Runs the game in a window until it is closed (or, with a screenshot file,
+// writes that one frame and returns). Returns the process exit code.
+int RunWindowed(const WindowOptions& options);
+
+// Plays the start scene without a window up to the screenshot time and
+// writes the frame as a PNG.
+int RunScreenshot(const WindowOptions& options);
 
 }  // namespace nr::sdl

@@ -6,14 +6,6 @@
 namespace nr::sdl {
 namespace {
 
-struct LanguageRow {
-  std::string_view code;  // ISO 639-1
-  std::string_view language;
-};
-constexpr LanguageRow kLanguages[] = {
-    {"ja", "Japanese"}, {"en", "English"}, {"zh", "Chinese"},  {"ko", "Korean"},
-    {"ru", "Russian"},  {"es", "Spanish"},
-};
 // Chinese written in traditional characters: by script, or by region.
 constexpr std::string_view kTraditionalChinese[] = {"hant", "tw", "hk", "mo"};
 
@@ -30,25 +22,27 @@ std::vector<std::string> Subtags(std::string_view locale) {
   return tags;
 }
 
+bool IsTraditional(const std::vector<std::string>& tags) {
+  for (size_t i = 1; i < tags.size(); ++i)
+    if (std::find(std::begin(kTraditionalChinese), std::end(kTraditionalChinese), tags[i]) !=
+        std::end(kTraditionalChinese))
+      return true;
+  return false;
+}
+
 }  // namespace
 
-std::string LanguageForLocale(std::string_view locale) {
+std::string LanguageForLocale(std::string_view locale, Languages languages) {
   const auto tags = Subtags(locale);
-  for (const LanguageRow& row : kLanguages) {
-    if (tags[0] != row.code) continue;
-    if (row.code == "zh")
-      for (size_t i = 1; i < tags.size(); ++i)
-        if (std::find(std::begin(kTraditionalChinese), std::end(kTraditionalChinese), tags[i]) !=
-            std::end(kTraditionalChinese))
-          return "ChineseTraditional";
-    return std::string(row.language);
-  }
+  const bool traditional = tags[0] == "zh" && IsTraditional(tags);
+  for (const LanguageName& row : languages)
+    if (tags[0] == row.code && row.traditionalChinese == traditional) return std::string(row.name);
   return {};
 }
 
-std::string LanguageForLocales(const std::vector<std::string>& locales) {
+std::string LanguageForLocales(const std::vector<std::string>& locales, Languages languages) {
   for (const std::string& locale : locales)
-    if (std::string language = LanguageForLocale(locale); !language.empty()) return language;
+    if (std::string language = LanguageForLocale(locale, languages); !language.empty()) return language;
   return "English";
 }
 

@@ -79,16 +79,14 @@ void Renderer::DrawElement(const ElementTree& tree, const std::vector<Picture>& 
   if (!e.shown) return;
 
   State s;
-  s.cx = parent.cx + e.x * parent.scale;
-  s.cy = parent.cy + e.y * parent.scale;
-  s.scale = parent.scale * e.scale;
+  s.place = parent.place.Child(e);
   s.alpha = parent.alpha * e.alpha;
   s.clip = parent.clip;
 
-  const float hw = e.w * s.scale / 2, hh = e.h * s.scale / 2;
-  const PixelPoint topLeft = view_.ToPixel(s.cx - hw, s.cy + hh);
-  const SDL_FRect rect{topLeft.x, topLeft.y, 2 * hw * view_.scale, 2 * hh * view_.scale};
-  const float px = s.scale * view_.scale;  // pixels per unit of this element's own sizes
+  const WorldRect world = s.place.RectOf(e);
+  const PixelPoint topLeft = view_.ToPixel(world.cx - world.halfW, world.cy + world.halfH);
+  const SDL_FRect rect{topLeft.x, topLeft.y, 2 * world.halfW * view_.scale, 2 * world.halfH * view_.scale};
+  const float px = s.place.scale * view_.scale;  // pixels per unit of this element's own sizes
 
   if (s.alpha > 0) {
     const PixelRect pr = ToPixelRect(rect);

@@ -51,7 +51,8 @@ class Renderer {
 
  private:
   struct State {
-    float cx = 0, cy = 0, scale = 1, alpha = 1;
+    Placement place;
+    float alpha = 1;
     SDL_Rect clip{};
   };
   Renderer(SDL_Renderer* renderer, RenderSettings settings, std::unique_ptr<TextCache> texts);

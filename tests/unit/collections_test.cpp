@@ -47,7 +47,7 @@ TEST(Cafe, OrdersOpenWithEnoughCoinsAndOnlyAnEmptyPurseIsRefused) {
     FakeScene scene;
     GameManager& gm = LoadPastDemo(scene);
     gm.CoinScore = c.coins;
-    gm.CafeOrder(c.menu);
+    scene.stage.Run("PushButton_CafeMenu0" + std::to_string(c.menu) + "Get");
     EXPECT_EQ(scene.stage.Shown("CI_CafeMenu", 10 + c.menu), c.opens);
     EXPECT_EQ(scene.stage.Played("SE_UI[5]"), c.refused);
   }
@@ -71,7 +71,7 @@ TEST(Cafe, PipsStopAtTenWithTheFullSoundOfMenus1And6) {
     GameManager& gm = LoadPastDemo(scene);
     gm.CoinScore = 4;
     gm.EnergyScore = c.energy;
-    gm.CafeConfirm(c.menu);
+    scene.stage.Run("PushButton_CafeMenu0" + std::to_string(c.menu) + "Get_Yes");
     scene.stage.Advance(6);
     EXPECT_EQ(gm.EnergyScore, c.energy + c.pipsAdded);
     EXPECT_EQ(Count(scene.stage, "SE_UI[18]"), c.pipsAdded);
@@ -124,7 +124,7 @@ TEST(SoulGhosts, ASmallGhostGivesOneSoulUpTo99) {
     FakeScene scene;
     GameManager& gm = LoadPastDemo(scene, {"flag_Item6"});
     gm.SoulScore = c.souls;
-    gm.GhostTap(3);
+    scene.stage.Run("PushButton_R2B_GhostR1_Use06_1");
     scene.stage.Advance(3.01);
     EXPECT_EQ(gm.SoulScore, c.after);
     EXPECT_EQ(Count(scene.stage, "SE_BG[28]"), c.rewardSounds);
@@ -138,9 +138,10 @@ TEST(CompletionBoard, TheAntiquesPlateChimesTwicePerTapTheOthersOnce) {
   auto& s = scene.stage;
   gm.PushButton_AntiqComp01();
   EXPECT_EQ(Count(s, "SE_UI[9]"), 2);
-  for (int plate = 2; plate <= 5; ++plate) {
+  for (const char* plate : {"PushButton_Comp_Ticket01", "PushButton_Comp_Work01", "PushButton_Comp_Shop01",
+                            "PushButton_Comp_Soul01"}) {
     s.ClearRecords();
-    gm.PlateTap(plate);
+    s.Run(plate);
     EXPECT_EQ(Count(s, "SE_UI[9]"), 1);
   }
 }

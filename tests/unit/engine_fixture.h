@@ -80,9 +80,10 @@ class FakeAudio : public AudioOut {
   void Load(const std::vector<SynthSound>& clips, const std::vector<MusicTrack>&) override { loaded = clips.size(); }
   void PlayClip(int32_t clip) override { clipsPlayed.push_back(clip); }
   void SetMusicPlaying(int32_t track, bool playing) override { musicCalls.push_back({track, playing}); }
-  void SetMixerParameter(std::string_view, float) override {}
+  void SetMixerParameter(std::string_view name, float db) override { mixer.emplace_back(name, db); }
 
   size_t loaded = 0;
+  std::vector<std::pair<std::string, float>> mixer;
   std::vector<int32_t> clipsPlayed;
   std::vector<std::pair<int32_t, bool>> musicCalls;
 };
@@ -99,6 +100,8 @@ class FakeServices : public SystemServices {
   std::vector<std::string> opened, log;
 };
 
+inline constexpr LanguageName kFixtureLanguages[] = {{"English", "en"}, {"Japanese", "ja"}};
+
 inline EngineConfig FixtureConfig(FakeAudio* audio, FakeServices* services, std::string assets = FixtureAssets()) {
   EngineConfig c;
   c.assetDir = std::move(assets);
@@ -108,6 +111,8 @@ inline EngineConfig FixtureConfig(FakeAudio* audio, FakeServices* services, std:
   c.controllers = MakeController;
   c.audio = audio;
   c.services = services;
+  c.recordPlayedClips = true;
+  c.languages = kFixtureLanguages;
   return c;
 }
 

@@ -7,9 +7,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "platform/SaveFile.h"
+#include "platform/posix/FileStorage.h"
 
 namespace nr {
 namespace {
@@ -22,10 +25,12 @@ class SaveFileTest : public ::testing::Test {
     dir = fs::temp_directory_path() /
           ("nr_save_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())) / "nested";
     fs::remove_all(dir.parent_path());
+    storage = FileStorage(dir.string());
   }
   void TearDown() override { fs::remove_all(dir.parent_path()); }
+  // A fresh object each time, as a new start of the game has.
   SaveFile File() {
-    return SaveFile(dir.string(), "save.json", [this](std::string_view l) { log.emplace_back(l); });
+    return SaveFile(storage, "save.json", [this](std::string_view l) { log.emplace_back(l); });
   }
   void WriteRaw(const std::string& text) {
     fs::create_directories(dir);
@@ -45,6 +50,7 @@ class SaveFileTest : public ::testing::Test {
   }
 
   fs::path dir;
+  FileStorage storage{""};
   std::vector<std::string> log;
 };
 
@@ -121,12 +127,84 @@ TEST_F(SaveFileTest, ReplacingASaveLeavesOnlyTheNewFile) {
 TEST_F(SaveFileTest, AFailedWriteKeepsThePreviousSave) {
   ASSERT_TRUE(File().Write({{"CoinScore", Property::Kind::Int, 1}}));
   // The temporary file's place is taken, so the write cannot even begin.
-  fs::path blocker = dir / ("save.json.tmp." + std::to_string(::getpid()));
+  fs::path blocker = dir / "save.json.tmp";
   fs::create_directory(blocker);
   EXPECT_FALSE(File().Write({{"CoinScore", Property::Kind::Int, 2}}));
   fs::remove(blocker);
   EXPECT_EQ((*File().Read())[0].value, 1);
   EXPECT_EQ(Files(), (std::vector<std::string>{"save.json"}));
+}
+
+// An in-memory storage whose entries can be made unreadable, counting reads.
+class MemoryStorage final : public SaveStorage {
+ public:
+  Status Read(std::string_view name, size_t, std::string* bytes, std::string* why) override {
+    ++reads;
+    if (unreadable.count(std::string(name))) {
+      *why = "cannot be examined: input/output error";
+      return Status::Failed;
+    }
+    auto it = entries.find(std::string(name));
+    if (it == entries.end()) return Status::Missing;
+    *bytes = it->second;
+    return Status::Ok;
+  }
+  Status Exists(std::string_view name, std::string*) override {
+    return entries.count(std::string(name)) ? Status::Ok : Status::Missing;
+  }
+  bool WriteDurably(std::string_view name, std::string_view bytes, std::string*) override {
+    entries[std::string(name)] = std::string(bytes);
+    return true;
+  }
+  bool Replace(std::string_view from, std::string_view to, std::string* why) override {
+    if (lockedRenames) {
+      *why = "read-only";
+      return false;
+    }
+    auto it = entries.find(std::string(from));
+    if (it == entries.end()) return false;
+    entries[std::string(to)] = it->second;
+    entries.erase(it);
+    if (unreadable.erase(std::string(from))) unreadable.insert(std::string(to));
+    return true;
+  }
+  bool Remove(std::string_view name, std::string*) override {
+    entries.erase(std::string(name));
+    return true;
+  }
+
+  std::map<std::string, std::string> entries;
+  std::set<std::string> unreadable;
+  bool lockedRenames = false;
+  int reads = 0;
+};
+
+TEST(SaveFileSeam, AnEntryThatCannotBeExaminedIsDamagedNotMissing) {
+  MemoryStorage storage;
+  std::vector<std::string> log;
+  storage.entries["save.json"] = "{\"format\": 1, \"properties\": {\"CoinScore\": 9}}";
+  storage.unreadable.insert("save.json");
+  storage.lockedRenames = true;  // and it cannot even be moved aside
+  SaveFile file(storage, "save.json", [&](std::string_view l) { log.emplace_back(l); });
+  EXPECT_FALSE(file.Read());
+  EXPECT_FALSE(file.Write({{"CoinScore", Property::Kind::Int, 1}}));
+  EXPECT_EQ(storage.entries["save.json"], "{\"format\": 1, \"properties\": {\"CoinScore\": 9}}");
+  // Once it can be moved, it is kept aside and the write goes ahead.
+  storage.lockedRenames = false;
+  EXPECT_TRUE(file.Write({{"CoinScore", Property::Kind::Int, 1}}));
+  EXPECT_TRUE(storage.entries.count("save.json.corrupt"));
+  EXPECT_FALSE(log.empty());
+}
+
+TEST(SaveFileSeam, SavePointsDoNotReadTheOldSaveAgain) {
+  MemoryStorage storage;
+  SaveFile file(storage, "save.json", [](std::string_view) {});
+  EXPECT_FALSE(file.Read());
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(file.Write({{"CoinScore", Property::Kind::Int, i}}));
+  EXPECT_EQ(storage.reads, 1);
+  EXPECT_EQ(storage.entries.size(), 1u);  // no temporary entry left
+  SaveFile fresh(storage, "save.json", [](std::string_view) {});
+  EXPECT_EQ((*fresh.Read())[0].value, 4);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // animations, taps, sounds, music, texts, scene switches.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "engine_fixture.h"
@@ -176,6 +178,29 @@ TEST_F(EngineScene, SoundsAreRecordedByTableAndIndex) {
   EXPECT_TRUE(engine->TakePlayedClips().empty());
   EXPECT_EQ(audio.clipsPlayed.size(), 2u);
   EXPECT_TRUE(engine->FindSoundSource("Tester").bound());
+}
+
+// The window never takes the played clips: without a taker nothing is kept.
+TEST_F(EngineScene, PlayedClipsAreKeptOnlyForATaker) {
+  EngineConfig c = FixtureConfig(&audio, &services);
+  c.recordPlayedClips = false;
+  Engine quiet(std::move(c));
+  ASSERT_TRUE(quiet.LoadScene("EngineScene", nullptr));
+  ClipTable se = quiet.FindSoundTable("SE_UI");
+  for (int i = 0; i < 1000; ++i) quiet.PlaySound(se[1]);
+  EXPECT_TRUE(quiet.TakePlayedClips().empty());
+  EXPECT_EQ(audio.clipsPlayed.size(), 1000u);
+}
+
+TEST_F(EngineScene, MixerParametersReachTheAudioAndStayAcrossScenes) {
+  EXPECT_FALSE(engine->MixerParameter("BGMVol"));
+  engine->SetMixerParameter("BGMVol", -80);
+  engine->SetMixerParameter("BGMVol", -6.5f);
+  engine->SetMixerParameter("SEVol", std::nanf(""));  // refused
+  ASSERT_TRUE(engine->LoadScene("OtherScene", nullptr));
+  EXPECT_EQ(engine->MixerParameter("BGMVol"), -6.5f);
+  EXPECT_FALSE(engine->MixerParameter("SEVol"));
+  EXPECT_EQ(audio.mixer, (std::vector<std::pair<std::string, float>>{{"BGMVol", -80}, {"BGMVol", -6.5f}}));
 }
 
 TEST_F(EngineScene, MusicFollowsVisibilityAtTheEndOfEachFrame) {

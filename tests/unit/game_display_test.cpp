@@ -99,8 +99,9 @@ TEST(RoomDisplay, ADecorationAndASaleArticleArePlacedOnce) {
   EXPECT_TRUE(s.Played("SE_UI[4]"));
   EXPECT_TRUE(s.Shown("room01B", 14));
   EXPECT_FALSE(s.Shown("room01B", 0));
-  s.Advance(0.5);  // the placement step finishes the chair
-  gm.Chair_inRoom1B_ON = true;
+  EXPECT_FALSE(gm.Chair_inRoom1B_ON);
+  s.Advance(0.11);  // the placement step, 0.1 s later, finishes the chair
+  EXPECT_TRUE(gm.Chair_inRoom1B_ON);
   s.ClearRecords();
   gm.DisplayRoom();
   EXPECT_EQ(s.ScheduledCount("Demo01_ON01"), 0);
@@ -202,6 +203,21 @@ TEST(FrameRefresh, TwoRewardsBeforeAFrameOpenTheHintPanelOnce) {
   EXPECT_EQ(scene.stage.ScheduledCount("HintFadeIN_OFF"), 1);
   EXPECT_TRUE(scene.stage.Shown("screenFade", 4));
   EXPECT_TRUE(scene.stage.Played("SE_UI[2]"));
+  // The fade does not stay over the stage.
+  scene.stage.Advance(0.51);
+  EXPECT_FALSE(scene.stage.Shown("screenFade", 4));
+}
+
+TEST(NotBuiltYet, AStepStillToBuildSaysSoOnceAndChangesNothing) {
+  FakeScene scene;
+  GameManager& gm = LoadPastDemo(scene);
+  scene.stage.ClearRecords();
+  scene.stage.logs.clear();
+  gm.EnergyRecovery01();
+  gm.EnergyRecovery01();
+  gm.CI_HintOpen01();
+  EXPECT_EQ(scene.stage.logs, (std::vector<std::string>{"not built yet: EnergyRecovery01", "not built yet: CI_HintOpen01"}));
+  EXPECT_TRUE(scene.stage.sounds.empty());
 }
 
 }  // namespace

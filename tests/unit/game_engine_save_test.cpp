@@ -88,5 +88,21 @@ TEST_F(GameSceneFixture, ASaveIsWhatTheNextLoadResumesFrom) {
   EXPECT_FALSE(gm->Hint_Ans02);
 }
 
+// On the real save folder: deleting twice is harmless, and the next load is
+// a new game.
+TEST_F(GameSceneFixture, DeletingTheSaveTwiceIsHarmlessAndTheNextLoadStartsANewGame) {
+  GameManager* gm = Load();
+  ASSERT_NE(gm, nullptr);
+  gm->CoinScore = 7;
+  gm->SaveGame();
+  ASSERT_TRUE(fs::exists(SavePath()));
+  gm->DeleteSaveFile();
+  gm->DeleteSaveFile();
+  EXPECT_FALSE(fs::exists(SavePath()));
+  gm = Load();
+  ASSERT_NE(gm, nullptr);
+  EXPECT_EQ(gm->CoinScore, 0);
+}
+
 }  // namespace
 }  // namespace nr

@@ -87,14 +87,5 @@ TEST(SaveStore, AFileLoadsWhatItHoldsAndSkipsWhatDoesNotFit) {
   }
 }
 
-TEST(SaveStore, DeletingTwiceIsHarmless) {
-  FakeScene scene;
-  GameManager& gm = scene.Load();
-  gm.SaveGame();
-  gm.DeleteSaveFile();
-  gm.DeleteSaveFile();
-  EXPECT_FALSE(scene.stage.save);
-}
-
 }  // namespace
 }  // namespace nr

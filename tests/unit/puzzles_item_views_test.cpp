@@ -156,7 +156,7 @@ TEST(ItemViews, CloseClearsTheItemHintsOnlyAndClosesTheWorkPanelsOf3BAnd4B) {
 TEST(ItemGets, TheBarSideSwitchesTheSlotAndOpensTheView) {
   PuzzleScene s;
   GameManager& gm = s.Load({"flag_Item1_1"});
-  gm.HandOverItem(1, 2);
+  gm.inventory().HandOverItem(1, 2);
   EXPECT_TRUE(gm.flag_Item1_2);
   EXPECT_FALSE(s.Shown("item_Icon", 11));
   EXPECT_TRUE(s.Shown("item_Icon", 22));
@@ -168,7 +168,7 @@ TEST(ItemGets, TheBarSideSwitchesTheSlotAndOpensTheView) {
   // Item 6's get comes at the end of a sequence that already played the
   // sound and set the flag.
   s.stage.ClearRecords();
-  gm.HandOverItem(6);
+  gm.inventory().HandOverItem(6);
   EXPECT_TRUE(s.stage.sounds.empty());
   EXPECT_FALSE(gm.flag_Item6);
   EXPECT_TRUE(s.Shown("item_Icon", 16));

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "app/GameSetup.h"
 #include "platform/sdl/CanvasView.h"
 #include "platform/sdl/Locale.h"
 #include "platform/sdl/Services.h"
@@ -115,13 +116,13 @@ TEST(SdlLocale, MapsLocalesToTheGamesLanguages) {
       {"es-MX", "Spanish"},         {"ES", "Spanish"},               {"zh_TW.UTF-8", "ChineseTraditional"},
       {"fr-FR", ""},                {"", ""},                        {"jav", ""},
   };
-  for (const auto& [locale, language] : cases) EXPECT_EQ(LanguageForLocale(locale), language) << locale;
+  for (const auto& [locale, language] : cases) EXPECT_EQ(LanguageForLocale(locale, kGameLanguages), language) << locale;
 }
 
 TEST(SdlLocale, TakesTheFirstPreferredLanguageTheGameHas) {
-  EXPECT_EQ(LanguageForLocales({"fr-FR", "ko-KR", "ja"}), "Korean");
-  EXPECT_EQ(LanguageForLocales({"fr-FR", "de"}), "English");
-  EXPECT_EQ(LanguageForLocales({}), "English");
+  EXPECT_EQ(LanguageForLocales({"fr-FR", "ko-KR", "ja"}, kGameLanguages), "Korean");
+  EXPECT_EQ(LanguageForLocales({"fr-FR", "de"}, kGameLanguages), "English");
+  EXPECT_EQ(LanguageForLocales({}, kGameLanguages), "English");
 }
 
 TEST(SdlServices, OpensOnlyPlainHttpsAddresses) {

@@ -1,0 +1,28 @@
+#pragma once
+// The game's setup, in one place: where it starts, which scene is the game,
+// the languages it has texts in and the outside pages it may open. The
+// front-ends (window, screenshot, runner) get all of it from here through
+// GameEngineConfig, so a walkthrough sees what the player sees.
+
+#include <string_view>
+
+#include "core/Settings.h"
+#include "platform/Languages.h"
+
+namespace nr {
+
+inline constexpr std::string_view kStartSceneName = "GameScene";  // where the game starts
+inline constexpr std::string_view kGameSceneName = "GameScene";   // what `reload` and a restart load
+
+// The languages, in the order the game offers them, with the system locale
+// codes that choose them.
+inline constexpr LanguageName kGameLanguages[] = {
+    {"Japanese", "ja"}, {"English", "en"}, {"ChineseTraditional", "zh", true}, {"Chinese", "zh"},
+    {"Korean", "ko"},   {"Russian", "ru"}, {"Spanish", "es"},
+};
+
+// The only outside pages the engine opens: the build's settings, which the
+// game logic links to by the same names.
+inline constexpr auto& kOutsidePages = OutsidePages::all;
+
+}  // namespace nr

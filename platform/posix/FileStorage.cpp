@@ -1,0 +1,122 @@
+#include "platform/posix/FileStorage.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace nr {
+
+namespace {
+bool WriteAll(int fd, std::string_view data) {
+  size_t done = 0;
+  while (done < data.size()) {
+    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+bool ReadAll(int fd, size_t size, std::string* out) {
+  out->resize(size);
+  size_t done = 0;
+  while (done < size) {
+    ssize_t n = ::read(fd, out->data() + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
+  }
+  out->resize(done);
+  return true;
+}
+}  // namespace
+
+std::string FileStorage::PathOf(std::string_view name) const { return (fs::path(dir_) / std::string(name)).string(); }
+
+SaveStorage::Status FileStorage::Read(std::string_view name, size_t maxBytes, std::string* bytes, std::string* why) {
+  const std::string path = PathOf(name);
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return Status::Missing;
+    *why = std::string("cannot be opened: ") + std::strerror(errno);
+    return Status::Failed;
+  }
+  struct stat st {};
+  Status status = Status::Ok;
+  if (::fstat(fd, &st) != 0) {
+    *why = std::string("cannot be examined: ") + std::strerror(errno);
+    status = Status::Failed;
+  } else if (!S_ISREG(st.st_mode)) {
+    *why = "is not a file";
+    status = Status::Failed;
+  } else if (static_cast<uintmax_t>(st.st_size) > maxBytes) {
+    *why = "is too large to be a save (" + std::to_string(st.st_size) + " bytes)";
+    status = Status::Failed;
+  } else if (!ReadAll(fd, static_cast<size_t>(st.st_size), bytes)) {
+    *why = std::string("cannot be read: ") + std::strerror(errno);
+    status = Status::Failed;
+  }
+  ::close(fd);
+  return status;
+}
+
+SaveStorage::Status FileStorage::Exists(std::string_view name, std::string* why) {
+  struct stat st {};
+  if (::lstat(PathOf(name).c_str(), &st) == 0) return Status::Ok;
+  if (errno == ENOENT) return Status::Missing;
+  *why = std::strerror(errno);
+  return Status::Failed;
+}
+
+bool FileStorage::WriteDurably(std::string_view name, std::string_view bytes, std::string* why) {
+  std::error_code ec;
+  fs::create_directories(dir_, ec);
+  if (ec) {
+    *why = "the folder " + dir_ + " cannot be created: " + ec.message();
+    return false;
+  }
+  const std::string path = PathOf(name);
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    *why = path + " cannot be created: " + std::strerror(errno);
+    return false;
+  }
+  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  int err = errno;
+  ok = (::close(fd) == 0) && ok;
+  if (!ok) *why = path + " cannot be written: " + std::strerror(err);
+  return ok;
+}
+
+bool FileStorage::Replace(std::string_view from, std::string_view to, std::string* why) {
+  if (::rename(PathOf(from).c_str(), PathOf(to).c_str()) != 0) {
+    *why = std::string("cannot be renamed: ") + std::strerror(errno);
+    return false;
+  }
+  SyncFolder();  // the rename itself must reach the disk too
+  return true;
+}
+
+bool FileStorage::Remove(std::string_view name, std::string* why) {
+  if (::unlink(PathOf(name).c_str()) == 0 || errno == ENOENT) return true;
+  *why = std::string("cannot be deleted: ") + std::strerror(errno);
+  return false;
+}
+
+void FileStorage::SyncFolder() const {
+  int dirFd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+}
+
+}  // namespace nr

@@ -1,0 +1,28 @@
+#pragma once
+// Save storage in a folder of the file system (POSIX): writes are fsynced,
+// renames replace atomically and the folder is synced after them.
+
+#include <string>
+
+#include "platform/SaveStorage.h"
+
+namespace nr {
+
+class FileStorage final : public SaveStorage {
+ public:
+  explicit FileStorage(std::string dir) : dir_(std::move(dir)) {}
+
+  Status Read(std::string_view name, size_t maxBytes, std::string* bytes, std::string* why) override;
+  Status Exists(std::string_view name, std::string* why) override;
+  bool WriteDurably(std::string_view name, std::string_view bytes, std::string* why) override;
+  bool Replace(std::string_view from, std::string_view to, std::string* why) override;
+  bool Remove(std::string_view name, std::string* why) override;
+
+  std::string PathOf(std::string_view name) const;
+
+ private:
+  void SyncFolder() const;
+  std::string dir_;
+};
+
+}  // namespace nr
