@@ -52,13 +52,7 @@ void Collections::CancelPurchase() {
 void Collections::ConfirmArticle(int n) {
   GameManager& g = game_;
   const SaleArticle& a = Article(n);
-  g.Sound(g.SE_UI[4]);
-  g.Hide(g.CI_ShopSale[10 + n]);
-  g.CoinScore -= a.price;
-  g.Sound(g.SE_UI[20]);
-  g.Show(g.CI_ShopSale[20]);
-  g.Show(g.CI_ShopSale[20 + n]);
-  g.Schedule(Step::ShopGetSE01, 0.3);
+  Purchase(g, &Handles::CI_ShopSale, n, &Record::CoinScore, a.price, true);
   g.Hide(g.room09C[1]);
   g.Show(g.room09C[0]);
   g.*(a.bought) = true;

@@ -66,13 +66,7 @@ void Collections::CancelFish() {
 void Collections::ConfirmFish(int n) {
   GameManager& g = game_;
   const SoulFish& f = Fish(n);
-  g.Sound(g.SE_UI[4]);
-  g.Hide(g.CI_SoulShop[10 + n]);
-  g.SoulScore -= f.price;
-  if (f.purchaseSound) g.Sound(g.SE_UI[20]);
-  g.Show(g.CI_SoulShop[20]);
-  g.Show(g.CI_SoulShop[20 + n]);
-  g.Schedule(Step::ShopGetSE01, 0.3);
+  Purchase(g, &Handles::CI_SoulShop, n, &Record::SoulScore, f.price, f.purchaseSound);
   g.*(f.bought) = true;
   ++g.SpiritsScore;
 }
