@@ -97,6 +97,46 @@ TEST(ShopSale, ArticlesBoughtSinceTheLastVisitArriveTogetherEachWithItsSound) {
   EXPECT_TRUE(s.Shown("room01B", 13));
 }
 
+// The prices of the design: one short is refused, the exact price opens the
+// confirmation.
+struct PriceCase {
+  const char* buy;
+  const char* cutIn;
+  int32_t GameRecord::*purse;
+  int n;
+  int32_t price;
+};
+
+TEST(Shops, EachOfferOpensAtItsPriceAndNotOneBelow) {
+  const PriceCase cases[] = {
+      {"PushButton_ShopSale01Get", "CI_ShopSale", &GameRecord::CoinScore, 1, 30},
+      {"PushButton_ShopSale02Get", "CI_ShopSale", &GameRecord::CoinScore, 2, 70},
+      {"PushButton_ShopSale03Get", "CI_ShopSale", &GameRecord::CoinScore, 3, 120},
+      {"PushButton_ShopSale04Get", "CI_ShopSale", &GameRecord::CoinScore, 4, 200},
+      {"PushButton_ShopSale05Get", "CI_ShopSale", &GameRecord::CoinScore, 5, 300},
+      {"PushButton_ShopSale06Get", "CI_ShopSale", &GameRecord::CoinScore, 6, 450},
+      {"PushButton_SoulFish01Get", "CI_SoulShop", &GameRecord::SoulScore, 1, 10},
+      {"PushButton_SoulFish02Get", "CI_SoulShop", &GameRecord::SoulScore, 2, 20},
+      {"PushButton_SoulFish03Get", "CI_SoulShop", &GameRecord::SoulScore, 3, 30},
+      {"PushButton_SoulFish04Get", "CI_SoulShop", &GameRecord::SoulScore, 4, 40},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.buy);
+    FakeScene scene;
+    GameManager& gm = LoadPastDemo(scene);
+    auto& s = scene.stage;
+    gm.*(c.purse) = c.price - 1;
+    s.Run(c.buy);
+    EXPECT_TRUE(s.Played("SE_UI[5]"));
+    EXPECT_FALSE(s.Shown(c.cutIn, 10 + c.n));
+    s.ClearRecords();
+    gm.*(c.purse) = c.price;
+    s.Run(c.buy);
+    EXPECT_TRUE(s.Played("SE_UI[2]"));
+    EXPECT_TRUE(s.Shown(c.cutIn, 10 + c.n));
+  }
+}
+
 struct SoulCase {
   int souls;
   int after;
