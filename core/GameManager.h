@@ -7,6 +7,7 @@
 // Work ...), owned here; the steps forward to it. A subsystem's Members.inc
 // holds only the few GameManager methods of its own the others call.
 
+#include "collections/Collections.h"
 #include "core/GameHandles.h"
 #include "core/GameRecord.h"
 #include "core/GameSteps.h"
@@ -93,6 +94,7 @@ class GameManager : public Controller, public GameRecord, public GameHandles {
   Work work_{*this};
   Orvella orvella_{*this};
   ExitSequence exitSequence_{*this};
+  Collections collections_{*this};
 };
 
 }  // namespace nr

@@ -99,15 +99,8 @@ constexpr Rule kApparition[] = {
       Show(&Handles::moveButtonRoom06, 14)}},
 };
 
-// Decorations already taken leave the rooms they lay in.
-constexpr Rule kDecorationsTaken[] = {
-    {{Is(&Record::ChairGet_inRoom1B)}, {Hide(&Handles::DecoObj, 1)}},
-    {{Is(&Record::PlantGet_inRoom1B)}, {Hide(&Handles::DecoObj, 2)}},
-    {{Is(&Record::BookGet_inRoom1B)}, {Hide(&Handles::DecoObj, 3), Hide(&Handles::DecoObj, 4)}},
-    {{Is(&Record::MapGet_inRoom1B)}, {Hide(&Handles::DecoObj, 5)}},
-    {{Is(&Record::BoxGet_inRoom1B)}, {Hide(&Handles::DecoObj, 6)}},
-    {{Is(&Record::MaskGet_inRoom1B)}, {Hide(&Handles::DecoObj, 7)}},
-    // Last: ticket piece 4 has left room 8B.
+// Ticket piece 4 has left room 8B.
+constexpr Rule kTicketFourTaken[] = {
     {{Is(&Record::ticket04)}, {Hide(&Handles::room08B, 12), Hide(&Handles::room08B, 11)}},
 };
 
@@ -119,7 +112,8 @@ void GameManager::RebuildFromFlags() {
   ApplyRules(*this, kPuzzlesSolved);
   ApplyRules(*this, kTakenAndUsed);
   ApplyRules(*this, kApparition);
-  ApplyRules(*this, kDecorationsTaken);
+  HideDecorationsTaken();  // collections/Decorations.cpp
+  ApplyRules(*this, kTicketFourTaken);
 }
 
 }  // namespace nr
