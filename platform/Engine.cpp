@@ -25,9 +25,10 @@ constexpr std::string_view kSecurePrefix = "https://";
 }  // namespace
 
 struct Engine::Impl {
-  explicit Impl(EngineConfig c) : config(std::move(c)) {}
+  explicit Impl(EngineConfig c) : config(std::move(c)), ads(MakeAdProvider(config.ads)) {}
 
   EngineConfig config;
+  std::unique_ptr<AdProvider> ads;  // outlives every scene and its components
   bool KnowsLanguage(std::string_view language) const {
     return config.languages.empty() ? language == "English" : ::nr::HasLanguage(config.languages, language);
   }
@@ -111,6 +112,7 @@ bool Engine::LoadScene(std::string_view name, std::string* error) {
   auto fresh = std::make_unique<RunningScene>();
   Problems problems;
   ReadScene(m.config.assetDir, name, fresh->data, problems);
+  m.ads->AddLayer(fresh->data);
   CreateControllers(*fresh, problems);
   CheckScene(*fresh, problems);
   if (!problems.empty()) {
@@ -140,6 +142,10 @@ void Engine::CreateControllers(RunningScene& fresh, Problems& problems) {
   }
   for (auto& c : fresh.controllers)
     if (c) RegisterInto(fresh, *c);
+  // The ad provider's own buttons (the close of a full-screen ad).
+  m.registering = &fresh;
+  m.ads->RegisterSteps(*this);
+  m.registering = nullptr;
   for (const auto& dup : fresh.duplicateSteps)
     problems.AddPlain(fresh.data.name + ": step " + Quoted(dup) + " is registered twice");
   fresh.duplicateSteps.clear();
@@ -170,9 +176,17 @@ void Engine::CheckScene(RunningScene& fresh, Problems& problems) {
   for (int32_t id = 1; id < data.tree.size(); ++id) {
     Element& e = data.tree.at(id);
     if (e.handler.empty()) continue;
-    e.handlerStep = resolve(e.handler, data.elementPlaces[id] + ": tap ");
-    e.alsoHandlerSteps.clear();
-    for (const auto& h : e.alsoHandlers) e.alsoHandlerSteps.push_back(resolve(h, data.elementPlaces[id] + ": tap "));
+    auto it = fresh.stepByName.find(e.handler);
+    if (it == fresh.stepByName.end())
+      problems.AddPlain(data.elementPlaces[id] + ": tap " + Quoted(e.handler) + " is not a step of any controller");
+    else e.handlerStep = it->second;
+    e.alsoSteps.clear();
+    for (const auto& also : e.alsoHandlers) {
+      auto a = fresh.stepByName.find(also);
+      if (a == fresh.stepByName.end())
+        problems.AddPlain(data.elementPlaces[id] + ": alsoTap " + Quoted(also) + " is not a step of any controller");
+      else e.alsoSteps.push_back(a->second);
+    }
   }
   for (const auto& handler : data.backKey) resolve(handler, data.backKeyPlace + ": ");
   for (auto& player : data.animations)
@@ -193,6 +207,7 @@ void Engine::EndScene() {
     if (m.scene->musicPlaying[t] && m.config.audio) m.config.audio->SetMusicPlaying(static_cast<int32_t>(t), false);
   auto& old = m.scene->controllers;
   while (!old.empty()) old.pop_back();  // the carried ones have moved out already
+  m.ads->SceneEnding();
   m.scene.reset();
 }
 
@@ -211,12 +226,16 @@ void Engine::PlaceScene(std::unique_ptr<RunningScene> fresh) {
   ResolveTexts(data, m.texts, [this](std::string_view l) { Log(l); });
   if (m.config.audio) m.config.audio->Load(data.clips, data.music);
   m.scene = std::move(fresh);
+  m.ads->SceneStarted(m.scene->data);
 }
 
 // The new scene's own controllers wake and start; the carried ones hear
 // that the scene changed.
 void Engine::StartScene() {
   RunningScene* s = impl_->scene.get();
+  // What plays when shown and is shown from the start plays from the start.
+  for (auto& a : s->data.animations)
+    if (a.playOnShow && s->data.tree.EffectivelyShown(a.element)) PlayClip(a, a.defaultClip, s->data.tree);
   for (size_t i = 0; i < s->controllers.size(); ++i)
     if (!s->carried[i]) s->controllers[i]->Awake();
   for (size_t i = 0; i < s->controllers.size(); ++i)
@@ -264,15 +283,17 @@ int32_t Engine::TapNow(float x, float y) {
   if (!m.scene) return -1;
   int32_t hit = HitTest(x, y);
   if (hit < 0) return -1;
-  const Element& e = m.scene->data.tree.at(hit);
-  if (e.handlerStep < 0) return hit;
-  // The handlers of one tap run one after another, unless one leaves the scene.
-  std::vector<int32_t> steps{e.handlerStep};
-  steps.insert(steps.end(), e.alsoHandlerSteps.begin(), e.alsoHandlerSteps.end());
-  for (int32_t step : steps) {
-    if (step < 0) continue;
+  int32_t step = m.scene->data.tree.at(hit).handlerStep;
+  if (step >= 0) {
+    long gen = m.generation;
     m.scene->steps[step]();
-    if (AfterCall()) break;
+    if (AfterCall() || m.generation != gen) return hit;
+    // The further handlers of the same tap, while the scene lasts.
+    std::vector<int32_t> also = m.scene->data.tree.at(hit).alsoSteps;
+    for (int32_t a : also) {
+      m.scene->steps[a]();
+      if (AfterCall()) break;
+    }
   }
   return hit;
 }
@@ -298,15 +319,10 @@ void Engine::Frame() {
     s->steps[step]();
     if (AfterCall()) return;
   }
-  // 3. Tweens, then animations (those that play when shown start first), then
-  // the steps their keys reached.
+  // 2b. Advertising events, on the main loop and never inside a step.
+  m.ads->Frame();
+  // 3. Tweens, then animations, then the steps their keys reached.
   for (auto& t : s->data.tweens) AdvanceTween(t, s->data.tree);
-  for (auto& a : s->data.animations) {
-    if (!a.playOnShow) continue;
-    bool shown = s->data.tree.EffectivelyShown(a.element);
-    if (shown && !a.wasShown) PlayClip(a, a.defaultClip, s->data.tree);
-    a.wasShown = shown;
-  }
   std::vector<int32_t>& fired = s->firedSteps;
   fired.clear();
   for (auto& a : s->data.animations) AdvanceAnimation(a, s->data.tree, &fired);
@@ -396,10 +412,10 @@ float Engine::canvasH() const { return impl_->scene ? impl_->scene->data.canvasH
 std::vector<int32_t> Engine::ElementsWithHandler(std::string_view handler) const {
   std::vector<int32_t> out;
   const ElementTree& t = tree();
-  for (int32_t id = 1; id < t.size(); ++id)
-  {
+  for (int32_t id = 1; id < t.size(); ++id) {
     const Element& e = t.at(id);
-    if (e.handler == handler || std::find(e.alsoHandlers.begin(), e.alsoHandlers.end(), handler) != e.alsoHandlers.end())
+    if (e.handler == handler ||
+        std::find(e.alsoHandlers.begin(), e.alsoHandlers.end(), handler) != e.alsoHandlers.end())
       out.push_back(id);
   }
   return out;
@@ -436,6 +452,9 @@ bool Engine::IsMusicPlaying(std::string_view track) const {
   auto it = byName.find(track);
   return it != byName.end() && impl_->scene->musicPlaying[it->second];
 }
+
+AdProvider& Engine::AdService() { return *impl_->ads; }
+MobileAds& Engine::Ads() { return *impl_->ads; }
 
 // ---------------------------------------------------------------------------
 // Languages
@@ -476,7 +495,13 @@ void Engine::SetElementShown(ElementRef element, bool shown) {
     Log("SetElementShown: unbound element");
     return;
   }
+  const bool turnsOn = shown && !e->shown;
   e->shown = shown;
+  if (turnsOn && e->animation >= 0) {
+    RunningScene* s = impl_->scene.get();
+    AnimationPlayer& a = s->data.animations[e->animation];
+    if (a.playOnShow) PlayClip(a, a.defaultClip, s->data.tree);
+  }
 }
 
 void Engine::RestartTween(TweenRef tween) {

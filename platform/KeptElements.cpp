@@ -21,7 +21,7 @@ void GiveWay(RunningScene& into, int32_t own) {
       t.at(id).handler.clear();
       t.at(id).handlerStep = -1;
       t.at(id).alsoHandlers.clear();
-      t.at(id).alsoHandlerSteps.clear();
+      t.at(id).alsoSteps.clear();
       t.at(id).blocksTaps = false;
     }
   for (size_t i = into.controllers.size(); i-- > 0;) {
@@ -54,7 +54,7 @@ std::map<int32_t, int32_t> CopySubtree(const ElementTree& from, int32_t root, Ru
     e.children.clear();
     e.animation = e.music = e.picture = -1;  // these stay with their scene
     e.handlerStep = -1;
-    e.alsoHandlerSteps.assign(e.alsoHandlers.size(), -1);
+    e.alsoSteps.assign(e.alsoHandlers.size(), -1);
     int32_t id = t.Add(std::move(e));
     t.at(parent).children.push_back(id);
     into.data.elementPlaces.push_back(place);
@@ -113,7 +113,7 @@ void CarryKept(RunningScene& from, RunningScene& into, const RegisterFn& reg, co
       else log("kept element " + e.name + ": tap " + e.handler + " has no step in " + into.data.name);
       for (size_t h = 0; h < e.alsoHandlers.size(); ++h) {
         auto also = into.stepByName.find(e.alsoHandlers[h]);
-        if (also != into.stepByName.end()) e.alsoHandlerSteps[h] = also->second;
+        if (also != into.stepByName.end()) e.alsoSteps[h] = also->second;
       }
     }
 }

@@ -74,11 +74,10 @@ struct AnimClip {
 struct AnimationPlayer {
   int32_t element = -1;
   int32_t defaultClip = 0;
-  std::vector<AnimClip> clips;
-  // Plays its default clip from the start whenever its element becomes shown
-  // with all its ancestors (also at scene start), as an animator does.
+  // The default clip starts whenever the element's own flag turns on, and at
+  // scene start when the element is shown then.
   bool playOnShow = false;
-  bool wasShown = false;
+  std::vector<AnimClip> clips;
 
   // Playing state.
   int32_t playing = -1;  // clip index, -1: none

@@ -203,7 +203,7 @@ void SceneBuilder::ReadElements(const Json& list, const Where& fileWhere) {
     e.name = *name;
     CheckKeys(j, {"name", "parent", "in", "rect", "shown", "order", "shape", "color", "radius", "arrow", "outline",
                   "outlineWidth", "scale", "alpha", "picture", "text", "literal", "fontSize", "textColor", "align",
-                  "tap", "blocksTaps", "clip", "animation", "music", "soundSource"},
+                  "tap", "alsoTap", "blocksTaps", "clip", "animation", "music", "soundSource"},
               w, p);
     if (auto v = GetString(j, "parent", w, p)) r.parentName = *v;
     if (auto v = GetStrings(j, "in", w, p)) r.inEntries = *v;
@@ -242,15 +242,13 @@ void SceneBuilder::ReadElements(const Json& list, const Where& fileWhere) {
       if (auto a = Lookup(kAligns, *v)) e.align = *a;
       else p.Add(w, "align " + Quoted(*v) + " is not one of center, left, right");
     }
-    // One handler, or a list of handlers called one after another.
-    if (auto v = GetStrings(j, "tap", w, p)) {
+    if (auto v = GetString(j, "tap", w, p)) {
       if (v->empty()) p.Add(w, "tap is empty");
-      for (const auto& h : *v)
-        if (h.empty()) p.Add(w, "tap is empty");
-      if (!v->empty()) {
-        e.handler = v->front();
-        e.alsoHandlers.assign(v->begin() + 1, v->end());
-      }
+      e.handler = *v;
+    }
+    if (auto v = GetStrings(j, "alsoTap", w, p)) {
+      if (e.handler.empty()) p.Add(w, "alsoTap needs a tap");
+      e.alsoHandlers = *v;
     }
     if (auto v = GetBool(j, "blocksTaps", w, p)) e.blocksTaps = *v;
     if (auto v = GetBool(j, "clip", w, p)) e.clipChildren = *v;
