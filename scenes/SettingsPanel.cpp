@@ -24,6 +24,15 @@ constexpr MarkRow kMarks[] = {
 #include "scenes/LanguageMarks.def"
 #undef NR_MARK
 };
+
+// Marks the chosen language (a row of LanguageMarks.def) and unmarks the others.
+void MarkLanguage(GameManager& gm, int chosen) {
+  gm.Sound(gm.SE_UI[0]);
+  for (int i = 0; i < static_cast<int>(std::size(kMarks)); ++i) {
+    gm.SetShown(gm.CI_Setting[kMarks[i].notSelected], i != chosen);
+    gm.SetShown(gm.CI_Setting[kMarks[i].selected], i == chosen);
+  }
+}
 }  // namespace
 
 void GameManager::PushButton_UI_Setting() {
@@ -105,16 +114,8 @@ void GameManager::PushButton_Close_LanguageCI() {
   Hide(CI_Setting[2]);
 }
 
-void GameManager::MarkLanguage(int chosen) {
-  Sound(SE_UI[0]);
-  for (int i = 0; i < static_cast<int>(std::size(kMarks)); ++i) {
-    SetShown(CI_Setting[kMarks[i].notSelected], i != chosen);
-    SetShown(CI_Setting[kMarks[i].selected], i == chosen);
-  }
-}
-
 #define NR_MARK(step, notSelected, selected) \
-  void GameManager::step() { MarkLanguage(kMark_##step); }
+  void GameManager::step() { MarkLanguage(*this, kMark_##step); }
 #include "scenes/LanguageMarks.def"
 #undef NR_MARK
 
