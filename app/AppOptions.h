@@ -14,6 +14,7 @@ struct AppOptions {
   std::string scene;       // --scene NAME (empty: the scene the game starts in)
   std::string language;    // --lang NAME (empty: the system language)
   bool scratchSave = false;  // --scratch-save: the save folder is a throwaway (no fsync)
+  std::string ads;         // --ads load|fail|none (empty: the build's setting)
 
   // Window.
   int windowW = 0, windowH = 0;  // --window WxH (0: a default that fits the screen)
@@ -27,6 +28,8 @@ struct AppOptions {
 
   std::string assetDir;  // --assets DIR (default: the build's assets folder)
   std::string fontPath;  // --font FILE (default: the WenQuanYi Micro Hei path)
+
+  bool testerTools = false;  // --tester-tools: the top-up button on screen
 };
 
 }  // namespace nr

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "app/GameSetup.h"
+#include "platform/DesktopAds.h"
 #include "platform/SceneLoader.h"
 
 namespace nr {
@@ -54,12 +55,16 @@ std::string Usage() {
          "  --scratch-save          the save folder is a throwaway: saves are not flushed to the disk\n"
          "\n"
          "Both:\n"
-         "  --scene NAME            the scene to start in (default: the scene the game starts in)\n"
+         "  --scene NAME            the scene to start in (default: TitleScene, where the game starts)\n"
          "  --save-dir DIR          folder of the save file (default: the player's data folder)\n"
-         "  --lang NAME             Japanese, English, ChineseTraditional, Chinese, Korean, Russian or Spanish\n"
-         "                          (default: the system language; English when headless)\n"
+         "  --lang NAME             play as if the system language were NAME: Japanese, English,\n"
+         "                          ChineseTraditional, Chinese, Korean, Russian or Spanish\n"
+         "                          (default: the system's; English when headless)\n"
+         "  --ads load|fail|none    how the desktop ads answer: they load, fail to load, or there are none\n"
+         "                          (default: the build's setting NR_ADS_BEHAVIOUR)\n"
          "  --assets DIR            the assets folder (default: the build's)\n"
          "  --font FILE             the font file (default: WenQuanYi Micro Hei)\n"
+         "  --tester-tools          show the tester's top-up button (coins, energy, souls)\n"
          "  --help                  this text\n";
 }
 
@@ -101,13 +106,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (flag.rfind("--", 0) != 0) return fail("unexpected argument " + flag);
     static const std::set<std::string> kKnown = {"--headless", "--fullscreen", "--script", "--save-dir",
-                                                 "--scene", "--lang", "--window", "--quit-after-frames",
+                                                 "--scene", "--lang", "--ads", "--window", "--quit-after-frames",
                                                  "--screenshot", "--at", "--assets", "--font",
-                                                 "--renderer", "--scratch-save"};
+                                                 "--tester-tools", "--renderer", "--scratch-save"};
     if (!kKnown.count(flag)) return fail("unknown option " + flag);
     if (!seen.insert(flag).second) return fail(flag + " is given twice");
 
-    const bool takesValue = flag != "--headless" && flag != "--fullscreen" && flag != "--scratch-save";
+    const bool takesValue = flag != "--headless" && flag != "--fullscreen" && flag != "--tester-tools" &&
+                            flag != "--scratch-save";
     if (!takesValue && inlineValue) return fail(flag + " takes no value");
     if (takesValue && !inlineValue) {
       if (i + 1 >= args.size()) return fail(flag + " needs a value");
@@ -125,6 +131,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       if (value != "auto" && value != "software" && value != "accelerated")
         return fail("--renderer " + value + ": expected auto, software or accelerated");
       o.renderer = value;
+    } else if (flag == "--tester-tools") {
+      o.testerTools = true;
     } else if (flag == "--script") {
       o.script = value;
     } else if (flag == "--save-dir") {
@@ -132,6 +140,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (flag == "--scene") {
       if (!IsValidSceneName(value)) return fail("--scene " + value + ": a scene name holds only letters, digits and _");
       o.scene = value;
+    } else if (flag == "--ads") {
+      if (!ParseAdsBehaviour(value)) return fail("--ads " + value + ": not one of load, fail, none");
+      o.ads = value;
     } else if (flag == "--lang") {
       if (!HasLanguage(kGameLanguages, value))
         return fail("--lang " + value + ": not one of " + LanguageList(kGameLanguages));

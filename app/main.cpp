@@ -10,6 +10,7 @@
 #include "platform/sdl/App.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/Services.h"
+#include "work/TesterTools.h"
 
 namespace {
 // The window gets the game's setup and the command line's choices.
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
   const nr::CommandLine cl = nr::ReadCommandLine(argc, argv, "ninerooms", &exitCode);
   if (exitCode >= 0) return exitCode;
   const nr::AppOptions& o = cl.options;
+  if (o.testerTools) nr::EnableTesterTools();
   if (o.headless) {
     nr::RunnerHooks hooks = nr::GameRunnerHooks(o);
     hooks.screenshot = [](const nr::Engine& engine, const std::string& path, std::string* error) {

@@ -7,13 +7,19 @@
 // Work ...), owned here; the steps forward to it. A subsystem's Members.inc
 // holds only the few GameManager methods of its own the others call.
 
+#include "collections/Collections.h"
 #include "core/GameHandles.h"
 #include "core/GameRecord.h"
 #include "core/GameSteps.h"
 #include "core/NotBuiltYet.h"
 #include "core/Stage.h"
+#include "events/ExitSequence.h"
+#include "events/Orvella.h"
 #include "inventory/Inventory.h"
+#include "inventory/Tickets.h"
 #include "puzzles/DialLocks.h"
+#include "puzzles/ItemUses.h"
+#include "puzzles/Panels.h"
 #include "rooms/Navigation.h"
 #include "work/Work.h"
 
@@ -81,8 +87,14 @@ class GameManager : public Controller, public GameRecord, public GameHandles {
   NotBuiltYet notBuiltYet_{stage_};
   Navigation navigation_{*this};
   DialLocks dialLocks_{*this};
+  Panels panels_{*this};
+  ItemUses itemUses_{*this};
   Inventory inventory_{*this};
+  Tickets tickets_{*this};
   Work work_{*this};
+  Orvella orvella_{*this};
+  ExitSequence exitSequence_{*this};
+  Collections collections_{*this};
 };
 
 }  // namespace nr

@@ -64,6 +64,21 @@ constexpr Rule kTakenAndUsed[] = {
     {{Is(&Record::flag_Use1_3)}, {Hide(&Handles::CI_Ans06, 1), Hide(&Handles::CI_Ans06, 2), Hide(&Handles::CI_Ans06, 7), Show(&Handles::CI_Ans06, 5)}},
     {{Is(&Record::flag_Use1_4)}, {Hide(&Handles::CI_Ans13, 1), Hide(&Handles::CI_Ans13, 2), Hide(&Handles::CI_Ans13, 7), Show(&Handles::CI_Ans13, 5)}},
     {{Is(&Record::flag_Use3_1)}, {Hide(&Handles::room01B, 2), Show(&Handles::room01B, 3)}},
+    // What a solve or a use has opened looks opened after a restart too: the
+    // desk's unlocked mark, the unlocked lockers on the locker bank, the
+    // powered doors open in their cut-ins, the cover of view 9B off.
+    {{Is(&Record::flag_Ans03)}, {Hide(&Handles::CI_Ans03, 6), Show(&Handles::CI_Ans03, 7)}},
+    {{Is(&Record::flag_Ans07)}, {Show(&Handles::room01A, 1)}},
+    {{Is(&Record::flag_Ans08)}, {Show(&Handles::room01A, 14)}},
+    {{Is(&Record::flag_Ans04)},
+     {Hide(&Handles::CI_Ans04, 3), Show(&Handles::CI_Ans04, 4), Hide(&Handles::CI_Ans04, 5), Show(&Handles::CI_Ans04, 6)}},
+    {{Is(&Record::flag_Ans05)},
+     {Hide(&Handles::CI_Ans05, 3), Show(&Handles::CI_Ans05, 4), Hide(&Handles::CI_Ans05, 5), Show(&Handles::CI_Ans05, 6)}},
+    {{Is(&Record::flag_Ans06)},
+     {Hide(&Handles::CI_Ans06, 3), Show(&Handles::CI_Ans06, 4), Hide(&Handles::CI_Ans06, 5), Show(&Handles::CI_Ans06, 6)}},
+    {{Is(&Record::flag_Ans13)},
+     {Hide(&Handles::CI_Ans13, 3), Show(&Handles::CI_Ans13, 4), Hide(&Handles::CI_Ans13, 5), Show(&Handles::CI_Ans13, 6)}},
+    {{Is(&Record::flag_Use2_2)}, {Hide(&Handles::room09B, 5)}},
 };
 
 // The room 6B apparition (elements of room06B).
@@ -84,15 +99,8 @@ constexpr Rule kApparition[] = {
       Show(&Handles::moveButtonRoom06, 14)}},
 };
 
-// Decorations already taken leave the rooms they lay in.
-constexpr Rule kDecorationsTaken[] = {
-    {{Is(&Record::ChairGet_inRoom1B)}, {Hide(&Handles::DecoObj, 1)}},
-    {{Is(&Record::PlantGet_inRoom1B)}, {Hide(&Handles::DecoObj, 2)}},
-    {{Is(&Record::BookGet_inRoom1B)}, {Hide(&Handles::DecoObj, 3), Hide(&Handles::DecoObj, 4)}},
-    {{Is(&Record::MapGet_inRoom1B)}, {Hide(&Handles::DecoObj, 5)}},
-    {{Is(&Record::BoxGet_inRoom1B)}, {Hide(&Handles::DecoObj, 6)}},
-    {{Is(&Record::MaskGet_inRoom1B)}, {Hide(&Handles::DecoObj, 7)}},
-    // Last: ticket piece 4 has left room 8B.
+// Ticket piece 4 has left room 8B.
+constexpr Rule kTicketFourTaken[] = {
     {{Is(&Record::ticket04)}, {Hide(&Handles::room08B, 12), Hide(&Handles::room08B, 11)}},
 };
 
@@ -104,7 +112,8 @@ void GameManager::RebuildFromFlags() {
   ApplyRules(*this, kPuzzlesSolved);
   ApplyRules(*this, kTakenAndUsed);
   ApplyRules(*this, kApparition);
-  ApplyRules(*this, kDecorationsTaken);
+  HideDecorationsTaken();  // collections/Decorations.cpp
+  ApplyRules(*this, kTicketFourTaken);
 }
 
 }  // namespace nr

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/AdSdk.h"
+
 namespace nr {
 
 // Handles are indices into the stage's own tables; -1 means "not bound".
@@ -99,6 +101,12 @@ class Stage {
     Log("SetMixerParameter " + std::string(name) + ": this stage has no mixer; " + std::to_string(decibels) +
         " dB ignored");
   }
+  // The device's system language as a locale tag ("ja-JP", "zh-Hant-TW", "fr").
+  virtual std::string SystemLocale() { return {}; }
+  // Whether the localisation data holds a language of that name ("Korean").
+  virtual bool HasLanguage(std::string_view) { return false; }
+  // Makes that language the current one of every localised text.
+  virtual void SetCurrentLanguage(std::string_view) {}
   // Finds a scene element by its name.
   virtual ElementRef FindElementByName(std::string_view name) = 0;
   // Keeps the element, its children and the controllers attached to them
@@ -116,6 +124,8 @@ class Stage {
   }
   // The platform's debug log.
   virtual void Log(std::string_view line) = 0;
+  // The advertising SDK (a stage without one serves no ads).
+  virtual MobileAds& Ads() { return NoAds(); }
 
   // --- Binding, once at start-up --------------------------------------------
   virtual ElementGroup FindGroup(std::string_view name) = 0;

@@ -51,6 +51,7 @@ void GameManager::Start() {
   else
     ResumeGame();
   RebuildFromFlags();
+  work_.ShowTesterTools();
   // The first refresh follows at once, so the stage is never seen (drawn, or
   // looked at right after a load) with the status bar and music of no record.
   Update();

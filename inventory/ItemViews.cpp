@@ -141,13 +141,16 @@ void GameManager::PushButton_UI_Item07() { inventory_.OpenItemView(7); }
 void GameManager::PushButton_UI_Item08() { inventory_.OpenItemView(8); }
 
 // Part buttons of item 1: OFF shows where to find part k (with the refusal
-// sound), ON shows its item page. Neither tests whether the part is held.
+// sound), ON shows its item page. The item page carries the part's clue on
+// its back, so ON for a part not found yet shows where to find it instead,
+// as OFF does: a page of something not found never gives its clue away.
 #define NR_PART_BUTTONS(K)                                \
   void GameManager::PushButton_CI_Item01_##K##_OFF() {    \
     Sound(SE_UI[5]);                                      \
     inventory_.ShowItem1Page(10 + K, kPartNotFound[K - 1]);          \
   }                                                       \
   void GameManager::PushButton_CI_Item01_##K##_ON() {     \
+    if (!(this->*kPartHeld[K - 1])) return PushButton_CI_Item01_##K##_OFF(); \
     Sound(SE_UI[0]);                                      \
     inventory_.ShowItem1Page(14 + K, kPartHeldHint[K - 1]);          \
   }                                                       \

@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -25,11 +26,28 @@ constexpr std::string_view kSecurePrefix = "https://";
 }  // namespace
 
 struct Engine::Impl {
-  explicit Impl(EngineConfig c) : config(std::move(c)) {}
+  explicit Impl(EngineConfig c) : config(std::move(c)), ads(MakeAdProvider(config.ads)) {}
 
   EngineConfig config;
+  std::unique_ptr<AdProvider> ads;  // outlives every scene and its components
   bool KnowsLanguage(std::string_view language) const {
-    return config.languages.empty() ? language == "English" : HasLanguage(config.languages, language);
+    return config.languages.empty() ? language == "English" : ::nr::HasLanguage(config.languages, language);
+  }
+  // The known languages with at least one text file, found once at start.
+  std::vector<std::string> languagesWithTexts;
+  void FindLanguagesWithTexts() {
+    std::vector<std::string_view> names;
+    for (const LanguageName& l : config.languages) names.push_back(l.name);
+    if (names.empty()) names.push_back("English");
+    for (std::string_view name : names) {
+      std::error_code ec;
+      std::filesystem::path dir = std::filesystem::path(config.assetDir) / "texts" / std::string(name);
+      for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".json") {
+          languagesWithTexts.emplace_back(name);
+          break;
+        }
+    }
   }
   std::unique_ptr<RunningScene> scene;
   RunningScene* registering = nullptr;  // the scene being loaded, during RegisterSteps
@@ -65,6 +83,7 @@ Engine::Engine(EngineConfig config) : impl_(std::make_unique<Impl>(std::move(con
     impl_->config.language = "English";
   }
   impl_->texts.Load(impl_->config.assetDir, impl_->config.language, [this](std::string_view l) { Log(l); });
+  impl_->FindLanguagesWithTexts();
   const EngineConfig& c = impl_->config;
   if (!c.saveDir.empty()) {
     impl_->storage = c.saveStorage ? c.saveStorage(c.saveDir) : std::make_unique<FileStorage>(c.saveDir, !c.saveIsScratch);
@@ -115,6 +134,7 @@ bool Engine::LoadScene(std::string_view name, std::string* error) {
     if (!WriteCachedScene(m.config.sceneCacheDir, name, m.readScenesStamp, fresh->data))
       m.readScenes.emplace(std::string(name), fresh->data);
   }
+  m.ads->AddLayer(fresh->data);
   CreateControllers(*fresh, problems);
   CheckScene(*fresh, problems);
   if (!problems.empty()) {
@@ -144,6 +164,10 @@ void Engine::CreateControllers(RunningScene& fresh, Problems& problems) {
   }
   for (auto& c : fresh.controllers)
     if (c) RegisterInto(fresh, *c);
+  // The ad provider's own buttons (the close of a full-screen ad).
+  m.registering = &fresh;
+  m.ads->RegisterSteps(*this);
+  m.registering = nullptr;
   for (const auto& dup : fresh.duplicateSteps)
     problems.AddPlain(fresh.data.name + ": step " + Quoted(dup) + " is registered twice");
   fresh.duplicateSteps.clear();
@@ -164,6 +188,13 @@ void Engine::CheckScene(RunningScene& fresh, Problems& problems) {
   for (auto& c : fresh.controllers)
     if (c) c->Require(needs);
   CheckRequirements(data, needs, problems);
+  // Every step a tap or an animation key calls must be a step of a controller.
+  auto resolve = [&](const std::string& step, const std::string& where) {
+    auto it = fresh.stepByName.find(step);
+    if (it != fresh.stepByName.end()) return it->second;
+    problems.AddPlain(where + Quoted(step) + " is not a step of any controller");
+    return -1;
+  };
   for (int32_t id = 1; id < data.tree.size(); ++id) {
     Element& e = data.tree.at(id);
     if (e.handler.empty()) continue;
@@ -171,7 +202,20 @@ void Engine::CheckScene(RunningScene& fresh, Problems& problems) {
     if (it == fresh.stepByName.end())
       problems.AddPlain(data.elementPlaces[id] + ": tap " + Quoted(e.handler) + " is not a step of any controller");
     else e.handlerStep = it->second;
+    e.alsoSteps.clear();
+    for (const auto& also : e.alsoHandlers) {
+      auto a = fresh.stepByName.find(also);
+      if (a == fresh.stepByName.end())
+        problems.AddPlain(data.elementPlaces[id] + ": alsoTap " + Quoted(also) + " is not a step of any controller");
+      else e.alsoSteps.push_back(a->second);
+    }
   }
+  for (const auto& handler : data.backKey) resolve(handler, data.backKeyPlace + ": ");
+  for (auto& player : data.animations)
+    for (auto& clip : player.clips)
+      for (auto& event : clip.events)
+        event.stepIndex =
+            resolve(event.step, data.elementPlaces[player.element] + ": animation: " + Quoted(clip.name) + ": event ");
   if (m.config.knowsField)
     for (const auto& [type, values] : data.initialValues)
       for (const auto& v : values)
@@ -185,6 +229,7 @@ void Engine::EndScene() {
     if (m.scene->musicPlaying[t] && m.config.audio) m.config.audio->SetMusicPlaying(static_cast<int32_t>(t), false);
   auto& old = m.scene->controllers;
   while (!old.empty()) old.pop_back();  // the carried ones have moved out already
+  m.ads->SceneEnding();
   m.scene.reset();
 }
 
@@ -205,6 +250,7 @@ void Engine::PlaceScene(std::unique_ptr<RunningScene> fresh) {
   if (m.config.audio) m.config.audio->Load(data.clips, data.music);
   m.scene = std::move(fresh);
   m.visibleChange = true;
+  m.ads->SceneStarted(m.scene->data);
 }
 
 // What frames and presses look up in a placed scene: the tweens and
@@ -218,14 +264,27 @@ void Engine::IndexScene(RunningScene& s) {
   for (size_t i = 0; i < s.data.animations.size(); ++i)
     if (s.data.animations[i].playing >= 0) s.activeAnimations.push_back(static_cast<int32_t>(i));
   s.elementsByHandler.clear();
-  for (int32_t id = 1; id < s.data.tree.size(); ++id)
-    if (const std::string& h = s.data.tree.at(id).handler; !h.empty()) s.elementsByHandler[h].push_back(id);
+  for (int32_t id = 1; id < s.data.tree.size(); ++id) {
+    const Element& e = s.data.tree.at(id);
+    if (!e.handler.empty()) s.elementsByHandler[e.handler].push_back(id);
+    for (const std::string& also : e.alsoHandlers) {
+      std::vector<int32_t>& ids = s.elementsByHandler[also];
+      if (ids.empty() || ids.back() != id) ids.push_back(id);
+    }
+  }
 }
 
 // The new scene's own controllers wake and start; the carried ones hear
 // that the scene changed.
 void Engine::StartScene() {
   RunningScene* s = impl_->scene.get();
+  // What plays when shown and is shown from the start plays from the start.
+  for (size_t i = 0; i < s->data.animations.size(); ++i) {
+    AnimationPlayer& a = s->data.animations[i];
+    if (!a.playOnShow || !s->data.tree.EffectivelyShown(a.element)) continue;
+    PlayClip(a, a.defaultClip, s->data.tree);
+    MarkActive(s->activeAnimations, static_cast<int32_t>(i));
+  }
   for (size_t i = 0; i < s->controllers.size(); ++i)
     if (!s->carried[i]) s->controllers[i]->Awake();
   for (size_t i = 0; i < s->controllers.size(); ++i)
@@ -275,8 +334,15 @@ int32_t Engine::TapNow(float x, float y) {
   if (hit < 0) return -1;
   int32_t step = m.scene->data.tree.at(hit).handlerStep;
   if (step >= 0) {
+    long gen = m.generation;
     m.scene->steps[step]();
-    AfterCall();
+    if (AfterCall() || m.generation != gen) return hit;
+    // The further handlers of the same tap, while the scene lasts.
+    std::vector<int32_t> also = m.scene->data.tree.at(hit).alsoSteps;
+    for (int32_t a : also) {
+      m.scene->steps[a]();
+      if (AfterCall()) break;
+    }
   }
   return hit;
 }
@@ -302,8 +368,17 @@ void Engine::Frame() {
     s->steps[step]();
     if (AfterCall()) return;
   }
-  // 3. Tweens, then animations (only those playing).
-  AdvanceMotion(*s);
+  // 2b. Advertising events, on the main loop and never inside a step.
+  m.ads->Frame();
+  if (m.ads->TakeVisibleChange()) m.visibleChange = true;
+  // 3. Tweens, then animations (only those playing), then the steps their keys reached.
+  std::vector<int32_t>& fired = s->firedSteps;
+  fired.clear();
+  AdvanceMotion(*s, fired);
+  for (size_t i = 0; i < fired.size(); ++i) {
+    s->steps[fired[i]]();
+    if (AfterCall()) return;
+  }
   // 4. Per-frame updates.
   for (auto& c : s->controllers) {
     c->Update();
@@ -322,11 +397,11 @@ void Engine::Frame() {
     }
 }
 
-void Engine::AdvanceMotion(RunningScene& s) {
+void Engine::AdvanceMotion(RunningScene& s, std::vector<int32_t>& fired) {
   if (!s.activeTweens.empty() || !s.activeAnimations.empty()) impl_->visibleChange = true;
   std::erase_if(s.activeTweens, [&s](int32_t t) { return !AdvanceTween(s.data.tweens[t], s.data.tree); });
   std::erase_if(s.activeAnimations,
-                [&s](int32_t a) { return !AdvanceAnimation(s.data.animations[a], s.data.tree); });
+                [&](int32_t a) { return !AdvanceAnimation(s.data.animations[a], s.data.tree, &fired); });
 }
 
 bool Engine::TakeVisibleChange() { return std::exchange(impl_->visibleChange, false); }
@@ -334,6 +409,22 @@ bool Engine::TakeVisibleChange() { return std::exchange(impl_->visibleChange, fa
 bool Engine::Animating() const {
   const RunningScene* s = impl_->scene.get();
   return s && (!s->activeTweens.empty() || !s->activeAnimations.empty());
+}
+
+bool Engine::PressBack() {
+  Impl& m = *impl_;
+  if (!m.scene || !m.scene->data.hasBackKey) return false;
+  for (const std::string& handler : m.scene->data.backKey)
+    for (int32_t id : ElementsWithHandler(handler)) {
+      const ElementTree& t = m.scene->data.tree;
+      if (!t.EffectivelyShown(id)) continue;
+      WorldRect r = t.WorldRectOf(id);
+      bool onCanvas = std::abs(r.cx) <= canvasW() / 2 && std::abs(r.cy) <= canvasH() / 2;
+      if (!onCanvas || HitTest(r.cx, r.cy) != id) continue;  // off the canvas, or covered
+      TapNow(r.cx, r.cy);
+      return true;
+    }
+  return true;
 }
 
 long Engine::FrameCount() const { return impl_->scene ? impl_->scene->frame : 0; }
@@ -421,6 +512,9 @@ bool Engine::IsMusicPlaying(std::string_view track) const {
   return it != byName.end() && impl_->scene->musicPlaying[it->second];
 }
 
+AdProvider& Engine::AdService() { return *impl_->ads; }
+MobileAds& Engine::Ads() { return *impl_->ads; }
+
 // ---------------------------------------------------------------------------
 // Languages
 
@@ -462,7 +556,16 @@ void Engine::SetElementShown(ElementRef element, bool shown) {
     return;
   }
   if (e->shown != shown) impl_->visibleChange = true;
+  const bool turnsOn = shown && !e->shown;
   e->shown = shown;
+  if (turnsOn && e->animation >= 0) {
+    RunningScene* s = impl_->scene.get();
+    AnimationPlayer& a = s->data.animations[e->animation];
+    if (a.playOnShow) {
+      PlayClip(a, a.defaultClip, s->data.tree);
+      MarkActive(s->activeAnimations, e->animation);
+    }
+  }
 }
 
 void Engine::RestartTween(TweenRef tween) {
@@ -606,6 +709,25 @@ std::optional<float> Engine::MixerParameter(std::string_view name) const {
   auto it = impl_->mixer.find(name);
   if (it == impl_->mixer.end()) return std::nullopt;
   return it->second;
+}
+
+std::string Engine::SystemLocale() {
+  if (!impl_->config.systemLocale.empty()) return impl_->config.systemLocale;
+  auto locales = impl_->config.services ? impl_->config.services->PreferredLocales() : std::vector<std::string>{};
+  if (!locales.empty()) return locales.front();
+  // Without a system to ask (the headless runner), the language the engine
+  // was started in stands for the system's.
+  std::string locale = LocaleOf(impl_->config.languages, impl_->config.language);
+  return locale.empty() ? "en" : locale;
+}
+
+bool Engine::HasLanguage(std::string_view name) {
+  const auto& have = impl_->languagesWithTexts;
+  return std::find(have.begin(), have.end(), name) != have.end();
+}
+
+void Engine::SetCurrentLanguage(std::string_view name) {
+  if (name != impl_->config.language) SetLanguage(name);
 }
 
 ElementRef Engine::FindElementByName(std::string_view name) {

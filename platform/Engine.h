@@ -6,11 +6,13 @@
 // and play its sounds, and the headless runner drives it with a virtual clock.
 //
 // One frame (Frame(), 1/60 s) does, in this order:
-//   1. the queued taps: hit-test, then the tapped element's handler;
+//   1. the queued taps: hit-test, then the tapped element's handlers;
 //   2. the clock advances one frame and every step now due runs (in due order,
 //      equal due times in scheduling order; a step scheduled meanwhile that is
 //      already due runs in this frame, after those already due);
-//   3. tweens, then animations, advance one frame (only those playing);
+//   2b. the ad provider counts down what it shows and delivers its due events;
+//   3. tweens, then animations, advance one frame (only those playing); then
+//      the steps the animations' event keys reached run, in order;
 //   4. every controller's Update(), in creation order;
 //   5. music: each track plays while one of its music elements is shown with
 //      all its ancestors; only changes reach AudioOut, so hiding and showing
@@ -28,6 +30,7 @@
 
 #include "core/Stage.h"
 #include "platform/Backends.h"
+#include "platform/DesktopAds.h"
 #include "platform/ElementTree.h"
 #include "platform/FrameRate.h"
 #include "platform/Languages.h"
@@ -61,6 +64,13 @@ struct EngineConfig {
   AudioOut* audio = nullptr;      // may be null (headless): plays are still recorded
   SystemServices* services = nullptr;  // may be null: log to stderr, pages refused
   std::vector<std::string> allowedPages;  // the only addresses OpenExternalPage opens
+  // The system language the game is told ("ja", "zh-Hant" ...); empty: the
+  // first of the services' preferred locales, or, when there are none, the
+  // locale of `language`.
+  std::string systemLocale;
+  // How the ad provider answers requests (the build's setting unless the
+  // command line says otherwise).
+  AdsBehaviour ads = ParseAdsBehaviour(NR_ADS_BEHAVIOUR).value_or(AdsBehaviour::Load);
   // Whether a controller type has a field of that name (checks the scene's
   // initialValues); null: names are not checked.
   std::function<bool(std::string_view type, std::string_view field)> knowsField;
@@ -112,6 +122,11 @@ class Engine final : public Stage, public StepRegistry {
   // takes or blocks taps), or -1.
   int32_t HitTest(float x, float y) const;
 
+  // The back key (Escape): taps the first of the scene's back-key handlers
+  // that could be tapped now, through the hit-test, as a finger would. False
+  // when the scene has no back-key list (the front-end then leaves the game).
+  bool PressBack();
+
   // Runs one frame of 1/60 s.
   void Frame();
   long FrameCount() const;
@@ -152,6 +167,8 @@ class Engine final : public Stage, public StepRegistry {
   bool TakeVisibleChange();
   // Whether a tween or an animation is playing.
   bool Animating() const;
+  // The advertising service (the runner switches its behaviour).
+  AdProvider& AdService();
 
   // Languages.
   void SetLanguage(std::string_view language);
@@ -172,9 +189,13 @@ class Engine final : public Stage, public StepRegistry {
   void SwitchScene(std::string_view sceneName) override;
   void OpenExternalPage(std::string_view address) override;
   void SetMixerParameter(std::string_view name, float decibels) override;
+  std::string SystemLocale() override;
+  bool HasLanguage(std::string_view name) override;
+  void SetCurrentLanguage(std::string_view name) override;
   void KeepAcrossScenes(ElementRef element) override;
   ElementRef FindElementByName(std::string_view name) override;
   void Log(std::string_view line) override;
+  MobileAds& Ads() override;
   ElementGroup FindGroup(std::string_view name) override;
   ClipTable FindSoundTable(std::string_view name) override;
   PictureTable FindPictureTable(std::string_view name) override;
@@ -197,7 +218,7 @@ class Engine final : public Stage, public StepRegistry {
   void PlaceScene(std::unique_ptr<RunningScene> fresh);
   void StartScene();
   static void IndexScene(RunningScene& scene);
-  void AdvanceMotion(RunningScene& scene);
+  void AdvanceMotion(RunningScene& scene, std::vector<int32_t>& fired);
   // Carries out a SwitchScene asked for by the call that just returned; true
   // when a scene load happened (the caller must not go on with the old scene).
   bool AfterCall();

@@ -13,8 +13,23 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kMagic[8] = {'N', 'R', 'S', 'C', 'E', 'N', 'E', '1'};
-constexpr uint32_t kVersion = 1;  // raise with every change to what is written
+constexpr uint32_t kVersion = 2;  // raise with every change to what is written
 constexpr uint64_t kMaxFile = 64u << 20;
+
+// A field added to what a scene holds must be written and read here too
+// (and kVersion raised); these sizes fail the build until it is.
+#if defined(__x86_64__) && defined(__GLIBCXX__)
+static_assert(sizeof(Element) == 312, "Element changed: cache its new fields");
+static_assert(sizeof(SceneData) == 776, "SceneData changed: cache its new fields");
+static_assert(sizeof(AnimClip) == 88, "AnimClip changed: cache its new fields");
+static_assert(sizeof(AnimationPlayer) == 56, "AnimationPlayer changed: cache its new fields");
+static_assert(sizeof(AnimEvent) == 48, "AnimEvent changed: cache its new fields");
+static_assert(sizeof(Tween) == 176, "Tween changed: cache its new fields");
+static_assert(sizeof(Picture) == 112, "Picture changed: cache its new fields");
+static_assert(sizeof(SynthSound) == 88, "SynthSound changed: cache its new fields");
+static_assert(sizeof(MusicTrack) == 72, "MusicTrack changed: cache its new fields");
+static_assert(sizeof(ControllerEntry) == 104, "ControllerEntry changed: cache its new fields");
+#endif
 
 // FNV-1a over 8-byte words (then the tail bytes): catches a damaged file
 // at a fraction of the cost of a byte at a time.
@@ -68,7 +83,7 @@ class Out {
     Put(e.shape), Put(e.cornerRadius), Put(e.arrow), Put(e.outlineColor), Put(e.outlineWidth);
     Put(e.picture), Put(e.clipChildren);
     Put(e.textKey), Put(e.text), Put(e.fontSize), Put(e.textColor), Put(e.align);
-    Put(e.handler), Put(e.handlerStep), Put(e.blocksTaps), Put(e.animation), Put(e.music);
+    Put(e.handler), Put(e.handlerStep), Put(e.alsoHandlers), Put(e.blocksTaps), Put(e.animation), Put(e.music);
   }
   void Put(const Picture& p) {
     Put(p.name), Put(p.file), Put(p.shape), Put(p.color), Put(p.label), Put(p.labelColor), Put(p.labelSize);
@@ -83,8 +98,9 @@ class Out {
     Put(t.durationFrames), Put(t.delayFrames), Put(t.ease);
   }
   void Put(const AnimTrack& t) { Put(t.target), Put(t.prop), Put(t.keys); }
-  void Put(const AnimClip& c) { Put(c.name), Put(c.length), Put(c.tracks); }
-  void Put(const AnimationPlayer& a) { Put(a.element), Put(a.defaultClip), Put(a.clips); }
+  void Put(const AnimEvent& e) { Put(e.time), Put(e.step); }
+  void Put(const AnimClip& c) { Put(c.name), Put(c.length), Put(c.tracks), Put(c.events); }
+  void Put(const AnimationPlayer& a) { Put(a.element), Put(a.defaultClip), Put(a.playOnShow), Put(a.clips); }
   void Put(const ControllerEntry& c) { Put(c.type), Put(c.elementName), Put(c.element), Put(c.place); }
   void Put(const Property& p) { Put(p.name), Put(p.kind), Put(p.value); }
 
@@ -102,7 +118,8 @@ void PutScene(Out& o, const SceneData& d) {
   o.Put(d.pictures), o.Put(d.pictureLabelKeys), o.Put(d.pictureByName), o.Put(d.pictureTables);
   o.Put(d.clips), o.Put(d.clipNames), o.Put(d.soundTables), o.Put(d.music), o.Put(d.musicByName);
   o.Put(d.musicElements), o.Put(d.tweens), o.Put(d.animations), o.Put(d.soundSource);
-  o.Put(d.controllers), o.Put(d.initialValues), o.Put(d.initialValuesPlace);
+  o.Put(d.controllers), o.Put(d.initialValues), o.Put(d.hasBackKey), o.Put(d.backKey), o.Put(d.backKeyPlace);
+  o.Put(d.initialValuesPlace);
 }
 
 // --- Reading -----------------------------------------------------------------
@@ -161,7 +178,7 @@ class In {
     Get(e.shape), Get(e.cornerRadius), Get(e.arrow), Get(e.outlineColor), Get(e.outlineWidth);
     Get(e.picture), Get(e.clipChildren);
     Get(e.textKey), Get(e.text), Get(e.fontSize), Get(e.textColor), Get(e.align);
-    Get(e.handler), Get(e.handlerStep), Get(e.blocksTaps), Get(e.animation), Get(e.music);
+    Get(e.handler), Get(e.handlerStep), Get(e.alsoHandlers), Get(e.blocksTaps), Get(e.animation), Get(e.music);
   }
   void Get(Picture& p) {
     Get(p.name), Get(p.file), Get(p.shape), Get(p.color), Get(p.label), Get(p.labelColor), Get(p.labelSize);
@@ -176,8 +193,9 @@ class In {
     Get(t.durationFrames), Get(t.delayFrames), Get(t.ease);
   }
   void Get(AnimTrack& t) { Get(t.target), Get(t.prop), Get(t.keys); }
-  void Get(AnimClip& c) { Get(c.name), Get(c.length), Get(c.tracks); }
-  void Get(AnimationPlayer& a) { Get(a.element), Get(a.defaultClip), Get(a.clips); }
+  void Get(AnimEvent& e) { Get(e.time), Get(e.step); }
+  void Get(AnimClip& c) { Get(c.name), Get(c.length), Get(c.tracks), Get(c.events); }
+  void Get(AnimationPlayer& a) { Get(a.element), Get(a.defaultClip), Get(a.playOnShow), Get(a.clips); }
   void Get(ControllerEntry& c) { Get(c.type), Get(c.elementName), Get(c.element), Get(c.place); }
   void Get(Property& p) { Get(p.name), Get(p.kind), Get(p.value); }
 
@@ -214,7 +232,8 @@ bool GetScene(In& in, SceneData& d) {
   in.Get(d.pictures), in.Get(d.pictureLabelKeys), in.Get(d.pictureByName), in.Get(d.pictureTables);
   in.Get(d.clips), in.Get(d.clipNames), in.Get(d.soundTables), in.Get(d.music), in.Get(d.musicByName);
   in.Get(d.musicElements), in.Get(d.tweens), in.Get(d.animations), in.Get(d.soundSource);
-  in.Get(d.controllers), in.Get(d.initialValues), in.Get(d.initialValuesPlace);
+  in.Get(d.controllers), in.Get(d.initialValues), in.Get(d.hasBackKey), in.Get(d.backKey), in.Get(d.backKeyPlace);
+  in.Get(d.initialValuesPlace);
   return in.ok() && in.atEnd();
 }
 
@@ -229,7 +248,8 @@ bool Sound(const SceneData& d) {
   for (int32_t id = 1; id < n; ++id) {
     const Element& e = d.tree.at(id);
     if (!element(e.parent) || e.parent == id || !below(e.picture, d.pictures.size()) ||
-        !below(e.animation, d.animations.size()) || !below(e.music, d.music.size()) || e.handlerStep != -1)
+        !below(e.animation, d.animations.size()) || !below(e.music, d.music.size()) || e.handlerStep != -1 ||
+        !e.alsoSteps.empty())
       return false;
   }
   for (int32_t id = 0; id < n; ++id)

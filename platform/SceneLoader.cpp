@@ -81,8 +81,8 @@ void SceneBuilder::ReadFile(const fs::path& file, bool root, const Where& from) 
     return;
   }
   if (root) {
-    CheckKeys(*doc, {"format", "name", "canvas", "include", "controllers", "initialValues", "elements", "tweens",
-                     "pictures", "pictureTables", "sounds", "music"},
+    CheckKeys(*doc, {"format", "name", "canvas", "include", "controllers", "initialValues", "backKey", "elements",
+                     "tweens", "pictures", "pictureTables", "sounds", "music"},
               w, p);
     auto format = doc->find("format");
     if (format == doc->end() || !format->is_number_integer() || format->get<int64_t>() != 1)
@@ -97,6 +97,11 @@ void SceneBuilder::ReadFile(const fs::path& file, bool root, const Where& from) 
     }
     if (doc->contains("controllers")) ReadControllers((*doc)["controllers"], w.At("controllers"));
     if (doc->contains("initialValues")) ReadInitialValues((*doc)["initialValues"], w.At("initialValues"));
+    if (doc->contains("backKey")) {
+      scene.hasBackKey = true;
+      scene.backKeyPlace = w.file + ": backKey";
+      if (auto v = GetStrings(*doc, "backKey", w, p)) scene.backKey = *v;
+    }
   } else {
     CheckKeys(*doc, {"include", "elements", "tweens", "pictures", "pictureTables", "sounds", "music"}, w, p);
   }
@@ -198,7 +203,7 @@ void SceneBuilder::ReadElements(const Json& list, const Where& fileWhere) {
     e.name = *name;
     CheckKeys(j, {"name", "parent", "in", "rect", "shown", "order", "shape", "color", "radius", "arrow", "outline",
                   "outlineWidth", "scale", "alpha", "picture", "text", "literal", "fontSize", "textColor", "align",
-                  "tap", "blocksTaps", "clip", "animation", "music", "soundSource"},
+                  "tap", "alsoTap", "blocksTaps", "clip", "animation", "music", "soundSource"},
               w, p);
     if (auto v = GetString(j, "parent", w, p)) r.parentName = *v;
     if (auto v = GetStrings(j, "in", w, p)) r.inEntries = *v;
@@ -240,6 +245,10 @@ void SceneBuilder::ReadElements(const Json& list, const Where& fileWhere) {
     if (auto v = GetString(j, "tap", w, p)) {
       if (v->empty()) p.Add(w, "tap is empty");
       e.handler = *v;
+    }
+    if (auto v = GetStrings(j, "alsoTap", w, p)) {
+      if (e.handler.empty()) p.Add(w, "alsoTap needs a tap");
+      e.alsoHandlers = *v;
     }
     if (auto v = GetBool(j, "blocksTaps", w, p)) e.blocksTaps = *v;
     if (auto v = GetBool(j, "clip", w, p)) e.clipChildren = *v;

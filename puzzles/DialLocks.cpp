@@ -38,6 +38,11 @@ void DialLocks::Recheck(DialLockId lock) {
   if (AtCombination(row)) Solve(row, true);
 }
 
+void DialLocks::CheckAfterSelector(DialLockId lock) {
+  const DialLock& row = DialLockRow(lock);
+  if (AtCombination(row)) game_.Schedule(row.recheck, 0.5);
+}
+
 // The direct solve: the re-check's solve, but without the move buttons.
 void DialLocks::SolveDirect(DialLockId lock) { Solve(DialLockRow(lock), false); }
 

@@ -34,6 +34,9 @@ class DialLocks {
   void Recheck(DialLockId lock);
   // Solves the lock whatever the dials show.
   void SolveDirect(DialLockId lock);
+  // The lock's selector has just reached its position: with the dials at the
+  // combination too, the re-check follows half a second later.
+  void CheckAfterSelector(DialLockId lock);
 
  private:
   bool AtCombination(const DialLock& row) const;

@@ -68,12 +68,13 @@ constexpr auto kOpeningSteps = Join(
                  Step::DelayRoom1DoorROpen02, 1),
     DoorOfRoom1A(&Handles::CI_Ans02, &Handles::Room01DoorL_Open01, Step::DelayRoom1DoorLOpen01,
                  Step::DelayRoom1DoorLOpen02, 2),
-    // B: Ans07, Ans08 (lockers of room 1A, one open view at a time),
+    // B: Ans07, Ans08 (lockers of room 1A, one open view at a time; the
+    // locker bank shows the unlocked one open from then on),
     // Ans09 (room 5B), Ans11, Ans12 (room 6B).
     LockerOrShelf(&Handles::CI_Ans07, Step::R1ALockerAns07Open01, Step::R1ALockerAns07Open02,
-                  {BGSound(11), OnlyLockerView(kLockerViewAns07)}),
+                  {BGSound(11), OnlyLockerView(kLockerViewAns07), Show(&Handles::room01A, 1)}),
     LockerOrShelf(&Handles::CI_Ans08, Step::R1ALockerAns08Open01, Step::R1ALockerAns08Open02,
-                  {BGSound(11), OnlyLockerView(kLockerViewAns08)}),
+                  {BGSound(11), OnlyLockerView(kLockerViewAns08), Show(&Handles::room01A, 14)}),
     LockerOrShelf(&Handles::CI_Ans09, Step::R1ALockerAns09Open01, Step::R1ALockerAns09Open02,
                   {Hide(&Handles::room05B, 5), Show(&Handles::room05B, 6), BGSound(52)}),
     LockerOrShelf(&Handles::CI_Ans11, Step::R1ALockerAns11Open01, Step::R1ALockerAns11Open02,

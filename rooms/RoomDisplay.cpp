@@ -84,6 +84,7 @@ void GameManager::DisplayRoom() {
   for (int cover : v->coversShown)
     if (cover) Show(RoomCover[cover]);
   v->rules(*this);
+  ShowDecorationPickups();  // the antiques lying in this view, by their chain
 }
 
 }  // namespace nr

@@ -23,7 +23,6 @@ void View1A(GameManager& g) {
 
 void View2A(GameManager& g) {
   g.Show(g.room02C[0]);
-  g.SetShown(g.DecoObj[2], !g.PlantGet_inRoom1B);  // the plant lies here until taken
 }
 
 void View3A(GameManager& g) {
@@ -50,10 +49,6 @@ void View5A(GameManager& g) {
 
 void View6A(GameManager& g) {
   g.Show(g.room06C[1]);
-  // the book lies here once the plant stands in room 1B, until taken
-  const bool book = g.Plant_inRoom1B_ON && !g.BookGet_inRoom1B;
-  g.SetShown(g.DecoObj[3], book);
-  g.SetShown(g.DecoObj[4], book);
   g.Schedule(Step::R6A_RoomDarkLevel, 0.1);
   if (g.flag_Item6) g.Hide(g.room06A[9]);
 }
@@ -62,7 +57,6 @@ void View7A(GameManager& g) {
   g.Show(g.room07C[1]);
   g.Hide(g.room06A[11]);
   g.Hide(g.room06A[12]);
-  g.SetShown(g.DecoObj[5], g.Book_inRoom1B_ON && !g.MapGet_inRoom1B);  // the map, after the book
 }
 
 void View8A(GameManager& g) {

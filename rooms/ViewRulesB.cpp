@@ -18,7 +18,6 @@ void View2B(GameManager& g) {
     g.Schedule(Step::R2B_SoulGhostR1ON_1, 3);
     g.Schedule(Step::R2B_SoulGhostR2ON_1, 5);
   }
-  g.SetShown(g.DecoObj[7], g.Box_inRoom1B_ON && !g.MaskGet_inRoom1B);  // the mask, after the box
   // Ticket piece 3 lies in room 6A but comes with event 2 on this view.
   if (!g.ticket03) g.SetShown(g.room06A[4], g.flag_Eve02);
   g.Hide(g.room02A[0]);
@@ -138,7 +137,6 @@ void View8B(GameManager& g) {
 
 void View9B(GameManager& g) {
   if (g.flag_Eve02) g.Show(g.room09B[4]);
-  g.SetShown(g.DecoObj[6], g.Map_inRoom1B_ON && !g.BoxGet_inRoom1B);  // the box, after the map
   g.Hide(g.room09B[3]);
   g.Schedule(Step::R9B_Que10_OFF, 0.1);
 }

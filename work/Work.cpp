@@ -1,6 +1,7 @@
 #include "work/Work.h"
 
 #include "core/Effects.h"
+#include "work/TesterTools.h"
 
 namespace nr {
 
@@ -10,10 +11,7 @@ void Work::ShowStatusIcon(int job) {
   g.Show(g.upperUI[17]);
   g.UI_WorkStatusON = true;
   for (int k = 1; k <= 3; ++k) g.SetShown(g.upperUI[17 + k], k == job);
-  if (g.EnergyScore <= 9 && !g.RecoveryON) {
-    g.Schedule(Step::EnergyRecovery01, 60);
-    g.RecoveryON = true;
-  }
+  StartRecovery();
 }
 
 void Work::EnterJobView(int job) {
@@ -28,6 +26,10 @@ void Work::EnterJobView(int job) {
     g.EnergyScore = 10;
   }
   for (int k = 1; k <= 3; ++k) g.SetShown(g.upperUI[17 + k], k == job);
+}
+
+void Work::ShowTesterTools() {
+  if (TesterToolsEnabled()) game_.Show(game_.stage().FindElementByName(kTesterTopUpElement));
 }
 
 }  // namespace nr

@@ -2,6 +2,7 @@
 // glance (values that name no view, one-time placements, the music order).
 #include <gtest/gtest.h>
 
+#include "core/NotBuiltYet.h"
 #include "core/SaveStore.h"
 #include "game_fake_stage.h"
 
@@ -209,15 +210,14 @@ TEST(FrameRefresh, TwoRewardsBeforeAFrameOpenTheHintPanelOnce) {
 }
 
 TEST(NotBuiltYet, AStepStillToBuildSaysSoOnceAndChangesNothing) {
-  FakeScene scene;
-  GameManager& gm = LoadPastDemo(scene);
-  scene.stage.ClearRecords();
-  scene.stage.logs.clear();
-  gm.EnergyRecovery01();
-  gm.EnergyRecovery01();
-  gm.CI_HintOpen01();
-  EXPECT_EQ(scene.stage.logs, (std::vector<std::string>{"not built yet: EnergyRecovery01", "not built yet: CI_HintOpen01"}));
-  EXPECT_TRUE(scene.stage.sounds.empty());
+  // The mechanism, not today's list: features empty the lists as they land.
+  testing::FakeStage stage;
+  NotBuiltYet notBuilt(stage);
+  notBuilt.Run(Step::ExitSave01);
+  notBuilt.Run(Step::ExitSave01);
+  notBuilt.Run(Step::Demo01_ON01);
+  EXPECT_EQ(stage.logs, (std::vector<std::string>{"not built yet: ExitSave01", "not built yet: Demo01_ON01"}));
+  EXPECT_TRUE(stage.sounds.empty());
 }
 
 }  // namespace
