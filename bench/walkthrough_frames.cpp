@@ -7,7 +7,7 @@
 //   walkthrough_frames [--whole] [SCRIPT]
 //
 // --whole draws every changed frame whole, with every element, for
-// comparison. SCRIPT defaults to the longest of tests/walkthroughs.
+// comparison. SCRIPT defaults to the longest of tests/walkthroughs (job 3).
 #include <SDL.h>
 
 #include <algorithm>
@@ -38,7 +38,7 @@ double Percentile(std::vector<double> v, double p) {
 
 int main(int argc, char** argv) {
   bool whole = false;
-  std::string script = std::string(NR_SOURCE_DIR) + "/tests/walkthroughs/content_tour.nrs";
+  std::string script = std::string(NR_SOURCE_DIR) + "/tests/walkthroughs/work_job3.nrs";
   for (int i = 1; i < argc; ++i) {
     if (std::string(argv[i]) == "--whole") whole = true;
     else script = argv[i];

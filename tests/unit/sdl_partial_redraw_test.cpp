@@ -1,6 +1,6 @@
 // Drawing only what changed, and skipping what lies under opaque elements,
 // gives the same pixels as drawing every element of every frame: both are
-// drawn side by side over the longest walkthrough.
+// drawn side by side over the tour of all rooms and over the longest walkthrough.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -57,14 +57,16 @@ long FirstDifference(SDL_Surface* a, SDL_Surface* b) {
   return -1;
 }
 
-TEST(SdlPartialRedraw, DrawsTheSamePixelsAsWholeFramesOverTheLongestWalkthrough) {
+class SdlPartialRedraw : public testing::TestWithParam<const char*> {};
+
+TEST_P(SdlPartialRedraw, DrawsTheSamePixelsAsWholeFrames) {
   ASSERT_EQ(SDL_Init(0), 0);
   const fs::path dir = fs::temp_directory_path() / ("nr_partial_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   AppOptions o;
   o.headless = true;
-  o.script = std::string(NR_TEST_DIR) + "/walkthroughs/content_tour.nrs";
+  o.script = std::string(NR_TEST_DIR) + "/walkthroughs/" + GetParam();
   o.saveDir = dir.string();
   o.scene = "GameScene";
   o.scratchSave = true;
@@ -107,6 +109,9 @@ TEST(SdlPartialRedraw, DrawsTheSamePixelsAsWholeFramesOverTheLongestWalkthrough)
   EXPECT_GT(hiddenSkipped, 0);
   SDL_Quit();
 }
+
+// The tour of every room and lock, and the longest play (job 3 to its end).
+INSTANTIATE_TEST_SUITE_P(Walkthroughs, SdlPartialRedraw, testing::Values("content_tour.nrs", "work_job3.nrs"));
 
 }  // namespace
 }  // namespace nr::sdl
