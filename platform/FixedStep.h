@@ -1,0 +1,34 @@
+#pragma once
+// The fixed logic step for a front-end with a real clock: the time that has
+// passed becomes whole 1/60 s frames, and after a stall (a hidden page, a
+// slow machine) at most kMaxCatchUpFrames are run at once, so the game
+// slows down instead of racing through a backlog.
+
+#include <algorithm>
+
+#include "platform/FrameRate.h"
+
+namespace nr {
+
+inline constexpr int kMaxCatchUpFrames = 4;
+
+class FixedStep {
+ public:
+  // Adds the seconds since the last call; returns how many frames to run now.
+  int DueFrames(double elapsedSeconds) {
+    pending_ += std::max(0.0, elapsedSeconds);
+    int frames = 0;
+    while (pending_ >= kStep && frames < kMaxCatchUpFrames) {
+      pending_ -= kStep;
+      ++frames;
+    }
+    if (frames == kMaxCatchUpFrames) pending_ = std::min(pending_, kStep);
+    return frames;
+  }
+
+ private:
+  static constexpr double kStep = 1.0 / kFramesPerSecond;
+  double pending_ = 0;
+};
+
+}  // namespace nr
