@@ -59,4 +59,12 @@ if(NR_BUILD_TESTS)
     set_property(TEST wasm.walkthrough.${name} PROPERTY ENVIRONMENT
       "NR_NODE=${NR_NODE};NR_WASM_PROGRAM=$<TARGET_FILE:ninerooms-headless>")
   endforeach()
+
+  # The page in Debian's Chromium on a phone's screen, against the desktop
+  # program's screenshot (./scripts/test gives its path; without one the test fails).
+  set(NR_DESKTOP_PROGRAM "" CACHE FILEPATH "The desktop ninerooms whose screenshot the browser's frame is compared with")
+  add_test(NAME wasm.browser
+    COMMAND ${NR_NODE} ${CMAKE_SOURCE_DIR}/tests/web/browser_test.mjs ${CMAKE_BINARY_DIR}/site "${NR_DESKTOP_PROGRAM}")
+  set_property(TEST wasm.browser PROPERTY ENVIRONMENT "NR_NODE_MODULES=${CMAKE_BINARY_DIR}/node/node_modules")
+  set_property(TEST wasm.browser PROPERTY TIMEOUT 300)
 endif()

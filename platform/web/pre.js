@@ -13,24 +13,35 @@ Module.preRun.push(function () {
 });
 
 (function () {
-  // One write at a time; a request meanwhile makes one more afterwards.
+  // The changes of one save point (a file written, then renamed over the
+  // save) are written together, after the program's call returns; one
+  // write at a time, and a request meanwhile makes one more afterwards. A
+  // write that meets a file renamed under it is tried once more before it
+  // counts as a failure.
+  let scheduled = false;
   let busy = false;
   let again = false;
-  function write() {
+  function write(retry) {
     busy = true;
     FS.syncfs(false, function (err) {
-      if (err) console.error('the game could not be saved to IndexedDB:', err);
       busy = false;
+      if (err && !retry) again = true;
+      else if (err) console.error('the game could not be saved to IndexedDB:', err);
       if (again) {
         again = false;
-        write();
+        write(!!err);
       }
     });
   }
   Module.page.persist = function () {
-    if (busy) again = true;
-    else write();
+    if (scheduled) return;
+    scheduled = true;
+    setTimeout(function () {
+      scheduled = false;
+      if (busy) again = true;
+      else write(false);
+    }, 0);
   };
   // Whether every save asked for has reached IndexedDB.
-  Module.page.persisted = function () { return !busy && !again; };
+  Module.page.persisted = function () { return !scheduled && !busy && !again; };
 })();
