@@ -21,6 +21,7 @@ EngineConfig GameEngineConfig(const AppOptions& o, const FrontEndParts& parts) {
   c.assetDir = o.assetDir.empty() ? std::string(NR_ASSET_DIR) : o.assetDir;
   c.saveDir = parts.saveDir;
   c.saveFileName = NR_SAVE_FILE_NAME;
+  c.sceneCacheDir = PosixCacheFolder();
   c.language = parts.language.empty() ? std::string("English") : parts.language;
   c.languages = kGameLanguages;
   c.controllers = [](std::string_view type, Stage& stage) { return CreateController(type, stage); };

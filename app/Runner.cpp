@@ -268,6 +268,7 @@ int Runner::Wait(const ScriptLine& l) {
   const long frames = std::lround(seconds * Engine::kFramesPerSecond);
   for (long f = 0; f < frames; ++f) {
     engine_->Frame();
+    if (hooks_.afterFrame) hooks_.afterFrame(*engine_);
     std::string error = engine_->TakeSwitchError();
     if (!error.empty()) return Fail("the scene switch to succeed", error);
     if (!engine_->HasScene()) return Fail("a running scene", "none");

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <map>
 
 #include "platform/HitTest.h"
@@ -13,6 +12,7 @@
 #include "platform/RunningScene.h"
 #include "platform/posix/FileStorage.h"
 #include "platform/SaveFile.h"
+#include "platform/SceneCache.h"
 #include "platform/SceneData.h"
 #include "platform/SceneLoader.h"
 #include "platform/SceneValidation.h"
@@ -49,10 +49,11 @@ struct Engine::Impl {
   std::vector<Picture> noPictures;
   // Whether anything a back-end draws may have changed since it last asked.
   bool visibleChange = true;
-  // Scenes as read from their files, before anything ran: loading a scene
-  // again (a reload, a return to the title) copies instead of parsing, as
-  // long as no scene file has changed since (a designer may edit them while
-  // the game runs).
+  // Scenes as read from their files, before anything ran, for a scene that
+  // has no binary cache: loading it again (a reload, a return to the title)
+  // copies instead of parsing, as long as no scene file has changed since (a
+  // designer may edit them while the game runs). A cached scene is read
+  // from its cache again, which costs less than keeping a copy.
   std::map<std::string, SceneData, std::less<>> readScenes;
   std::string readScenesStamp;
 };
@@ -93,25 +94,6 @@ void ResolveTexts(SceneData& s, Localisation& texts, const Localisation::LogFn& 
 }
 }  // namespace
 
-namespace {
-// Names, sizes and modification times of every scene file: equal stamps,
-// unchanged files.
-std::string SceneFilesStamp(const std::string& assetDir) {
-  namespace fs = std::filesystem;
-  std::string stamp;
-  std::error_code ec;
-  for (fs::recursive_directory_iterator it(fs::path(assetDir) / "scenes", ec), end; !ec && it != end;
-       it.increment(ec)) {
-    if (!it->is_regular_file(ec)) continue;
-    const auto size = it->file_size(ec);
-    const auto time = it->last_write_time(ec).time_since_epoch().count();
-    // Widened: the clock's count is a 128-bit number on some C++ libraries (emcc's).
-    stamp += it->path().string() + ' ' + std::to_string(static_cast<unsigned long long>(size)) + ' ' +
-             std::to_string(static_cast<long long>(time)) + '\n';
-  }
-  return stamp;
-}
-}  // namespace
 
 // A scene load, in the order it happens: read the files, create the
 // controllers and their steps, check everything the scene and its
@@ -127,8 +109,11 @@ bool Engine::LoadScene(std::string_view name, std::string* error) {
   }
   if (auto read = m.readScenes.find(name); read != m.readScenes.end()) {
     fresh->data = read->second;
+  } else if (ReadCachedScene(m.config.sceneCacheDir, name, m.readScenesStamp, fresh->data)) {
+    // read from the binary cache
   } else if (ReadScene(m.config.assetDir, name, fresh->data, problems)) {
-    m.readScenes.emplace(std::string(name), fresh->data);
+    if (!WriteCachedScene(m.config.sceneCacheDir, name, m.readScenesStamp, fresh->data))
+      m.readScenes.emplace(std::string(name), fresh->data);
   }
   CreateControllers(*fresh, problems);
   CheckScene(*fresh, problems);

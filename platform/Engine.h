@@ -44,6 +44,9 @@ struct EngineConfig {
   std::string assetDir;           // holds scenes/, texts/, pictures/
   std::string saveDir;            // where the save file lives
   std::string saveFileName;       // the build setting
+  // Where scenes read from their files are kept in binary between runs
+  // (platform/SceneCache.h); empty: every run reads the files.
+  std::string sceneCacheDir;
   // The storage the save file lives in, for the save folder; null: files in
   // that folder (platform/posix/FileStorage.h). A browser build sets its own.
   std::function<std::unique_ptr<SaveStorage>(const std::string& saveDir)> saveStorage;

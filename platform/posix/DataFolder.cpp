@@ -11,4 +11,11 @@ std::string PosixDataFolder() {
   return {};
 }
 
+std::string PosixCacheFolder() {
+  constexpr const char* kFolder = "/NineRooms/";
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && xdg[0] == '/') return std::string(xdg) + kFolder;
+  if (const char* home = std::getenv("HOME"); home && home[0] == '/') return std::string(home) + "/.cache" + kFolder;
+  return {};
+}
+
 }  // namespace nr

@@ -9,4 +9,8 @@ namespace nr {
 
 std::string PosixDataFolder();
 
+// The folder for files the game can always make again (its scene cache):
+// $XDG_CACHE_HOME/NineRooms/, else ~/.cache/NineRooms/ ("" when neither).
+std::string PosixCacheFolder();
+
 }  // namespace nr

@@ -1,7 +1,6 @@
 #include "platform/sdl/App.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cmath>
 #include <cstdio>
@@ -83,13 +82,11 @@ struct SdlSession {
     // Mouse and touch are told apart here, so neither is synthesized from the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // SDL_image starts the PNG codec itself when a picture first loads.
     ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
-    if (ok) IMG_Init(IMG_INIT_PNG);
   }
   ~SdlSession() {
-    if (!ok) return;
-    IMG_Quit();
-    SDL_Quit();
+    if (ok) SDL_Quit();
   }
 };
 
@@ -292,9 +289,14 @@ class SceneLoad {
   std::thread thread_;
 };
 
-// Whether a window event means the window's pixels must be drawn again.
-bool NeedsRedraw(const SDL_Event& ev) {
-  if (ev.type == SDL_RENDER_TARGETS_RESET || ev.type == SDL_RENDER_DEVICE_RESET) return true;
+// Whether the renderer lost what it drew.
+bool LostPixels(const SDL_Event& ev) {
+  return ev.type == SDL_RENDER_TARGETS_RESET || ev.type == SDL_RENDER_DEVICE_RESET;
+}
+
+// Whether a window event means the window must be presented again.
+bool NeedsPresent(const SDL_Event& ev) {
+  if (LostPixels(ev)) return true;
   if (ev.type != SDL_WINDOWEVENT) return false;
   switch (ev.window.event) {
     case SDL_WINDOWEVENT_EXPOSED:
@@ -350,23 +352,27 @@ int RunWindowed(const WindowOptions& o) {
   Pointers pointers(engine, w);
   FrameClock clock;
   long frames = 0, presented = 0;
-  bool redraw = true;
+  bool changed = true, present = true;
   for (bool running = true; running;) {
     const Uint64 frameStart = SDL_GetPerformanceCounter();
     for (SDL_Event ev; running && SDL_PollEvent(&ev);) {
       running = pointers.Handle(ev);
-      redraw = redraw || NeedsRedraw(ev);
+      if (LostPixels(ev)) w.drawer->Invalidate();
+      present = present || NeedsPresent(ev);
     }
     if (!running) break;
     clock.RunDueFrames(engine);
-    // Nothing changed: nothing is drawn and nothing presented.
-    redraw = engine.TakeVisibleChange() || redraw;
+    // Nothing visible changed: nothing is drawn and nothing presented.
+    changed = engine.TakeVisibleChange() || changed;
     const Uint32 windowFlags = SDL_GetWindowFlags(w.window.get());
-    if (redraw && (!(windowFlags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) || o.quitAfterFrames >= 0)) {
-      w.drawer->Draw(engine.tree(), engine.pictures(), engine.canvasW(), engine.canvasH());
-      SDL_RenderPresent(w.renderer.get());
-      redraw = false;
-      ++presented;
+    const bool onScreen = !(windowFlags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) || o.quitAfterFrames >= 0;
+    if ((changed || present) && onScreen) {
+      if (w.drawer->Draw(engine.tree(), engine.pictures(), engine.canvasW(), engine.canvasH())) present = true;
+      if (present) {
+        SDL_RenderPresent(w.renderer.get());
+        ++presented;
+      }
+      changed = present = false;
     }
     if (o.quitAfterFrames >= 0 && ++frames >= o.quitAfterFrames) {
       services.Log("quit after " + std::to_string(frames) + " frames, " + std::to_string(presented) + " presented");
@@ -401,7 +407,6 @@ int RunScreenshot(const WindowOptions& o) {
     std::fprintf(stderr, "ninerooms: cannot start SDL: %s\n", SDL_GetError());
     return 1;
   }
-  IMG_Init(IMG_INIT_PNG);
   int code = 0;
   {
     SdlServices services;
@@ -421,7 +426,6 @@ int RunScreenshot(const WindowOptions& o) {
     }
   }
   if (!scratch.empty()) std::filesystem::remove_all(scratch, ec);
-  IMG_Quit();
   SDL_Quit();
   return code;
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/Synth.h"
+#include "platform/sdl/MediaLibraries.h"
 
 namespace nr::sdl {
 namespace {
@@ -45,7 +46,7 @@ SdlAudio::~SdlAudio() {
   if (worker_.joinable()) worker_.join();
   Lock lock(mutex_);
   Release();
-  if (device_ == Device::Open) Mix_CloseAudio();
+  if (device_ == Device::Open) mix_->CloseAudio();
   if (startedAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -102,11 +103,20 @@ bool SdlAudio::NextToMake(bool* music, size_t* index) const {
 }
 
 bool SdlAudio::OpenDevice() {
+  const MixerLibrary* mix = Mixer();
+  if (!mix) {
+    log_(std::string("SDL_mixer cannot be loaded (") + SDL_GetError() + "); running silent");
+    return false;
+  }
+  {
+    Lock lock(mutex_);
+    mix_ = mix;
+  }
   auto tryOpen = [this]() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     // Mono, no format changes allowed: SDL converts for the device, so chunks
     // are made once in one known format and mixed at half the work of stereo.
-    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, kBufferFrames, nullptr, 0) != 0) {
+    if (mix_->OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, kBufferFrames, nullptr, 0) != 0) {
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return false;
     }
@@ -152,18 +162,18 @@ void SdlAudio::WaitUntilMade() {
 
 void SdlAudio::SetUpChannels() {
   const int tracks = static_cast<int>(music_.size());
-  Mix_AllocateChannels(tracks + kEffectChannels);
-  Mix_ReserveChannels(tracks);  // PlayChannel(-1) never takes a music channel
-  Mix_GroupChannels(tracks, tracks + kEffectChannels - 1, kEffectGroup);
+  mix_->AllocateChannels(tracks + kEffectChannels);
+  mix_->ReserveChannels(tracks);  // PlayChannel(-1) never takes a music channel
+  mix_->GroupChannels(tracks, tracks + kEffectChannels - 1, kEffectGroup);
   channelsSet_ = true;
   ApplyVolumes();
 }
 
 void SdlAudio::Release() {
   if (device_ == Device::Open) {
-    Mix_HaltChannel(-1);
-    for (Sound& s : clips_) Mix_FreeChunk(s.chunk);
-    for (Sound& s : music_) Mix_FreeChunk(s.chunk);
+    mix_->HaltChannel(-1);
+    for (Sound& s : clips_) mix_->FreeChunk(s.chunk);
+    for (Sound& s : music_) mix_->FreeChunk(s.chunk);
   }
   clips_.clear();
   music_.clear();
@@ -173,7 +183,7 @@ void SdlAudio::Install(Sound& s, std::vector<int16_t> samples) {
   if (samples.empty()) return;
   s.samples = std::move(samples);
   // The chunk points into samples, which stays put for the chunk's life.
-  s.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s.samples.data()),
+  s.chunk = mix_->QuickLoad_RAW(reinterpret_cast<Uint8*>(s.samples.data()),
                               static_cast<Uint32>(s.samples.size() * sizeof(int16_t)));
 }
 
@@ -209,12 +219,12 @@ Mix_Chunk* SdlAudio::MusicChunk(int32_t track) {
 void SdlAudio::PlayNow(int32_t clip) {
   if (clip < 0 || clip >= static_cast<int32_t>(clips_.size())) return;
   Mix_Chunk* chunk = ClipChunk(clip);
-  if (!chunk || Mix_PlayChannel(-1, chunk, 0) >= 0) return;
+  if (!chunk || mix_->PlayChannel(-1, chunk, 0) >= 0) return;
   // Every effect channel is busy: the oldest sound gives way.
-  const int oldest = Mix_GroupOldest(kEffectGroup);
+  const int oldest = mix_->GroupOldest(kEffectGroup);
   if (oldest < 0) return;
-  Mix_HaltChannel(oldest);
-  Mix_PlayChannel(oldest, chunk, 0);
+  mix_->HaltChannel(oldest);
+  mix_->PlayChannel(oldest, chunk, 0);
 }
 
 void SdlAudio::PlayClip(int32_t clip) {
@@ -230,8 +240,8 @@ void SdlAudio::PlayClip(int32_t clip) {
 void SdlAudio::StartWantedMusic() {
   for (size_t t = 0; t < music_.size(); ++t) {
     const int channel = MusicChannel(static_cast<int32_t>(t));
-    if (!musicWanted_[t] || Mix_Playing(channel)) continue;
-    if (Mix_Chunk* chunk = MusicChunk(static_cast<int32_t>(t))) Mix_PlayChannel(channel, chunk, -1);
+    if (!musicWanted_[t] || mix_->Playing(channel)) continue;
+    if (Mix_Chunk* chunk = MusicChunk(static_cast<int32_t>(t))) mix_->PlayChannel(channel, chunk, -1);
   }
 }
 
@@ -240,7 +250,7 @@ void SdlAudio::SetMusicPlaying(int32_t track, bool playing) {
   if (track < 0 || track >= static_cast<int32_t>(music_.size())) return;
   musicWanted_[track] = playing;
   if (device_ != Device::Open) return;  // the worker starts it once the device is open
-  if (!playing) Mix_HaltChannel(MusicChannel(track));
+  if (!playing) mix_->HaltChannel(MusicChannel(track));
   else StartWantedMusic();
 }
 
@@ -263,8 +273,8 @@ int SdlAudio::musicVolume() const { return static_cast<int>(std::lround(musicGai
 void SdlAudio::ApplyVolumes() {
   if (device_ != Device::Open || !channelsSet_) return;
   const int tracks = static_cast<int>(music_.size());
-  for (int c = 0; c < tracks; ++c) Mix_Volume(c, musicVolume());
-  for (int c = tracks; c < tracks + kEffectChannels; ++c) Mix_Volume(c, effectVolume());
+  for (int c = 0; c < tracks; ++c) mix_->Volume(c, musicVolume());
+  for (int c = tracks; c < tracks + kEffectChannels; ++c) mix_->Volume(c, effectVolume());
 }
 
 }  // namespace nr::sdl

@@ -28,6 +28,8 @@
 
 namespace nr::sdl {
 
+struct MixerLibrary;
+
 class SdlAudio final : public AudioOut {
  public:
   using LogFn = std::function<void(std::string_view)>;
@@ -81,9 +83,10 @@ class SdlAudio final : public AudioOut {
   void PlayNow(int32_t clip);
   // The next sound the worker should make, as (is music, index); false: none.
   bool NextToMake(bool* music, size_t* index) const;
-  static void Install(Sound& s, std::vector<int16_t> samples);
+  void Install(Sound& s, std::vector<int16_t> samples);
 
   LogFn log_;
+  const MixerLibrary* mix_ = nullptr;  // loaded by the worker
   std::mutex mutex_;
   std::condition_variable changed_;
   Device device_ = Device::Opening;

@@ -28,6 +28,7 @@ bool WebApp::Start() {
   EngineConfig config = options_.engineConfig(parts);
   config.assetDir = options_.assetDir;
   config.saveStorage = [](const std::string& dir) { return MakeIndexedDbStorage(dir); };
+  config.sceneCacheDir.clear();  // the page's scene files are in memory already: a cache only adds work
   engine_ = std::make_unique<Engine>(std::move(config));
   std::string error;
   if (!engine_->LoadScene(options_.startScene, &error)) {
