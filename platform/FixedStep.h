@@ -1,16 +1,14 @@
 #pragma once
-// The fixed logic step for a front-end with a real clock: the time that has
-// passed becomes whole 1/60 s frames, and after a stall (a hidden page, a
-// slow machine) at most kMaxCatchUpFrames are run at once, so the game
-// slows down instead of racing through a backlog.
+// The fixed logic step for the page's clock: the time that has passed
+// becomes whole 1/60 s frames, and after a stall (a hidden page, a slow
+// phone) at most kMaxCatchUpFrames are run at once, as in the window, so
+// the game slows down instead of racing through a backlog.
 
 #include <algorithm>
 
 #include "platform/FrameRate.h"
 
 namespace nr {
-
-inline constexpr int kMaxCatchUpFrames = 4;
 
 class FixedStep {
  public:

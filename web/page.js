@@ -291,9 +291,9 @@
     gain: (name, value) => audio.gain(name, value),
   };
 
-  // What is measured: start to the first drawn frame, and the time the
-  // program spends per animation frame (logic and drawing calls).
-  const stats = { start: performance.now(), firstFrameMs: null, ticks: 0, draws: 0, busyMs: 0, drawBusyMs: 0 };
+  // What is measured: the first drawn frame (ms since navigation began),
+  // and the time the program spends per animation frame (logic and drawing calls).
+  const stats = { firstFrameMs: null, ticks: 0, draws: 0, busyMs: 0, drawBusyMs: 0 };
 
   function fail(message) {
     const box = document.getElementById('problem');
@@ -325,7 +325,7 @@
     if (drew) {
       stats.draws++;
       stats.drawBusyMs += spent;
-      if (stats.firstFrameMs === null) stats.firstFrameMs = performance.now() - stats.start;
+      if (stats.firstFrameMs === null) stats.firstFrameMs = performance.now();
     }
     requestAnimationFrame(tick);
   }

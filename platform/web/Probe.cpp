@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "platform/web/WebApp_internal.h"
 
@@ -22,6 +23,15 @@ const float* RectOf(WebApp& app, int32_t id) {
   gRect[2] = 2 * r.halfW * app.view().scale;
   gRect[3] = 2 * r.halfH * app.view().scale;
   return gRect;
+}
+
+// An element by name, or as GROUP[I] (as walkthroughs address them); -1: none.
+int32_t Find(Engine& engine, std::string_view name) {
+  const size_t open = name.find('[');
+  if (open == std::string_view::npos || name.back() != ']') return engine.ElementNamed(name);
+  const std::string index(name.substr(open + 1, name.size() - open - 2));
+  if (index.empty() || index.find_first_not_of("0123456789") != std::string::npos || index.size() > 6) return -1;
+  return engine.ElementAt(name.substr(0, open), std::stoi(index));
 }
 
 WebApp* Running() {
@@ -48,18 +58,18 @@ EMSCRIPTEN_KEEPALIVE const float* nr_probe_pressable(const char* handler) {
   return nullptr;
 }
 
-// 1 when the element of that name is shown with all its ancestors, 0 when not, -1 when there is none.
+// 1 when the element (NAME or GROUP[I]) is shown with all its ancestors, 0 when not, -1 when there is none.
 EMSCRIPTEN_KEEPALIVE int nr_probe_shown(const char* name) {
   nr::web::WebApp* app = nr::web::Running();
-  const int32_t id = app ? app->engine().ElementNamed(name) : -1;
+  const int32_t id = app ? nr::web::Find(app->engine(), name) : -1;
   if (id < 0) return -1;
   return app->engine().tree().EffectivelyShown(id) ? 1 : 0;
 }
 
-// The text an element shows now ("" when none).
+// The text an element (NAME or GROUP[I]) shows now ("" when none).
 EMSCRIPTEN_KEEPALIVE const char* nr_probe_text(const char* name) {
   nr::web::WebApp* app = nr::web::Running();
-  const int32_t id = app ? app->engine().ElementNamed(name) : -1;
+  const int32_t id = app ? nr::web::Find(app->engine(), name) : -1;
   return id < 0 ? "" : app->engine().tree().at(id).text.c_str();
 }
 

@@ -106,15 +106,30 @@ async function press(page, handler) {
   await page.waitForTimeout(40);
 }
 
-// Figures of one stretch of play: frames drawn, animation frames, time spent.
+// Figures of one stretch of play: animation frames, frames drawn, the
+// program's time per frame (logic and drawing calls, as the page times
+// them) and the page's main-thread time per frame (as Chromium counts it:
+// script, canvas work, style and paint).
 async function statsOver(page, ms) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Performance.enable');
+  const task = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
   const before = await page.evaluate(() => ({ ...Module.page.probe.stats }));
+  const task0 = await task();
   await page.waitForTimeout(ms);
   const after = await page.evaluate(() => ({ ...Module.page.probe.stats }));
+  const task1 = await task();
+  await cdp.detach();
   const ticks = after.ticks - before.ticks, draws = after.draws - before.draws;
   return { fps: ticks / (ms / 1000), drawsPerSecond: draws / (ms / 1000),
            msPerTick: (after.busyMs - before.busyMs) / Math.max(1, ticks),
-           msPerDraw: (after.drawBusyMs - before.drawBusyMs) / Math.max(1, draws) };
+           msPerDraw: (after.drawBusyMs - before.drawBusyMs) / Math.max(1, draws),
+           mainMsPerTick: 1000 * (task1 - task0) / Math.max(1, ticks) };
+}
+function report(label, s) {
+  console.log(`measure: ${label}: ${s.fps.toFixed(1)} frames/s, ${s.drawsPerSecond.toFixed(1)} drawn/s, ` +
+              `program ${s.msPerTick.toFixed(3)} ms per frame (${s.msPerDraw.toFixed(3)} ms per drawn frame), ` +
+              `main thread ${s.mainMsPerTick.toFixed(3)} ms per frame`);
 }
 
 try {
@@ -122,7 +137,7 @@ try {
   const context = await browser.newContext({ ...PHONE, locale: 'en-US' });
   const page = await openGame(context);
   const first = await page.evaluate(() => Module.page.probe.stats.firstFrameMs);
-  check(first > 0, `the page draws its first frame (${first.toFixed(0)} ms after the page script started)`);
+  check(first > 0, `the page draws its first frame (${first.toFixed(0)} ms after navigation began)`);
   const sharp = await page.evaluate(() => [document.getElementById('game').width, document.getElementById('game').height]);
   check(sharp[0] === 1170 && sharp[1] === 2532, `the canvas has the screen's device pixels (${sharp.join('x')})`);
   check((await probe(page, 'text', 'demo_line1')) === '…Where am I?', 'an English browser gets English texts');
@@ -138,7 +153,7 @@ try {
   // The right door's dial lock: 6-3-5-8 by taps, solved and saved.
   await press(page, 'PushButton_Room01A_Ans01');
   await waitGameTime(page, 0.2);
-  check((await probe(page, 'shown', 'CI_Ans01[0]')) !== 0, 'the lock opens in its cut-in');
+  check((await probe(page, 'shown', 'CI_Ans01[0]')) === 1, 'the lock opens in its cut-in');
   const dials = [['PushButton_Ans1_1', 6], ['PushButton_Ans1_2', 3], ['PushButton_Ans1_3', 5], ['PushButton_Ans1_4', 8]];
   for (const [handler, times] of dials) for (let i = 0; i < times; ++i) await press(page, handler);
   await waitGameTime(page, 2);
@@ -202,22 +217,21 @@ try {
     return { mean: sum / (W * H), offShare: off / (W * H) };
   }, png);
   fs.rmSync(shotDir, { recursive: true, force: true });
-  check(diff.mean < 4 && diff.offShare < 0.02,
+  check(diff.mean < 3 && diff.offShare < 0.005,
         `the frame at ${moment} s matches the desktop's (mean difference ${diff.mean.toFixed(2)} of 255, ` +
         `${(100 * diff.offShare).toFixed(2)}% of pixels far off)`);
   await fresh.close();
 
   if (measure) {
-    console.log(`measure: first frame ${first.toFixed(0)} ms after start, at device scale 3`);
-    console.log(`measure: demo at scale 3: ${demo.fps.toFixed(1)} frames/s, ${demo.drawsPerSecond.toFixed(1)} drawn/s, ` +
-                `${demo.msPerTick.toFixed(3)} ms per frame, ${demo.msPerDraw.toFixed(3)} ms per drawn frame`);
+    console.log(`measure: first frame drawn ${first.toFixed(0)} ms after navigation began, at device scale 3`);
+    report('opening demo at scale 3', demo);
     const one = await browser.newContext({ ...PHONE, deviceScaleFactor: 1, locale: 'en-US' });
     const onePage = await openGame(one);
     const oneFirst = await onePage.evaluate(() => Module.page.probe.stats.firstFrameMs);
-    const s1 = await statsOver(onePage, 10000);
-    console.log(`measure: first frame ${oneFirst.toFixed(0)} ms after start, at device scale 1`);
-    console.log(`measure: demo at scale 1: ${s1.fps.toFixed(1)} frames/s, ${s1.drawsPerSecond.toFixed(1)} drawn/s, ` +
-                `${s1.msPerTick.toFixed(3)} ms per frame, ${s1.msPerDraw.toFixed(3)} ms per drawn frame`);
+    console.log(`measure: first frame drawn ${oneFirst.toFixed(0)} ms after navigation began, at device scale 1`);
+    report('opening demo at scale 1', await statsOver(onePage, 10000));
+    await onePage.waitForFunction(() => Module.page.probe.now() >= 10.5, null, { timeout: 20000 });
+    report('a still room at scale 1', await statsOver(onePage, 3000));
     await one.close();
   }
 } catch (e) {
