@@ -63,6 +63,19 @@ std::string Usage() {
          "  --help                  this text\n";
 }
 
+CommandLine ReadCommandLine(int argc, char** argv, const char* program, int* exitCode) {
+  CommandLine cl = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  *exitCode = -1;
+  if (cl.outcome == CommandLine::Outcome::Help) {
+    std::fputs(Usage().c_str(), stdout);
+    *exitCode = 0;
+  } else if (cl.outcome == CommandLine::Outcome::Error) {
+    std::fprintf(stderr, "%s: %s\n(%s --help lists the options)\n", program, cl.error.c_str(), program);
+    *exitCode = 2;
+  }
+  return cl;
+}
+
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine r;
   AppOptions& o = r.options;

@@ -10,17 +10,9 @@
 #include "app/Runner.h"
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  nr::CommandLine cl = nr::ParseCommandLine(args);
-  switch (cl.outcome) {
-    case nr::CommandLine::Outcome::Help:
-      std::fputs(nr::Usage().c_str(), stdout);
-      return 0;
-    case nr::CommandLine::Outcome::Error:
-      std::fprintf(stderr, "ninerooms-headless: %s\n(ninerooms-headless --help lists the options)\n", cl.error.c_str());
-      return 2;
-    case nr::CommandLine::Outcome::Run: break;
-  }
+  int exitCode = 0;
+  const nr::CommandLine cl = nr::ReadCommandLine(argc, argv, "ninerooms-headless", &exitCode);
+  if (exitCode >= 0) return exitCode;
   if (!cl.options.headless) {
     std::fprintf(stderr, "ninerooms-headless: plays only walkthrough scripts: --headless --script FILE\n");
     return 2;

@@ -34,17 +34,9 @@ nr::sdl::WindowOptions WindowOptionsFrom(const nr::AppOptions& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  nr::CommandLine cl = nr::ParseCommandLine(args);
-  switch (cl.outcome) {
-    case nr::CommandLine::Outcome::Help:
-      std::fputs(nr::Usage().c_str(), stdout);
-      return 0;
-    case nr::CommandLine::Outcome::Error:
-      std::fprintf(stderr, "ninerooms: %s\n(ninerooms --help lists the options)\n", cl.error.c_str());
-      return 2;
-    case nr::CommandLine::Outcome::Run: break;
-  }
+  int exitCode = 0;
+  const nr::CommandLine cl = nr::ReadCommandLine(argc, argv, "ninerooms", &exitCode);
+  if (exitCode >= 0) return exitCode;
   const nr::AppOptions& o = cl.options;
   if (o.headless) {
     nr::RunnerHooks hooks = nr::GameRunnerHooks(o);

@@ -53,6 +53,11 @@ SdlAudio::~SdlAudio() {
 // The worker: opens the device, then makes the scene's sounds one by one,
 // each outside the lock, and sleeps until the next scene or the end.
 void SdlAudio::Work() {
+  WorkUntilQuit();
+  SDL_TLSCleanup();  // SDL's per-thread state (its error text) of a thread SDL did not make
+}
+
+void SdlAudio::WorkUntilQuit() {
   const bool open = OpenDevice();
   Lock lock(mutex_);
   device_ = open ? Device::Open : Device::Silent;

@@ -71,6 +71,7 @@ class SdlAudio final : public AudioOut {
   using Lock = std::unique_lock<std::mutex>;
 
   void Work();
+  void WorkUntilQuit();
   bool OpenDevice();
   void WaitOpened(Lock& lock);
   void SetUpChannels();  // under the lock, device open
