@@ -202,6 +202,7 @@
     samples: [[], []],  // clips, tracks: Float32Array and rate, by index
     buffers: [[], []],
     wanted: new Set(),  // tracks that should be playing
+    clipsStarted: 0,
     sources: new Map(),  // playing track -> its source
     // Called by the first tap: browsers let sound start only from a gesture.
     unlock() {
@@ -247,6 +248,7 @@
       src.buffer = b;
       src.connect(this.nodes.SEVol);
       src.start();
+      this.clipsStarted++;
     },
     music(index, playing) {
       if (playing) {
@@ -400,6 +402,8 @@
     now: () => Module._nr_probe_now(),
     freeze(seconds) { Module._nr_probe_freeze(seconds); redrawWanted = true; },
     saved: () => Module.page.persisted(),
+    audio: () => ({ state: audio.context ? audio.context.state : 'locked', clips: audio.clipsStarted,
+                    tracks: audio.sources.size, BGMVol: audio.gains.BGMVol, SEVol: audio.gains.SEVol }),
     stats,
   };
 

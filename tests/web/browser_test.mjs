@@ -146,9 +146,13 @@ try {
   const demo = await statsOver(page, 10000);
   await waitGameTime(page, Math.max(0, 10.2 - (await gameTime(page))));
 
+  check((await probe(page, 'audio')).state === 'locked', 'sound waits for the first tap');
   await press(page, 'PushButton_Room01B_Back');
   await waitGameTime(page, 1);
   check((await probe(page, 'field', 'RoomNo')) === 1, 'a tap on the back arrow walks to room 1A');
+  const sound = await probe(page, 'audio');
+  check(sound.state === 'running' && sound.clips > 0 && sound.tracks > 0,
+        `the first tap starts the sound: clips and music play (${JSON.stringify(sound)})`);
 
   // The right door's dial lock: 6-3-5-8 by taps, solved and saved.
   await press(page, 'PushButton_Room01A_Ans01');
