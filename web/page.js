@@ -199,7 +199,7 @@
     context: null,
     gains: { BGMVol: 1, SEVol: 1 },
     nodes: {},
-    samples: [[], []],  // clips, tracks: Float32Array and rate, by index
+    sampleData: [[], []],  // clips, tracks: Float32Array and rate, by index
     buffers: [[], []],
     wanted: new Set(),  // tracks that should be playing
     clipsStarted: 0,
@@ -223,7 +223,7 @@
     running() { return this.context && this.context.state === 'running'; },
     buffer(kind, index) {
       let b = this.buffers[kind][index];
-      const s = this.samples[kind][index];
+      const s = this.sampleData[kind][index];
       if (!b && s && this.context && s.data.length > 0) {
         b = this.context.createBuffer(1, s.data.length, s.rate);
         b.copyToChannel(s.data, 0);
@@ -234,11 +234,11 @@
     reset() {
       for (const index of [...this.sources.keys()]) this.stopTrack(index);
       this.wanted.clear();
-      this.samples = [[], []];
+      this.sampleData = [[], []];
       this.buffers = [[], []];
     },
-    samples_(kind, index, data, rate) {
-      this.samples[kind][index] = { data: new Float32Array(data), rate };  // copied: memory may move
+    keepSamples(kind, index, data, rate) {
+      this.sampleData[kind][index] = { data: new Float32Array(data), rate };  // copied: memory may move
     },
     play(index) {
       if (!this.running()) return;  // before the first tap
@@ -287,7 +287,7 @@
   };
   const audioCalls = {
     reset: () => audio.reset(),
-    samples: (kind, index, data, rate) => audio.samples_(kind, index, data, rate),
+    samples: (kind, index, data, rate) => audio.keepSamples(kind, index, data, rate),
     play: (index) => audio.play(index),
     music: (index, playing) => audio.music(index, playing !== 0),
     gain: (name, value) => audio.gain(name, value),
