@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/web/WebApp_internal.h"
+#include "platform/web/RunningApp.h"
 
 namespace nr::web {
 namespace {

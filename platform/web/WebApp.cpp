@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/sdl/Locale.h"
-#include "platform/web/WebApp_internal.h"
+#include "platform/web/RunningApp.h"
 #include "platform/web/WebStorage.h"
 
 namespace nr::web {
