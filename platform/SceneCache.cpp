@@ -301,7 +301,9 @@ std::string SceneFilesStamp(const std::string& assetDir) {
     if (!it->is_regular_file(ec)) continue;
     const auto size = it->file_size(ec);
     const auto time = it->last_write_time(ec).time_since_epoch().count();
-    stamp += it->path().string() + ' ' + std::to_string(size) + ' ' + std::to_string(time) + '\n';
+    // Widened: the clock's count is a 128-bit number on some C++ libraries (emcc's).
+    stamp += it->path().string() + ' ' + std::to_string(static_cast<unsigned long long>(size)) + ' ' +
+             std::to_string(static_cast<long long>(time)) + '\n';
   }
   return stamp;
 }

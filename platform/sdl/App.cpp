@@ -27,7 +27,6 @@ namespace nr::sdl {
 namespace {
 
 constexpr const char* kTitle = "Nine Rooms";
-constexpr int kMaxCatchUpFrames = 4;  // after a stall, at most this many logic frames at once
 constexpr int64_t kMousePointer = -1;   // finger ids are the touch layer's own
 
 // Shows a problem that stops the game: in a message box when a window can
