@@ -407,7 +407,12 @@
     stats,
   };
 
+  // ?scene=NAME starts in another scene, as --scene does on the desktop (for
+  // tests); the program accepts only a scene name made of letters and digits.
+  const startScene = new URLSearchParams(window.location.search).get('scene');
+
   window.Module = {
+    arguments: startScene ? ['--scene', startScene] : [],
     page: { draw, audio: audioCalls, fail, probe },
     print: (line) => console.log(line),
     printErr: (line) => console.error(line),

@@ -82,11 +82,11 @@ const sandboxArgs = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] 
 const browser = await chromium.launch({ executablePath: browserPath, headless: true, args: sandboxArgs });
 const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
-async function openGame(context) {
+async function openGame(context, scene = 'GameScene') {
   const page = await context.newPage();
   page.on('pageerror', (e) => fail('page error: ' + e.message));
   page.on('console', (m) => { if (m.type() === 'error') console.error('page: ' + m.text()); });
-  await page.goto(site);
+  await page.goto(scene ? `${site}?scene=${scene}` : site);
   await page.waitForFunction(() => window.Module && Module.page.probe.stats.firstFrameMs !== null, null,
                              { timeout: 30000 });
   return page;
@@ -174,6 +174,12 @@ try {
   check((await probe(page, 'field', 'flag_Ans01')) === 1, 'after a reload the door is still open (the save survived)');
   await context.close();
 
+  // The page's own address starts where a player starts: the title scene.
+  const titleContext = await browser.newContext({ ...PHONE, locale: 'en-US' });
+  const titlePage = await openGame(titleContext, null);
+  check((await probe(titlePage, 'text', 'TitleLogo[6]')) === 'Nine Rooms', 'the page opens on the title scene');
+  await titleContext.close();
+
   // 3. A Japanese browser.
   const ja = await browser.newContext({ ...PHONE, locale: 'ja-JP' });
   const jaPage = await openGame(ja);
@@ -185,7 +191,7 @@ try {
   const moment = 12;  // room 1B after the opening demo: panels, labels, arrows, the status bar
   const shotDir = fs.mkdtempSync(path.join(os.tmpdir(), 'nr-shot-'));
   const desktopShot = path.join(shotDir, 'desktop.png');
-  execFileSync(desktopProgram, ['--screenshot', desktopShot, '--at', String(moment), '--lang', 'English'],
+  execFileSync(desktopProgram, ['--screenshot', desktopShot, '--at', String(moment), '--lang', 'English', '--scene', 'GameScene'],
                { env: { ...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy' }, stdio: 'inherit' });
   const fresh = await browser.newContext({ ...PHONE, locale: 'en-US' });
   const shotPage = await openGame(fresh);
