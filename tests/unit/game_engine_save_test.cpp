@@ -5,10 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
-
-#include <unistd.h>
 
 #include "game_engine_fixture.h"
 
@@ -17,21 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct GameSceneFixture : ::testing::Test {
-  fs::path dir;
-  std::unique_ptr<Engine> engine;
-
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("nr-game-save-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override {
-    engine.reset();
-    fs::remove_all(dir);
-  }
-  fs::path SavePath() const { return dir / NR_SAVE_FILE_NAME; }
+struct GameSceneFixture : SaveDirFixture {
+  GameSceneFixture() : SaveDirFixture("nr-game-save-") {}
 
   GameManager* Load() {
     std::string error;

@@ -8,12 +8,8 @@
 #include <memory>
 #include <string>
 
-#include <unistd.h>
-
 #include "app/GameSetup.h"
-#include "core/Controllers.h"
-#include "core/GameManager.h"
-#include "platform/Engine.h"
+#include "game_engine_fixture.h"
 #include "scenes/LanguageSwitcher.h"
 
 namespace nr {
@@ -21,40 +17,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ScenesFixture : ::testing::Test {
-  fs::path dir;
-  std::unique_ptr<Engine> engine;
-
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("nr-scenes-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override {
-    engine.reset();
-    fs::remove_all(dir);
-  }
-  bool SaveExists() const { return fs::exists(dir / NR_SAVE_FILE_NAME); }
+struct ScenesFixture : SaveDirFixture {
+  ScenesFixture() : SaveDirFixture("nr-scenes-") {}
+  bool SaveExists() const { return fs::exists(SavePath()); }
 
   void Make(const std::string& systemLocale = "en") {
-    EngineConfig config;
-    config.assetDir = NR_ASSET_DIR;
-    config.saveDir = dir.string();
-    config.saveFileName = NR_SAVE_FILE_NAME;
+    EngineConfig config = GameEngineConfig(dir);
     config.systemLocale = systemLocale;
     config.languages = kGameLanguages;
-    config.controllers = [](std::string_view type, Stage& stage) { return CreateController(type, stage); };
     engine = std::make_unique<Engine>(std::move(config));
   }
   void Load(const std::string& scene) {
     std::string error;
     ASSERT_TRUE(engine->LoadScene(scene, &error)) << error;
   }
-  void Run(double seconds) {
-    for (int f = 0; f < static_cast<int>(seconds * Engine::kFramesPerSecond + 0.5); ++f) engine->Frame();
-  }
-  GameManager* Game() { return dynamic_cast<GameManager*>(engine->FindControllerByType("GameManager")); }
+  void Run(double seconds) { RunSeconds(*engine, seconds); }
+  GameManager* Game() { return GameManagerOf(*engine); }
 };
 
 TEST_F(ScenesFixture, TheLanguageSwitcherOutlivesSceneSwitches) {

@@ -4,10 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
-
-#include <unistd.h>
 
 #include "game_engine_fixture.h"
 
@@ -16,30 +13,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct WorkPanels : ::testing::Test {
-  fs::path dir;
-  std::unique_ptr<Engine> engine;
+struct WorkPanels : SaveDirFixture {
   GameManager* gm = nullptr;
 
+  WorkPanels() : SaveDirFixture("nr-work-panels-") {}
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("nr-work-panels-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    SaveDirFixture::SetUp();
     std::string error;
     engine = LoadGameScene(dir, &error);
     ASSERT_TRUE(error.empty()) << error;
     gm = GameManagerOf(*engine);
     ASSERT_TRUE(gm);
   }
-  void TearDown() override {
-    engine.reset();
-    fs::remove_all(dir);
-  }
   float Scale(std::string_view name) { return engine->tree().at(engine->FindElementByName(name).id).scale; }
   float X(std::string_view name) { return engine->tree().at(engine->FindElementByName(name).id).x; }
-  void Seconds(double s) {
-    for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) engine->Frame();
-  }
+  void Seconds(double s) { RunSeconds(*engine, s); }
 };
 
 TEST_F(WorkPanels, TheWorkOfJob1FillsItsBarOverThreeSeconds) {
