@@ -1,7 +1,7 @@
 #pragma once
-// What the engine asks of a back-end (SDL window, headless runner, later a
-// browser): sound output and operating-system services. Drawing reads the
-// ElementTree directly (platform/sdl/Renderer.h).
+// What the engine asks of a back-end (SDL window, headless runner, browser):
+// sound output and operating-system services. Drawing reads the ElementTree
+// directly (platform/sdl/Renderer.h, platform/web/CanvasPainter.h).
 
 #include <cstdint>
 #include <string>
