@@ -1,0 +1,74 @@
+#pragma once
+// The engine's own state, shared by its two halves: the scene cycle, frames
+// and steps (platform/Engine.cpp) and the stage operations the game logic
+// calls (platform/EngineStage.cpp). Nothing outside the engine includes it.
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/Localisation.h"
+#include "platform/RunningScene.h"
+#include "platform/SaveFile.h"
+#include "platform/SceneData.h"
+
+namespace nr {
+
+struct Engine::Impl {
+  explicit Impl(EngineConfig c) : config(std::move(c)), ads(MakeAdProvider(config.ads)) {}
+
+  EngineConfig config;
+  std::unique_ptr<AdProvider> ads;  // outlives every scene and its components
+  bool KnowsLanguage(std::string_view language) const {
+    return config.languages.empty() ? language == "English" : ::nr::HasLanguage(config.languages, language);
+  }
+  // The known languages with at least one text file, found once at start.
+  std::vector<std::string> languagesWithTexts;
+  void FindLanguagesWithTexts() {
+    std::vector<std::string_view> names;
+    for (const LanguageName& l : config.languages) names.push_back(l.name);
+    if (names.empty()) names.push_back("English");
+    for (std::string_view name : names) {
+      std::error_code ec;
+      std::filesystem::path dir = std::filesystem::path(config.assetDir) / "texts" / std::string(name);
+      for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".json") {
+          languagesWithTexts.emplace_back(name);
+          break;
+        }
+    }
+  }
+  std::unique_ptr<RunningScene> scene;
+  RunningScene* registering = nullptr;  // the scene being loaded, during RegisterSteps
+  Controller* registeringOwner = nullptr;
+  bool switchPending = false;
+  std::string switchTo;
+  std::string switchError;
+  long generation = 0;  // counts scene loads, so callers can tell one happened
+  std::vector<std::pair<float, float>> taps;
+  std::vector<std::string> played;
+  std::map<std::string, float, std::less<>> mixer;
+  std::unique_ptr<SaveStorage> storage;
+  std::optional<SaveFile> save;  // none without a save folder
+  Localisation texts;
+  std::string noName;
+  ElementTree emptyTree;
+  std::vector<Picture> noPictures;
+  // Whether anything a back-end draws may have changed since it last asked.
+  bool visibleChange = true;
+  // Scenes as read from their files, before anything ran, for a scene that
+  // has no binary cache: loading it again (a reload, a return to the title)
+  // copies instead of parsing, as long as no scene file has changed since (a
+  // designer may edit them while the game runs). A cached scene is read
+  // from its cache again, which costs less than keeping a copy.
+  std::map<std::string, SceneData, std::less<>> readScenes;
+  std::string readScenesStamp;
+};
+
+}  // namespace nr
