@@ -1,5 +1,6 @@
 #include "platform/SceneCache.h"
 
+#include <concepts>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -46,6 +47,64 @@ uint64_t Checksum(std::string_view bytes) {
   return h;
 }
 
+// What is cached of each kind of record, field by field, in the order
+// written: Out writes and In reads through the same list, so the two cannot
+// drift apart.
+template <typename T, typename Record>
+concept Is = std::same_as<std::remove_const_t<T>, Record>;
+
+template <typename S, Is<Color> C>
+void Fields(S& s, C& c) { s.All(c.r, c.g, c.b, c.a); }
+template <typename S, Is<Element> E>
+void Fields(S& s, E& e) {
+  s.All(e.name, e.parent, e.children, e.shown);
+  s.All(e.x, e.y, e.w, e.h, e.scale, e.alpha, e.color);
+  s.All(e.shape, e.cornerRadius, e.arrow, e.outlineColor, e.outlineWidth);
+  s.All(e.picture, e.clipChildren);
+  s.All(e.textKey, e.text, e.fontSize, e.textColor, e.align);
+  s.All(e.handler, e.handlerStep, e.alsoHandlers, e.blocksTaps, e.animation, e.music);
+}
+template <typename S, Is<Picture> P>
+void Fields(S& s, P& p) { s.All(p.name, p.file, p.shape, p.color, p.label, p.labelColor, p.labelSize); }
+template <typename S, Is<SynthSound> Y>
+void Fields(S& s, Y& y) {
+  s.All(y.name, y.wave, y.freq, y.freqEnd, y.length, y.attack, y.release);
+  s.All(y.volume, y.notes);
+}
+template <typename S, Is<MusicTrack> M>
+void Fields(S& s, M& m) { s.All(m.name, m.wave, m.notes, m.noteLength, m.volume); }
+template <typename S, Is<Tween> T>
+void Fields(S& s, T& t) {
+  s.All(t.id, t.targets, t.prop, t.hasFrom, t.from, t.to);
+  s.All(t.durationFrames, t.delayFrames, t.ease);
+}
+template <typename S, Is<AnimTrack> T>
+void Fields(S& s, T& t) { s.All(t.target, t.prop, t.keys); }
+template <typename S, Is<AnimEvent> E>
+void Fields(S& s, E& e) { s.All(e.time, e.step); }
+template <typename S, Is<AnimClip> C>
+void Fields(S& s, C& c) { s.All(c.name, c.length, c.tracks, c.events); }
+template <typename S, Is<AnimationPlayer> A>
+void Fields(S& s, A& a) { s.All(a.element, a.defaultClip, a.playOnShow, a.clips); }
+template <typename S, Is<ControllerEntry> C>
+void Fields(S& s, C& c) { s.All(c.type, c.elementName, c.element, c.place); }
+template <typename S, Is<Property> P>
+void Fields(S& s, P& p) { s.All(p.name, p.kind, p.value); }
+
+// A scene's fields before its elements, and after them (the elements are
+// written one by one and read into the tree).
+template <typename S, Is<SceneData> D>
+void HeadFields(S& s, D& d) { s.All(d.name, d.rootFile, d.canvasW, d.canvasH); }
+template <typename S, Is<SceneData> D>
+void TailFields(S& s, D& d) {
+  s.All(d.elementPlaces, d.elementByName, d.groups);
+  s.All(d.pictures, d.pictureLabelKeys, d.pictureByName, d.pictureTables);
+  s.All(d.clips, d.clipNames, d.soundTables, d.music, d.musicByName);
+  s.All(d.musicElements, d.tweens, d.animations, d.soundSource);
+  s.All(d.controllers, d.initialValues, d.hasBackKey, d.backKey, d.backKeyPlace);
+  s.All(d.initialValuesPlace);
+}
+
 // --- Writing -----------------------------------------------------------------
 
 class Out {
@@ -58,7 +117,6 @@ class Out {
     Put(static_cast<uint32_t>(s.size()));
     bytes_.append(s);
   }
-  void Put(const Color& c) { Put(c.r), Put(c.g), Put(c.b), Put(c.a); }
   void Put(const PropValue& p) {
     for (float f : p.v) Put(f);
   }
@@ -77,32 +135,16 @@ class Out {
     Put(static_cast<uint32_t>(m.size()));
     for (const auto& [k, v] : m) Put(k), Put(v);
   }
-  void Put(const Element& e) {
-    Put(e.name), Put(e.parent), Put(e.children), Put(e.shown);
-    Put(e.x), Put(e.y), Put(e.w), Put(e.h), Put(e.scale), Put(e.alpha), Put(e.color);
-    Put(e.shape), Put(e.cornerRadius), Put(e.arrow), Put(e.outlineColor), Put(e.outlineWidth);
-    Put(e.picture), Put(e.clipChildren);
-    Put(e.textKey), Put(e.text), Put(e.fontSize), Put(e.textColor), Put(e.align);
-    Put(e.handler), Put(e.handlerStep), Put(e.alsoHandlers), Put(e.blocksTaps), Put(e.animation), Put(e.music);
+
+  template <typename T>
+    requires requires(Out& o, const T& t) { Fields(o, t); }
+  void Put(const T& record) {
+    Fields(*this, record);
   }
-  void Put(const Picture& p) {
-    Put(p.name), Put(p.file), Put(p.shape), Put(p.color), Put(p.label), Put(p.labelColor), Put(p.labelSize);
+  template <typename... T>
+  void All(const T&... v) {
+    (Put(v), ...);
   }
-  void Put(const SynthSound& s) {
-    Put(s.name), Put(s.wave), Put(s.freq), Put(s.freqEnd), Put(s.length), Put(s.attack), Put(s.release);
-    Put(s.volume), Put(s.notes);
-  }
-  void Put(const MusicTrack& m) { Put(m.name), Put(m.wave), Put(m.notes), Put(m.noteLength), Put(m.volume); }
-  void Put(const Tween& t) {
-    Put(t.id), Put(t.targets), Put(t.prop), Put(t.hasFrom), Put(t.from), Put(t.to);
-    Put(t.durationFrames), Put(t.delayFrames), Put(t.ease);
-  }
-  void Put(const AnimTrack& t) { Put(t.target), Put(t.prop), Put(t.keys); }
-  void Put(const AnimEvent& e) { Put(e.time), Put(e.step); }
-  void Put(const AnimClip& c) { Put(c.name), Put(c.length), Put(c.tracks), Put(c.events); }
-  void Put(const AnimationPlayer& a) { Put(a.element), Put(a.defaultClip), Put(a.playOnShow), Put(a.clips); }
-  void Put(const ControllerEntry& c) { Put(c.type), Put(c.elementName), Put(c.element), Put(c.place); }
-  void Put(const Property& p) { Put(p.name), Put(p.kind), Put(p.value); }
 
   std::string& bytes() { return bytes_; }
 
@@ -111,15 +153,10 @@ class Out {
 };
 
 void PutScene(Out& o, const SceneData& d) {
-  o.Put(d.name), o.Put(d.rootFile), o.Put(d.canvasW), o.Put(d.canvasH);
+  HeadFields(o, d);
   o.Put(static_cast<uint32_t>(d.tree.size()));
   for (int32_t id = 0; id < d.tree.size(); ++id) o.Put(d.tree.at(id));
-  o.Put(d.elementPlaces), o.Put(d.elementByName), o.Put(d.groups);
-  o.Put(d.pictures), o.Put(d.pictureLabelKeys), o.Put(d.pictureByName), o.Put(d.pictureTables);
-  o.Put(d.clips), o.Put(d.clipNames), o.Put(d.soundTables), o.Put(d.music), o.Put(d.musicByName);
-  o.Put(d.musicElements), o.Put(d.tweens), o.Put(d.animations), o.Put(d.soundSource);
-  o.Put(d.controllers), o.Put(d.initialValues), o.Put(d.hasBackKey), o.Put(d.backKey), o.Put(d.backKeyPlace);
-  o.Put(d.initialValuesPlace);
+  TailFields(o, d);
 }
 
 // --- Reading -----------------------------------------------------------------
@@ -143,7 +180,6 @@ class In {
     if (!Take(n)) return;
     s.assign(p_ - n, n);
   }
-  void Get(Color& c) { Get(c.r), Get(c.g), Get(c.b), Get(c.a); }
   void Get(PropValue& p) {
     for (float& f : p.v) Get(f);
   }
@@ -172,32 +208,16 @@ class In {
       m.emplace(std::move(k), std::move(v));
     }
   }
-  void Get(Element& e) {
-    Get(e.name), Get(e.parent), Get(e.children), Get(e.shown);
-    Get(e.x), Get(e.y), Get(e.w), Get(e.h), Get(e.scale), Get(e.alpha), Get(e.color);
-    Get(e.shape), Get(e.cornerRadius), Get(e.arrow), Get(e.outlineColor), Get(e.outlineWidth);
-    Get(e.picture), Get(e.clipChildren);
-    Get(e.textKey), Get(e.text), Get(e.fontSize), Get(e.textColor), Get(e.align);
-    Get(e.handler), Get(e.handlerStep), Get(e.alsoHandlers), Get(e.blocksTaps), Get(e.animation), Get(e.music);
+
+  template <typename T>
+    requires requires(In& in, T& t) { Fields(in, t); }
+  void Get(T& record) {
+    Fields(*this, record);
   }
-  void Get(Picture& p) {
-    Get(p.name), Get(p.file), Get(p.shape), Get(p.color), Get(p.label), Get(p.labelColor), Get(p.labelSize);
+  template <typename... T>
+  void All(T&... v) {
+    (Get(v), ...);
   }
-  void Get(SynthSound& s) {
-    Get(s.name), Get(s.wave), Get(s.freq), Get(s.freqEnd), Get(s.length), Get(s.attack), Get(s.release);
-    Get(s.volume), Get(s.notes);
-  }
-  void Get(MusicTrack& m) { Get(m.name), Get(m.wave), Get(m.notes), Get(m.noteLength), Get(m.volume); }
-  void Get(Tween& t) {
-    Get(t.id), Get(t.targets), Get(t.prop), Get(t.hasFrom), Get(t.from), Get(t.to);
-    Get(t.durationFrames), Get(t.delayFrames), Get(t.ease);
-  }
-  void Get(AnimTrack& t) { Get(t.target), Get(t.prop), Get(t.keys); }
-  void Get(AnimEvent& e) { Get(e.time), Get(e.step); }
-  void Get(AnimClip& c) { Get(c.name), Get(c.length), Get(c.tracks), Get(c.events); }
-  void Get(AnimationPlayer& a) { Get(a.element), Get(a.defaultClip), Get(a.playOnShow), Get(a.clips); }
-  void Get(ControllerEntry& c) { Get(c.type), Get(c.elementName), Get(c.element), Get(c.place); }
-  void Get(Property& p) { Get(p.name), Get(p.kind), Get(p.value); }
 
  private:
   bool Take(size_t n) {
@@ -218,7 +238,7 @@ class In {
 };
 
 bool GetScene(In& in, SceneData& d) {
-  in.Get(d.name), in.Get(d.rootFile), in.Get(d.canvasW), in.Get(d.canvasH);
+  HeadFields(in, d);
   uint32_t elements = 0;
   in.Get(elements);
   if (!in.ok() || elements == 0) return false;
@@ -228,12 +248,7 @@ bool GetScene(In& in, SceneData& d) {
     in.Get(e);
     d.tree.Add(std::move(e));
   }
-  in.Get(d.elementPlaces), in.Get(d.elementByName), in.Get(d.groups);
-  in.Get(d.pictures), in.Get(d.pictureLabelKeys), in.Get(d.pictureByName), in.Get(d.pictureTables);
-  in.Get(d.clips), in.Get(d.clipNames), in.Get(d.soundTables), in.Get(d.music), in.Get(d.musicByName);
-  in.Get(d.musicElements), in.Get(d.tweens), in.Get(d.animations), in.Get(d.soundSource);
-  in.Get(d.controllers), in.Get(d.initialValues), in.Get(d.hasBackKey), in.Get(d.backKey), in.Get(d.backKeyPlace);
-  in.Get(d.initialValuesPlace);
+  TailFields(in, d);
   return in.ok() && in.atEnd();
 }
 
