@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <set>
+#include <string_view>
 
 #include "app/GameSetup.h"
 #include "platform/DesktopAds.h"
@@ -35,6 +36,36 @@ bool ParseWindow(const std::string& s, int* w, int* h) {
   *w = static_cast<int>(a);
   *h = static_cast<int>(b);
   return true;
+}
+
+// Every option, and whether a value follows it.
+struct OptionRow {
+  std::string_view flag;
+  bool takesValue;
+};
+constexpr OptionRow kOptions[] = {
+    {"--headless", false},
+    {"--fullscreen", false},
+    {"--tester-tools", false},
+    {"--scratch-save", false},
+    {"--script", true},
+    {"--save-dir", true},
+    {"--scene", true},
+    {"--lang", true},
+    {"--ads", true},
+    {"--window", true},
+    {"--quit-after-frames", true},
+    {"--screenshot", true},
+    {"--at", true},
+    {"--assets", true},
+    {"--font", true},
+    {"--renderer", true},
+};
+
+const OptionRow* FindOption(std::string_view flag) {
+  for (const OptionRow& row : kOptions)
+    if (row.flag == flag) return &row;
+  return nullptr;
 }
 
 }  // namespace
@@ -105,15 +136,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       return r;
     }
     if (flag.rfind("--", 0) != 0) return fail("unexpected argument " + flag);
-    static const std::set<std::string> kKnown = {"--headless", "--fullscreen", "--script", "--save-dir",
-                                                 "--scene", "--lang", "--ads", "--window", "--quit-after-frames",
-                                                 "--screenshot", "--at", "--assets", "--font",
-                                                 "--tester-tools", "--renderer", "--scratch-save"};
-    if (!kKnown.count(flag)) return fail("unknown option " + flag);
+    const OptionRow* option = FindOption(flag);
+    if (!option) return fail("unknown option " + flag);
     if (!seen.insert(flag).second) return fail(flag + " is given twice");
 
-    const bool takesValue = flag != "--headless" && flag != "--fullscreen" && flag != "--tester-tools" &&
-                            flag != "--scratch-save";
+    const bool takesValue = option->takesValue;
     if (!takesValue && inlineValue) return fail(flag + " takes no value");
     if (takesValue && !inlineValue) {
       if (i + 1 >= args.size()) return fail(flag + " needs a value");
