@@ -129,7 +129,6 @@ TEST_F(SdlScene, ATapIsAPressAndReleaseOnTheSameElement) {
 // View 1A of the game, reached as a player does: past the opening demo in
 // view 1B, then the Back button.
 TEST_F(SdlScene, GameSceneView1AIsDrawn) {
-  if (!fs::exists(fs::path(NR_ASSET_DIR) / "scenes" / "GameScene.json")) GTEST_SKIP() << "no game scene yet";
   auto engine = Load(NR_ASSET_DIR, "GameScene");
   ASSERT_TRUE(engine);
   for (int i = 0; i < 60 * 11; ++i) engine->Frame();
