@@ -5,6 +5,7 @@
 // size. Scale applies about the element's centre to it and its children.
 // The engine owns the tree; back-ends only read it.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,6 +33,21 @@ struct Picture {
   float labelSize = 0;  // 0: fit to the element
 };
 
+// The width of an outline, in canvas units, where none is given.
+inline constexpr float kDefaultOutlineWidth = 4;
+
+// The room a text keeps at each side of its box (4 % of the box's width, at
+// most 0.4 of the font size), so wrapped and aligned text does not touch the
+// edges, and the width it wraps at (0: it does not wrap). In pixels.
+struct TextRoom {
+  float pad;
+  int wrapWidth;
+};
+inline TextRoom TextRoomIn(float boxWidth, float fontPixels, bool wrap) {
+  const float pad = std::min(boxWidth * 0.04f, fontPixels * 0.4f);
+  return {pad, wrap ? std::max(1, static_cast<int>(boxWidth - 2 * pad)) : 0};
+}
+
 struct Element {
   std::string name;
   int32_t parent = -1;            // -1 only for the root (index 0)
@@ -49,7 +65,8 @@ struct Element {
   float cornerRadius = 24;
   ArrowDir arrow = ArrowDir::Right;
   Color outlineColor{0, 0, 0, 0};  // a: 0 means no outline
-  float outlineWidth = 0;
+  float outlineWidth = 0;          // 0: kDefaultOutlineWidth
+  float DrawnOutlineWidth() const { return outlineWidth > 0 ? outlineWidth : kDefaultOutlineWidth; }
   int32_t picture = -1;  // index into the picture list, drawn over the shape
   bool clipChildren = false;
 

@@ -225,7 +225,7 @@ void SceneBuilder::ReadElements(const Json& list, const Where& fileWhere) {
     }
     if (auto v = GetColor(j, "outline", w, p)) {
       e.outlineColor = *v;
-      e.outlineWidth = 4;
+      e.outlineWidth = kDefaultOutlineWidth;
     }
     if (auto v = GetNumber(j, "outlineWidth", w, p)) e.outlineWidth = *v;
     if (auto v = GetNumber(j, "scale", w, p)) e.scale = *v;

@@ -10,10 +10,6 @@
 namespace nr::sdl {
 namespace {
 
-constexpr float kDefaultOutline = 4;  // canvas units, as scene files default it
-constexpr float kTextPadShare = 0.04f;  // of the element's width, at most
-constexpr float kTextPadEm = 0.4f;      // of the font size, at most
-
 SDL_Color Faded(Color c, float alpha) {
   const float a = std::clamp(c.a * alpha, 0.0f, 255.0f);
   return SDL_Color{c.r, c.g, c.b, static_cast<Uint8>(std::lround(a))};
@@ -272,7 +268,7 @@ void Renderer::DrawItem(const ElementTree& tree, const std::vector<Picture>& pic
   const float px = item.px;
   const PixelRect pr = ToPixelRect(rect);
   const float radius = e.cornerRadius * px;
-  const float outline = (e.outlineWidth > 0 ? e.outlineWidth : kDefaultOutline) * px;
+  const float outline = e.DrawnOutlineWidth() * px;
   if (e.shape == Shape::Outline) {
     AppendStroke(Shape::Rect, e.arrow, pr, radius, outline, Faded(e.color, item.alpha), mesh_);
   } else if (e.color.a > 0) {
@@ -317,9 +313,7 @@ float Renderer::LabelSize(const Picture& picture, const SDL_FRect& rect, float p
 
 TextCache::Texture* Renderer::PlaceText(const std::string& text, float pixelSize, const SDL_FRect& rect,
                                        TextAlign align, bool wrap, Color color, float alpha, SDL_FRect* dst) {
-  // A little room at the sides, so wrapped and aligned text does not touch the edges.
-  const float pad = std::min(rect.w * kTextPadShare, pixelSize * kTextPadEm);
-  const int wrapWidth = wrap ? std::max(1, static_cast<int>(rect.w - 2 * pad)) : 0;
+  const auto [pad, wrapWidth] = TextRoomIn(rect.w, pixelSize, wrap);
   const SDL_Color c = Faded(color, alpha);
   if (c.a == 0) return nullptr;
   TextCache::Texture* t = texts_->Get(text, static_cast<int>(std::lround(pixelSize)), wrapWidth, align, c);

@@ -8,10 +8,7 @@
 namespace nr::web {
 namespace {
 
-constexpr float kDefaultOutline = 4;    // canvas units, as scene files default it
-constexpr float kTextPadShare = 0.04f;  // of the element's width, at most
-constexpr float kTextPadEm = 0.4f;      // of the font size, at most
-constexpr size_t kMaxStrings = 8192;    // past this the page's string table starts afresh
+constexpr size_t kMaxStrings = 8192;  // past this the page's string table starts afresh
 
 // The page's drawing calls (web/page.js, Module.page.draw).
 EM_JS(void, nr_js_begin, (int outW, int outH, float x, float y, float w, float h),
@@ -82,7 +79,7 @@ void CanvasPainter::DrawElement(const ElementTree& tree, const std::vector<Pictu
 
   if (s.alpha > 0) {
     const float radius = e.cornerRadius * px;
-    const float outline = (e.outlineWidth > 0 ? e.outlineWidth : kDefaultOutline) * px;
+    const float outline = e.DrawnOutlineWidth() * px;
     const int arrow = static_cast<int>(e.arrow);
     if (e.shape == Shape::Outline) {
       nr_js_shape(static_cast<int>(Shape::Rect), arrow, x, y, w, h, radius, Rgb(e.color), Alpha(e.color, s.alpha),
@@ -123,9 +120,7 @@ void CanvasPainter::DrawText(const std::string& text, float pixelSize, float x, 
                              TextAlign align, bool wrap, Color color, float alpha) {
   const float a = Alpha(color, alpha);
   if (a <= 0) return;
-  // A little room at the sides, so wrapped and aligned text does not touch the edges.
-  const float pad = std::min(w * kTextPadShare, pixelSize * kTextPadEm);
-  const int wrapWidth = wrap ? std::max(1, static_cast<int>(w - 2 * pad)) : 0;
+  const auto [pad, wrapWidth] = TextRoomIn(w, pixelSize, wrap);
   nr_js_text(IdOf(text), static_cast<int>(std::lround(pixelSize)), x, y, w, h, static_cast<int>(align), wrapWidth,
              pad, Rgb(color), a);
 }
