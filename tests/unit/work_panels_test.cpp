@@ -11,8 +11,6 @@
 namespace nr {
 namespace {
 
-namespace fs = std::filesystem;
-
 struct WorkPanels : SaveDirFixture {
   GameManager* gm = nullptr;
 
