@@ -6,6 +6,7 @@
 
 #include <malloc.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "platform/Engine.h"
@@ -14,12 +15,16 @@ namespace {
 
 long g_ticks = 0;
 
+// Every step the fixture scene wires (its buttons, the pair's taps and the
+// beacon's clip events, all doing nothing) and the benchmarks' own "Tick".
+void RegisterFixtureSteps(nr::StepRegistry& r) {
+  for (const char* name : {"PushButton_Under", "PushButton_Close", "StepA", "StepB"}) r.AddStep(name, [] {});
+  r.AddStep("Tick", [] { ++g_ticks; });
+}
+
 class BenchController : public nr::Controller {
  public:
-  void RegisterSteps(nr::StepRegistry& r) override {
-    for (const char* name : {"PushButton_Under", "PushButton_Close"}) r.AddStep(name, [] {});
-    r.AddStep("Tick", [] { ++g_ticks; });
-  }
+  void RegisterSteps(nr::StepRegistry& r) override { RegisterFixtureSteps(r); }
 };
 
 class QuietServices : public nr::SystemServices {
@@ -29,16 +34,25 @@ class QuietServices : public nr::SystemServices {
   void Log(std::string_view) override {}
 };
 
-std::unique_ptr<nr::Engine> MakeEngine() {
+// The fixture scene with its controllers made by `controllers`; nullptr when
+// it does not load.
+std::unique_ptr<nr::Engine> MakeEngine(nr::ControllerFactory controllers) {
   static QuietServices services;
   nr::EngineConfig c;
   c.assetDir = (std::filesystem::path(__FILE__).parent_path().parent_path() / "tests/fixtures/engine").string();
-  c.controllers = [](std::string_view, nr::Stage&) { return std::make_unique<BenchController>(); };
+  c.controllers = std::move(controllers);
   c.services = &services;
   auto engine = std::make_unique<nr::Engine>(std::move(c));
   std::string error;
-  if (!engine->LoadScene("EngineScene", &error)) return nullptr;
+  if (!engine->LoadScene("EngineScene", &error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return nullptr;
+  }
   return engine;
+}
+
+std::unique_ptr<nr::Engine> MakeEngine() {
+  return MakeEngine([](std::string_view, nr::Stage&) { return std::make_unique<BenchController>(); });
 }
 
 void BM_SetElementShownUnchanged(benchmark::State& state) {
@@ -78,10 +92,7 @@ BENCHMARK(BM_FrameRunning100DueSteps);
 class NoisyController : public nr::Controller {
  public:
   explicit NoisyController(nr::Stage& stage) : stage_(stage) {}
-  void RegisterSteps(nr::StepRegistry& r) override {
-    for (const char* name : {"PushButton_Under", "PushButton_Close"}) r.AddStep(name, [] {});
-    r.AddStep("Tick", [] { ++g_ticks; });
-  }
+  void RegisterSteps(nr::StepRegistry& r) override { RegisterFixtureSteps(r); }
   void Awake() override { se_ = stage_.FindSoundTable("SE_UI"); }
   void Update() override {
     stage_.PlaySound(se_[0]);
@@ -94,19 +105,13 @@ class NoisyController : public nr::Controller {
 };
 
 void BM_HourOfPlayHeap(benchmark::State& state) {
-  static QuietServices services;
-  nr::EngineConfig c;
-  c.assetDir = (std::filesystem::path(__FILE__).parent_path().parent_path() / "tests/fixtures/engine").string();
-  c.controllers = [](std::string_view, nr::Stage& stage) { return std::make_unique<NoisyController>(stage); };
-  c.services = &services;
-  nr::Engine engine(std::move(c));
-  std::string error;
-  if (!engine.LoadScene("EngineScene", &error)) return state.SkipWithError("fixture scene did not load");
+  auto engine = MakeEngine([](std::string_view, nr::Stage& stage) { return std::make_unique<NoisyController>(stage); });
+  if (!engine) return state.SkipWithError("fixture scene did not load");
   constexpr long kHour = 3600L * nr::Engine::kFramesPerSecond;
-  for (int f = 0; f < 600; ++f) engine.Frame();  // warmed up: the scheduler has its working size
+  for (int f = 0; f < 600; ++f) engine->Frame();  // warmed up: the scheduler has its working size
   const size_t before = mallinfo2().uordblks;
   for (auto _ : state)
-    for (long f = 0; f < kHour; ++f) engine.Frame();
+    for (long f = 0; f < kHour; ++f) engine->Frame();
   const size_t after = mallinfo2().uordblks;
   state.counters["heap_growth_bytes"] = static_cast<double>(after) - static_cast<double>(before);
 }
