@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/RunnerScript.h"
+#include "platform/HitTest.h"
 #include "platform/Names.h"
 #include "platform/sdl/Services.h"
 
@@ -217,10 +218,11 @@ std::string Runner::WhyNotPressable(int32_t id) const {
     std::snprintf(at, sizeof at, "(%.0f, %.0f)", r.cx, r.cy);
     return Name(id) + " is off screen at " + at;
   }
-  int32_t hit = engine_->HitTest(r.cx, r.cy);
-  if (hit == id) return "";
-  if (hit < 0) return Name(id) + " is not reached by a tap at its centre";
-  return Name(id) + " is covered by " + Name(hit);
+  TapReach reach = ReachAt(t, r.cx, r.cy);
+  if (reach.element == id) return "";
+  if (reach.element >= 0) return Name(id) + " is covered by " + Name(reach.element);
+  if (reach.stoppedBy >= 0) return Name(id) + " is covered by " + Name(reach.stoppedBy) + ", drawn opaque over it";
+  return Name(id) + " is not reached by a tap at its centre";
 }
 
 std::string Runner::Pressable(std::string_view handler, int32_t* found) const {

@@ -64,6 +64,7 @@ struct Element {
   std::string handler;      // the step a tap calls; empty: does not take taps
   int32_t handlerStep = -1;  // resolved index of the handler in the step registry
   bool blocksTaps = false;   // a tap that reaches it stops here
+  bool passTaps = false;     // an opaque fill that still lets taps through to what lies beneath
 
   // Attachments (indices into the engine's tables; -1: none).
   int32_t animation = -1;
