@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -450,15 +451,44 @@ bool Runner::Start() {
   return true;
 }
 
-int Runner::Run() {
-  std::ifstream in(options_.script);
+// The whole script, read before anything runs: a script that cannot be read
+// to its end, or holds no command, is refused (exit code 2) instead of
+// passing without having played anything.
+bool ReadScript(const std::string& path, std::vector<std::string>* lines, std::string* why) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    *why = std::filesystem::exists(path, ec) ? "is not a file" : "does not exist";
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
   if (!in) {
-    std::fprintf(stdout, "%s: the script cannot be read\n", options_.script.c_str());
-    return 1;
+    *why = "cannot be opened";
+    return false;
+  }
+  for (std::string line; std::getline(in, line);) lines->push_back(std::move(line));
+  if (in.bad() || !in.eof()) {
+    *why = "cannot be read to its end";
+    return false;
+  }
+  const bool anyCommand = std::any_of(lines->begin(), lines->end(),
+                                      [](const std::string& l) { return !ScriptLine::Read(l).words.empty(); });
+  if (!anyCommand) {
+    *why = "holds no command";
+    return false;
+  }
+  return true;
+}
+
+int Runner::Run() {
+  std::vector<std::string> lines;
+  std::string why;
+  if (!ReadScript(options_.script, &lines, &why)) {
+    std::fprintf(stdout, "%s: the script %s\n", options_.script.c_str(), why.c_str());
+    return 2;
   }
   if (!Start()) return 1;
   int commands = 0;
-  for (std::string text; std::getline(in, text);) {
+  for (const std::string& text : lines) {
     ++line_;
     ScriptLine l = ScriptLine::Read(text);
     if (l.words.empty()) continue;
