@@ -169,6 +169,7 @@ class Engine final : public Stage, public StepRegistry {
   std::optional<std::vector<Property>> ReadSave() override;
   void WriteSave(const std::vector<Property>& properties) override;
   void DeleteSave() override;
+  void KeepSaveCopyAside(std::string_view why) override;
 
   // StepRegistry
   void AddStep(std::string_view name, std::function<void()> run) override;

@@ -137,6 +137,8 @@ class FakeStage : public Stage, public StepRegistry {
     ++writes;
   }
   void DeleteSave() override { save.reset(); }
+  void KeepSaveCopyAside(std::string_view why) override { keptAside.emplace_back(why); }
+  std::vector<std::string> keptAside;
 
   // --- StepRegistry ---
   void AddStep(std::string_view name, std::function<void()> run) override { steps_[std::string(name)] = run; }
