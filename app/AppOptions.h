@@ -13,6 +13,8 @@ struct AppOptions {
   std::string saveDir;     // --save-dir DIR (empty: the player's data folder)
   std::string scene;       // --scene NAME (empty: the scene the game starts in)
   std::string language;    // --lang NAME (empty: the system language)
+  long monkeyTaps = 0;           // --monkey TAPS (0: no monkey)
+  unsigned long long monkeySeed = 1;  // --seed S
 
   // Window.
   int windowW = 0, windowH = 0;  // --window WxH (0: a default that fits the screen)

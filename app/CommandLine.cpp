@@ -51,6 +51,9 @@ std::string Usage() {
          "Plays a walkthrough script against the engine, with a virtual clock and no window:\n"
          "  --headless --script FILE\n"
          "\n"
+         "Plays at random against the engine, checking what the game must always hold:\n"
+         "  --headless --monkey TAPS [--seed S]\n"
+         "\n"
          "Both:\n"
          "  --scene NAME            the scene to start in (default: the scene the game starts in)\n"
          "  --save-dir DIR          folder of the save file (default: the player's data folder)\n"
@@ -87,7 +90,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     if (flag.rfind("--", 0) != 0) return fail("unexpected argument " + flag);
     static const std::set<std::string> kKnown = {"--headless", "--fullscreen", "--script", "--save-dir",
                                                  "--scene", "--lang", "--window", "--quit-after-frames",
-                                                 "--screenshot", "--at", "--assets", "--font"};
+                                                 "--screenshot", "--at", "--assets", "--font",
+                                                 "--monkey", "--seed"};
     if (!kKnown.count(flag)) return fail("unknown option " + flag);
     if (!seen.insert(flag).second) return fail(flag + " is given twice");
 
@@ -126,6 +130,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       if (!ParseSeconds(value, &o.screenshotAt))
         return fail("--at " + value + ": expected seconds of game time, 0 or more");
       atGiven = true;
+    } else if (flag == "--monkey") {
+      if (!ParseLong(value, &o.monkeyTaps) || o.monkeyTaps < 1)
+        return fail("--monkey " + value + ": expected a number of taps, 1 or more");
+    } else if (flag == "--seed") {
+      long seed = 0;
+      if (!ParseLong(value, &seed) || seed < 0) return fail("--seed " + value + ": expected a whole number of 0 or more");
+      o.monkeySeed = static_cast<unsigned long long>(seed);
     } else if (flag == "--assets") {
       o.assetDir = value;
     } else if (flag == "--font") {
@@ -133,7 +144,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
 
-  if (o.headless && o.script.empty()) return fail("--headless needs --script FILE");
+  const bool monkey = o.monkeyTaps > 0;
+  if (o.headless && o.script.empty() && !monkey) return fail("--headless needs --script FILE or --monkey TAPS");
+  if (!o.script.empty() && monkey) return fail("--script and --monkey do not go together");
+  if (monkey && !o.headless) return fail("--monkey plays only with --headless");
+  if (seen.count("--seed") && !monkey) return fail("--seed goes with --monkey TAPS");
   if (!o.script.empty() && !o.headless) return fail("--script plays only with --headless");
   if (o.headless && (o.windowW > 0 || o.fullscreen || o.quitAfterFrames >= 0 || !o.screenshot.empty()))
     return fail("--window, --fullscreen, --quit-after-frames and --screenshot do not go with --headless");

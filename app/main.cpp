@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/GameHooks.h"
 #include "app/GameSetup.h"
+#include "app/Monkey.h"
 #include "app/Runner.h"
 #include "platform/sdl/App.h"
 
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     case nr::CommandLine::Outcome::Run: break;
   }
   const nr::AppOptions& o = cl.options;
+  if (o.headless && o.monkeyTaps > 0) return nr::RunMonkey(o, nr::GameRunnerHooks(o));
   if (o.headless) return nr::RunScript(o, nr::GameRunnerHooks(o));
   return nr::sdl::RunWindowed(WindowOptionsFrom(o));
 }
