@@ -274,6 +274,14 @@ int RunMonkey(const AppOptions& o, const RunnerHooks& hooks) {
     if (fault.empty() && ++actions % kFullSweepEvery == 0) fault = play.Sweep();
   }
   if (fault.empty()) fault = play.Sweep();
+  // A clean play ends with a save, as pausing the app would, so that the next
+  // play on this folder resumes from it.
+  if (fault.empty()) {
+    Action save;
+    save.kind = Action::Kind::Save;
+    done.push_back(save);
+    fault = play.Do(save);
+  }
   if (fault.empty()) {
     std::printf("monkey: seed %llu: %ld taps, %ld frames, %ld reloads, %s; no fault\n",
                 static_cast<unsigned long long>(o.monkeySeed), play.taps, play.frames, play.reloads,

@@ -6,6 +6,5 @@ set -eu
 game=$1 work=$2 taps=$3 seed=$4
 rm -rf "$work"; mkdir -p "$work"
 "$game" --headless --monkey "$taps" --seed "$seed" --save-dir "$work"
-# The first play saves now and then; make sure the second starts from a save.
-ls "$work" | grep -q save || "$game" --headless --monkey 1 --seed "$seed" --save-dir "$work" >/dev/null
+# A clean play ends with a save: the second play resumes from it.
 "$game" --headless --monkey "$taps" --seed "$((seed + 1))" --save-dir "$work"
