@@ -13,6 +13,7 @@ struct AppOptions {
   std::string saveDir;     // --save-dir DIR (empty: the player's data folder)
   std::string scene;       // --scene NAME (empty: the scene the game starts in)
   std::string language;    // --lang NAME (empty: the system language)
+  std::string ads;         // --ads load|fail|none (empty: the build's setting)
   long monkeyTaps = 0;           // --monkey TAPS (0: no monkey)
   unsigned long long monkeySeed = 1;  // --seed S
 
@@ -27,6 +28,8 @@ struct AppOptions {
 
   std::string assetDir;  // --assets DIR (default: the build's assets folder)
   std::string fontPath;  // --font FILE (default: the WenQuanYi Micro Hei path)
+
+  bool testerTools = false;  // --tester-tools: the top-up button on screen
 };
 
 }  // namespace nr

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "app/GameSetup.h"
+#include "platform/DesktopAds.h"
 #include "platform/SceneLoader.h"
 
 namespace nr {
@@ -59,8 +60,11 @@ std::string Usage() {
          "  --save-dir DIR          folder of the save file (default: the player's data folder)\n"
          "  --lang NAME             Japanese, English, ChineseTraditional, Chinese, Korean, Russian or Spanish\n"
          "                          (default: the system language; English when headless)\n"
+         "  --ads load|fail|none    how the desktop ads answer: they load, fail to load, or there are none\n"
+         "                          (default: the build's setting NR_ADS_BEHAVIOUR)\n"
          "  --assets DIR            the assets folder (default: the build's)\n"
          "  --font FILE             the font file (default: WenQuanYi Micro Hei)\n"
+         "  --tester-tools          show the tester's top-up button (coins, energy, souls)\n"
          "  --help                  this text\n";
 }
 
@@ -89,13 +93,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (flag.rfind("--", 0) != 0) return fail("unexpected argument " + flag);
     static const std::set<std::string> kKnown = {"--headless", "--fullscreen", "--script", "--save-dir",
-                                                 "--scene", "--lang", "--window", "--quit-after-frames",
+                                                 "--scene", "--lang", "--ads", "--window", "--quit-after-frames",
                                                  "--screenshot", "--at", "--assets", "--font",
-                                                 "--monkey", "--seed"};
+                                                 "--tester-tools", "--monkey", "--seed"};
     if (!kKnown.count(flag)) return fail("unknown option " + flag);
     if (!seen.insert(flag).second) return fail(flag + " is given twice");
 
-    const bool takesValue = flag != "--headless" && flag != "--fullscreen";
+    const bool takesValue = flag != "--headless" && flag != "--fullscreen" && flag != "--tester-tools";
     if (!takesValue && inlineValue) return fail(flag + " takes no value");
     if (takesValue && !inlineValue) {
       if (i + 1 >= args.size()) return fail(flag + " needs a value");
@@ -107,6 +111,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (flag == "--fullscreen") {
       o.fullscreen = true;
+    } else if (flag == "--tester-tools") {
+      o.testerTools = true;
     } else if (flag == "--script") {
       o.script = value;
     } else if (flag == "--save-dir") {
@@ -114,6 +120,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     } else if (flag == "--scene") {
       if (!IsValidSceneName(value)) return fail("--scene " + value + ": a scene name holds only letters, digits and _");
       o.scene = value;
+    } else if (flag == "--ads") {
+      if (!ParseAdsBehaviour(value)) return fail("--ads " + value + ": not one of load, fail, none");
+      o.ads = value;
     } else if (flag == "--lang") {
       if (!HasLanguage(kGameLanguages, value))
         return fail("--lang " + value + ": not one of " + LanguageList(kGameLanguages));

@@ -89,6 +89,7 @@ class Runner {
   int Call(const ScriptLine& l);
   int Set(const ScriptLine& l);
   int Reload(const ScriptLine& l);
+  int Ads(const ScriptLine& l);
   int Screenshot(const ScriptLine& l);
   int Expect(const ScriptLine& l);
   // Expectations (the words after `expect`).
@@ -158,6 +159,7 @@ constexpr CommandRow kCommands[] = {
     {"call", "call STEP", 1, 1, true, &Runner::Call},
     {"set", "set FIELD VALUE", 2, 2, true, &Runner::Set},
     {"reload", "reload", 0, 0, true, &Runner::Reload},
+    {"ads", "ads load|fail|none", 1, 1, false, &Runner::Ads},
     {"screenshot", "screenshot FILE", 1, 1, false, &Runner::Screenshot},
     {"expect", "expect WHAT ...", 1, kRest, false, &Runner::Expect},
 };
@@ -311,6 +313,14 @@ int Runner::Set(const ScriptLine& l) {
 int Runner::Reload(const ScriptLine&) {
   std::string error;
   if (!engine_->LoadScene(hooks_.gameScene, &error)) return Fail(hooks_.gameScene + " to load", error);
+  return 0;
+}
+
+// How the desktop ad provider answers from now on; acts on nothing now.
+int Runner::Ads(const ScriptLine& l) {
+  auto behaviour = ParseAdsBehaviour(l.words[1]);
+  if (!behaviour) return Usage("ads load, ads fail or ads none");
+  engine_->AdService().SetBehaviour(*behaviour);
   return 0;
 }
 

@@ -9,6 +9,7 @@
 #include "app/Monkey.h"
 #include "app/Runner.h"
 #include "platform/sdl/App.h"
+#include "work/TesterTools.h"
 
 namespace {
 // The window gets the game's setup and the command line's choices.
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     case nr::CommandLine::Outcome::Run: break;
   }
   const nr::AppOptions& o = cl.options;
+  if (o.testerTools) nr::EnableTesterTools();
   if (o.headless && o.monkeyTaps > 0) return nr::RunMonkey(o, nr::GameRunnerHooks(o));
   if (o.headless) return nr::RunScript(o, nr::GameRunnerHooks(o));
   return nr::sdl::RunWindowed(WindowOptionsFrom(o));

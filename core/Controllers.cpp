@@ -1,6 +1,10 @@
 #include "core/Controllers.h"
 
+#include "ads/AdMobBanner.h"
+#include "ads/AdMobInterstitial.h"
 #include "ads/AdMobReward.h"
+#include "ads/AdmobStartUp.h"
+#include "ads/IDFA.h"
 #include "core/GameManager.h"
 
 namespace nr {
@@ -8,6 +12,11 @@ namespace nr {
 std::unique_ptr<Controller> CreateController(std::string_view type, Stage& stage) {
   if (type == "GameManager") return std::make_unique<GameManager>(stage);
   if (type == AdMobReward::kType) return std::make_unique<AdMobReward>(stage);
+  if (type == AdMobBanner1::kType) return std::make_unique<AdMobBanner1>(stage);
+  if (type == AdMobBanner2::kType) return std::make_unique<AdMobBanner2>(stage);
+  if (type == AdMobInterstitial::kType) return std::make_unique<AdMobInterstitial>(stage);
+  if (type == AdmobStartUp::kType) return std::make_unique<AdmobStartUp>(stage);
+  if (type == IDFA::kType) return std::make_unique<IDFA>(stage);
   return nullptr;
 }
 

@@ -1,160 +1,177 @@
 #pragma once
-// Small data rows for the stage work that the game's tables describe: switch
-// these elements, restart that tween, play this sound, schedule that step.
-// The move table, the room display, the start-up's rebuild tables and the
-// frame refresh's music rules are lists of these, walked by Apply().
+// Small constant rows for the stage work that the game's tables describe:
+// switch these elements, restart that tween, play this sound, schedule that
+// step, set that flag; each under up to two conditions on the record. The
+// tables that one routine walks (moves, solves, opening sequences, rebuild,
+// resume ...) are lists of these, applied by Apply(). Code that is no table
+// (a view's own rules, a handler) calls the stage operations directly.
 
+#include <array>
+#include <cstdint>
 #include <initializer_list>
+#include <span>
+#include <stdexcept>
+#include <variant>
 #include <vector>
 
 #include "core/GameManager.h"
 
 namespace nr {
 
-struct Effect {
-  enum class Kind : uint8_t {
-    Show, Hide,       // elements group[first] ... group[last]
-    Tween, Anim, Clip,
-    SoundUI, SoundBG,  // SE_UI[first] / SE_BG[first]
-    Schedule,          // step after delay
-    SecondStep,        // a move's own second step, after 0.5 s (moves only)
-    Backdrop,          // the row backdrop backGround[first] (10, 11 or 12)
-    SetFlag, ClearFlag,
-  };
-  Kind kind = Kind::Show;
-  ElementGroup GameHandles::*group = nullptr;
-  int first = 0;
-  int last = 0;
-  TweenRef GameHandles::*tween = nullptr;
-  AnimationRef GameHandles::*anim = nullptr;
-  const char* clip = nullptr;
-  Step step{};
-  double delay = 0;
-  bool GameRecord::*flag = nullptr;
-  // Up to two conditions: the effect applies only while each flag given
-  // holds its value. If() fills the first free one, so calls chain.
-  bool GameRecord::*when = nullptr;
-  bool whenValue = true;
-  bool GameRecord::*when2 = nullptr;
-  bool when2Value = true;
+// The names rows use for the handle catalogue and the record.
+using Handles = GameHandles;
+using Record = GameRecord;
 
-  constexpr Effect If(bool GameRecord::*f, bool value = true) const {
-    Effect e = *this;
-    if (!e.when) {
-      e.when = f;
-      e.whenValue = value;
-    } else {
-      e.when2 = f;
-      e.when2Value = value;
+// --- Conditions --------------------------------------------------------------
+
+// One test on the record: a flag holds a value, or a counter compares with a
+// number (prices against coins, energy, the work counter ...).
+struct Condition {
+  enum class Test : uint8_t { Always, Flag, AtLeast, Below, Equals };
+  Test test = Test::Always;
+  bool Record::*flag = nullptr;
+  bool value = true;
+  int32_t Record::*counter = nullptr;
+  int32_t number = 0;
+
+  constexpr bool HoldsFor(const Record& r) const {
+    switch (test) {
+      case Test::Always: return true;
+      case Test::Flag: return (r.*flag) == value;
+      case Test::AtLeast: return (r.*counter) >= number;
+      case Test::Below: return (r.*counter) < number;
+      case Test::Equals: return (r.*counter) == number;
     }
-    return e;
+    return false;
   }
 };
+constexpr Condition Is(bool Record::*f) { return {Condition::Test::Flag, f, true}; }
+constexpr Condition Not(bool Record::*f) { return {Condition::Test::Flag, f, false}; }
+constexpr Condition AtLeast(int32_t Record::*c, int32_t n) { return {Condition::Test::AtLeast, nullptr, true, c, n}; }
+constexpr Condition Below(int32_t Record::*c, int32_t n) { return {Condition::Test::Below, nullptr, true, c, n}; }
+constexpr Condition Equals(int32_t Record::*c, int32_t n) { return {Condition::Test::Equals, nullptr, true, c, n}; }
 
-using H = GameHandles;
-using R = GameRecord;
+// --- Effects -----------------------------------------------------------------
 
-constexpr Effect Show(ElementGroup H::*g, int first, int last = -1) {
-  Effect e;
-  e.kind = Effect::Kind::Show;
-  e.group = g;
-  e.first = first;
-  e.last = last < 0 ? first : last;
-  return e;
-}
-constexpr Effect Hide(ElementGroup H::*g, int first, int last = -1) {
-  Effect e = Show(g, first, last);
-  e.kind = Effect::Kind::Hide;
-  return e;
-}
-constexpr Effect Tween(TweenRef H::*t) {
-  Effect e;
-  e.kind = Effect::Kind::Tween;
-  e.tween = t;
-  return e;
-}
-constexpr Effect Anim(AnimationRef H::*a) {
-  Effect e;
-  e.kind = Effect::Kind::Anim;
-  e.anim = a;
-  return e;
-}
-constexpr Effect Clip(AnimationRef H::*a, const char* clip) {
-  Effect e = Anim(a);
-  e.kind = Effect::Kind::Clip;
-  e.clip = clip;
-  return e;
-}
-constexpr Effect UISound(int index) {
-  Effect e;
-  e.kind = Effect::Kind::SoundUI;
-  e.first = index;
-  return e;
-}
-constexpr Effect BGSound(int index) {
-  Effect e;
-  e.kind = Effect::Kind::SoundBG;
-  e.first = index;
-  return e;
-}
-constexpr Effect After(Step step, double delay) {
-  Effect e;
-  e.kind = Effect::Kind::Schedule;
-  e.step = step;
-  e.delay = delay;
-  return e;
-}
-constexpr Effect SecondStep() {
-  Effect e;
-  e.kind = Effect::Kind::SecondStep;
-  return e;
-}
-// Backdrop rows: 10 is the middle row (rooms 1, 2, 6), 11 the row of rooms
-// 3, 4, 5, 12 the row of rooms 7, 8, 9.
-constexpr int kRow126 = 10, kRow345 = 11, kRow789 = 12;
-constexpr Effect Backdrop(int row) {
-  Effect e;
-  e.kind = Effect::Kind::Backdrop;
-  e.first = row;
-  return e;
-}
-constexpr Effect Set(bool R::*f) {
-  Effect e;
-  e.kind = Effect::Kind::SetFlag;
-  e.flag = f;
-  return e;
-}
-constexpr Effect Clear(bool R::*f) {
-  Effect e = Set(f);
-  e.kind = Effect::Kind::ClearFlag;
-  return e;
-}
+namespace effect {
+struct Shown {  // group[first] ... group[last] shown or hidden
+  ElementGroup Handles::*group = nullptr;
+  int first = 0, last = 0;
+  bool shown = true;
+};
+struct ShowOnly {  // group[which] shown, the others of first ... last hidden
+  ElementGroup Handles::*group = nullptr;
+  int first = 0, last = 0, which = 0;
+};
+struct Tween {
+  TweenRef Handles::*tween = nullptr;
+};
+struct Animation {  // clip nullptr: the animation's own clip
+  AnimationRef Handles::*animation = nullptr;
+  const char* clip = nullptr;
+};
+struct Sound {
+  ClipTable Handles::*table = nullptr;
+  int index = 0;
+};
+struct After {
+  Step step{};
+  double delay = 0;
+};
+// The row's own follow-up step, which the routine walking the table supplies
+// (a move's second step, 0.5 s later).
+struct FollowUp {};
+struct SetFlag {
+  bool Record::*flag = nullptr;
+  bool value = true;
+};
+}  // namespace effect
 
-// Applies one effect; `second` is the step a SecondStep effect schedules.
-void Apply(GameManager& gm, const Effect& effect, Step second = Step{});
+struct Effect {
+  std::variant<effect::Shown, effect::ShowOnly, effect::Tween, effect::Animation, effect::Sound, effect::After,
+               effect::FollowUp, effect::SetFlag>
+      what;
+  // The effect applies only while both conditions hold.
+  std::array<Condition, 2> when{};
+
+  constexpr Effect If(Condition c) const {
+    Effect e = *this;
+    (e.when[0].test == Condition::Test::Always ? e.when[0] : e.when[1]) = c;
+    return e;
+  }
+  constexpr Effect If(bool Record::*f, bool value = true) const { return If(value ? Is(f) : Not(f)); }
+};
+
+constexpr Effect Show(ElementGroup Handles::*g, int first, int last = -1) {
+  return {effect::Shown{g, first, last < 0 ? first : last, true}};
+}
+constexpr Effect Hide(ElementGroup Handles::*g, int first, int last = -1) {
+  return {effect::Shown{g, first, last < 0 ? first : last, false}};
+}
+constexpr Effect ShowOnly(ElementGroup Handles::*g, int first, int last, int which) {
+  return {effect::ShowOnly{g, first, last, which}};
+}
+constexpr Effect Tween(TweenRef Handles::*t) { return {effect::Tween{t}}; }
+constexpr Effect Anim(AnimationRef Handles::*a) { return {effect::Animation{a, nullptr}}; }
+constexpr Effect Clip(AnimationRef Handles::*a, const char* clip) { return {effect::Animation{a, clip}}; }
+constexpr Effect UISound(int index) { return {effect::Sound{&Handles::SE_UI, index}}; }
+constexpr Effect BGSound(int index) { return {effect::Sound{&Handles::SE_BG, index}}; }
+constexpr Effect After(Step step, double delay) { return {effect::After{step, delay}}; }
+constexpr Effect FollowUp() { return {effect::FollowUp{}}; }
+constexpr Effect Set(bool Record::*f) { return {effect::SetFlag{f, true}}; }
+constexpr Effect Clear(bool Record::*f) { return {effect::SetFlag{f, false}}; }
+
+// A constant list of effects, as a table row holds it.
+using Effects = std::span<const Effect>;
+
+// A short constant list inside a table row, filled from a braced list:
+// {Is(a), Not(b)}. More than N entries does not compile.
+template <class T, int N>
+class FixedList {
+ public:
+  constexpr FixedList() = default;
+  constexpr FixedList(std::initializer_list<T> list) {
+    for (const T& item : list) push_back(item);
+  }
+  constexpr void push_back(const T& item) {
+    if (count_ == N) throw std::length_error("FixedList: too many entries");
+    items_[count_++] = item;
+  }
+  constexpr const T* begin() const { return items_.data(); }
+  constexpr const T* end() const { return items_.data() + count_; }
+  constexpr operator std::span<const T>() const { return {begin(), end()}; }
+
+ private:
+  std::array<T, N> items_{};
+  int count_ = 0;
+};
+
+// Constant effect lists for the rows of a .def table, whose effect columns
+// are parenthesised lists, possibly empty: NR_EFFECTS(kName, (a, b)) defines
+// the constexpr array kName, NR_EFFECT_LIST(kName) is its Effects. (The array
+// starts with a placeholder so that an empty list still makes one; the view
+// leaves it out.)
+#define NR_EFFECTS(name, list) constexpr Effect name[] = {Effect{}, NR_UNPAREN list};
+#define NR_EFFECT_LIST(name) (Effects(name).subspan(1))
+#ifndef NR_UNPAREN
+#define NR_UNPAREN(...) __VA_ARGS__
+#endif
+
+// Applies one effect; `followUp` is the step a FollowUp effect schedules.
+void Apply(GameManager& gm, const Effect& effect, Step followUp = Step{});
 void Apply(GameManager& gm, std::initializer_list<Effect> effects);
-void Apply(GameManager& gm, const std::vector<Effect>& effects, Step second = Step{});
+void Apply(GameManager& gm, Effects effects, Step followUp = Step{});
+
+bool Holds(const GameManager& gm, std::span<const Condition> conditions);
 
 // A rule of a rebuild table: when every condition holds, apply the effects
 // and then the optional extra function.
-struct Condition {
-  bool R::*flag;
-  bool value;
-};
-constexpr Condition Is(bool R::*f) { return {f, true}; }
-constexpr Condition Not(bool R::*f) { return {f, false}; }
-
 struct Rule {
-  std::vector<Condition> when;
-  std::vector<Effect> effects;
+  FixedList<Condition, 5> when;
+  FixedList<Effect, 8> effects;
   void (*extra)(GameManager&) = nullptr;
 };
-
-bool Holds(const GameManager& gm, const std::vector<Condition>& conditions);
 // Walks the rules in order, applying each whose conditions hold.
-void ApplyRules(GameManager& gm, const std::vector<Rule>& rules);
-
-// Shows backGround[row] and hides the other two row backdrops.
-void ShowBackdropRow(GameManager& gm, int row);
+void ApplyRules(GameManager& gm, std::span<const Rule> rules);
 
 }  // namespace nr

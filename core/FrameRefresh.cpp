@@ -6,33 +6,33 @@
 namespace nr {
 namespace {
 
-using R = GameRecord;
+using Record = GameRecord;
 
 // Background music by the view flags, each rule applied when any of its
 // flags holds, in this order. The A views share BGM_obj[10]; the B views
 // 1B, 2B, 6B and 7B hand their music on along their walk; the exit view
 // silences the music of view 7B (its own music comes with its display).
 struct MusicRule {
-  bool R::*anyOf[3];
+  bool Record::*anyOf[3];
   int hide[3];  // -1: none
   int show;     // -1: none
   bool showFirst;
 };
 constexpr int kAViewsMusic = 10;
 constexpr MusicRule kMusic[] = {
-    {{&R::inRoom01A, &R::inRoom02A, &R::inRoom06A}, {1, -1, -1}, kAViewsMusic, true},
-    {{&R::inRoom03A, &R::inRoom04A, &R::inRoom05A}, {3, 4, 5}, kAViewsMusic, true},
-    {{&R::inRoom07A, &R::inRoom08A, &R::inRoom09A}, {8, 9, -1}, kAViewsMusic, true},
-    {{&R::inRoom01B}, {10, 2, 6}, 1, false},
-    {{&R::inRoom02B}, {1, -1, -1}, 2, false},
-    {{&R::inRoom03B}, {10, -1, -1}, 3, false},
-    {{&R::inRoom04B}, {10, -1, -1}, 4, false},
-    {{&R::inRoom05B}, {10, -1, -1}, 5, false},
-    {{&R::inRoom06B}, {1, 7, -1}, 6, false},
-    {{&R::inRoom07B}, {6, -1, -1}, 7, false},
-    {{&R::inRoom08B}, {10, -1, -1}, 8, false},
-    {{&R::inRoom09B}, {10, -1, -1}, 9, false},
-    {{&R::inEndingExit}, {7, -1, -1}, -1, false},
+    {{&Record::inRoom01A, &Record::inRoom02A, &Record::inRoom06A}, {1, -1, -1}, kAViewsMusic, true},
+    {{&Record::inRoom03A, &Record::inRoom04A, &Record::inRoom05A}, {3, 4, 5}, kAViewsMusic, true},
+    {{&Record::inRoom07A, &Record::inRoom08A, &Record::inRoom09A}, {8, 9, -1}, kAViewsMusic, true},
+    {{&Record::inRoom01B}, {10, 2, 6}, 1, false},
+    {{&Record::inRoom02B}, {1, -1, -1}, 2, false},
+    {{&Record::inRoom03B}, {10, -1, -1}, 3, false},
+    {{&Record::inRoom04B}, {10, -1, -1}, 4, false},
+    {{&Record::inRoom05B}, {10, -1, -1}, 5, false},
+    {{&Record::inRoom06B}, {1, 7, -1}, 6, false},
+    {{&Record::inRoom07B}, {6, -1, -1}, 7, false},
+    {{&Record::inRoom08B}, {10, -1, -1}, 8, false},
+    {{&Record::inRoom09B}, {10, -1, -1}, 9, false},
+    {{&Record::inEndingExit}, {7, -1, -1}, -1, false},
 };
 
 }  // namespace

@@ -42,13 +42,4 @@ struct GameHandles {
 #undef NR_ANIM_CLIP
 };
 
-// Dial values: private to GameManager, zero at every scene load, never saved.
-struct DialValues {
-#define NR_GROUP(name, highest)
-#define NR_DIAL(nn, dials, pictures) std::array<int32_t, pictures> Ans##nn##buttonNO{};
-#include "core/GameGroups.def"
-#undef NR_GROUP
-#undef NR_DIAL
-};
-
 }  // namespace nr

@@ -1,19 +1,33 @@
 #pragma once
 // The game scene's controller. It holds the game state record (GameRecord) and
-// the stage handles (GameHandles) and drives the stage through them. Its
-// handlers and steps are spread over the subsystem folders, one file per
-// concern; each subsystem declares its own extra members in its Members.inc.
+// the stage handles (GameHandles) and drives the stage through them. Every
+// handler and step is a GameManager method without arguments, spread over the
+// subsystem folders, one file per concern. The state and helpers of a
+// subsystem live in a class of its folder (DialLocks, Navigation, Inventory,
+// Work ...), owned here; the steps forward to it. A subsystem's Members.inc
+// holds only the few GameManager methods of its own the others call.
 
+#include "collections/Collections.h"
 #include "core/GameHandles.h"
 #include "core/GameRecord.h"
 #include "core/GameSteps.h"
+#include "core/NotBuiltYet.h"
 #include "core/Stage.h"
+#include "events/ExitSequence.h"
+#include "events/Orvella.h"
+#include "inventory/Inventory.h"
+#include "inventory/Tickets.h"
+#include "puzzles/DialLocks.h"
+#include "puzzles/ItemUses.h"
+#include "puzzles/Panels.h"
+#include "rooms/Navigation.h"
+#include "work/Work.h"
 
 namespace nr {
 
 class AdMobReward;
 
-class GameManager : public Controller, public GameRecord, public GameHandles, private DialValues {
+class GameManager : public Controller, public GameRecord, public GameHandles {
  public:
   explicit GameManager(Stage& stage) : stage_(stage) {}
 
@@ -42,6 +56,10 @@ class GameManager : public Controller, public GameRecord, public GameHandles, pr
   void Sound(ClipRef c) { stage_.PlaySound(c); }
   void Schedule(Step step, double delaySeconds) { stage_.ScheduleStep(StepName(step), delaySeconds); }
   Stage& stage() { return stage_; }
+  // The subsystems' public operations, for code outside GameManager's own
+  // methods (table functions, tests); steps reach the members directly.
+  Work& work() { return work_; }
+  Inventory& inventory() { return inventory_; }
 
   // Save store.
   void SaveGame();
@@ -52,7 +70,7 @@ class GameManager : public Controller, public GameRecord, public GameHandles, pr
   void BindStatusBarHandles();
   void BindSettingsHandles();
 
-  // Members of the subsystems (helpers with arguments, private state).
+  // GameManager methods of the subsystems (display, start-up, dial changes).
 #include "core/Members.inc"
 #include "rooms/Members.inc"
 #include "puzzles/Members.inc"
@@ -65,6 +83,18 @@ class GameManager : public Controller, public GameRecord, public GameHandles, pr
 
  private:
   Stage& stage_;
+  // The subsystems' own state, each behind its class.
+  NotBuiltYet notBuiltYet_{stage_};
+  Navigation navigation_{*this};
+  DialLocks dialLocks_{*this};
+  Panels panels_{*this};
+  ItemUses itemUses_{*this};
+  Inventory inventory_{*this};
+  Tickets tickets_{*this};
+  Work work_{*this};
+  Orvella orvella_{*this};
+  ExitSequence exitSequence_{*this};
+  Collections collections_{*this};
 };
 
 }  // namespace nr

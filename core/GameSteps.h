@@ -13,6 +13,12 @@ enum class Step : int {
 #undef NR_STEP
 };
 
+constexpr int kStepCount = 0
+#define NR_STEP(name) +1
+#include "core/AllSteps.inc"
+#undef NR_STEP
+    ;
+
 // The step's name, as the scene file and the scheduler know it.
 std::string_view StepName(Step step);
 

@@ -1,172 +1,119 @@
 // The start-up's rebuild: the stage made to agree with the saved flags that
 // the room display does not cover. The tables are applied in this order.
-#include <vector>
-
 #include "core/Effects.h"
 
 namespace nr {
 namespace {
 
-// Item bar: item 1 first; a later rule overrides an earlier one, so the icon
-// of the highest-numbered part held wins.
-const std::vector<Rule>& ItemBar() {
-  static const std::vector<Rule> rules = [] {
-    std::vector<Rule> r = {
-        {{Not(&R::flag_Item1_1)},
-         {Hide(&H::item_Icon, 11), Hide(&H::item_Icon, 22), Hide(&H::item_Icon, 23), Hide(&H::item_Icon, 24),
-          Show(&H::item_Icon, 1)}},
-        {{Is(&R::flag_Item1_1)},
-         {Hide(&H::item_Icon, 1), Hide(&H::item_Icon, 22), Hide(&H::item_Icon, 23), Hide(&H::item_Icon, 24),
-          Show(&H::item_Icon, 11)}},
-        {{Is(&R::flag_Item1_2)},
-         {Hide(&H::item_Icon, 1), Hide(&H::item_Icon, 11), Hide(&H::item_Icon, 23), Hide(&H::item_Icon, 24),
-          Show(&H::item_Icon, 22)}},
-        {{Is(&R::flag_Item1_3)},
-         {Hide(&H::item_Icon, 1), Hide(&H::item_Icon, 11), Hide(&H::item_Icon, 22), Hide(&H::item_Icon, 24),
-          Show(&H::item_Icon, 23)}},
-        {{Is(&R::flag_Item1_4)},
-         {Hide(&H::item_Icon, 1), Hide(&H::item_Icon, 11), Hide(&H::item_Icon, 22), Hide(&H::item_Icon, 23),
-          Show(&H::item_Icon, 24)}},
-    };
-    // Items 2 ... 8: the empty slot [n] or the icon [10 + n].
-    constexpr bool R::*kItems[] = {&R::flag_Item2, &R::flag_Item3, &R::flag_Item4, &R::flag_Item5,
-                                   &R::flag_Item6, &R::flag_Item7, &R::flag_Item8};
-    int n = 2;
-    for (auto item : kItems) {
-      r.push_back({{Not(item)}, {Hide(&H::item_Icon, 10 + n), Show(&H::item_Icon, n)}});
-      r.push_back({{Is(item)}, {Hide(&H::item_Icon, n), Show(&H::item_Icon, 10 + n)}});
-      ++n;
-    }
-    return r;
-  }();
-  return rules;
+// Ticket piece nn (1 ... 5) held: its cut-in picture and its status-bar icon.
+constexpr Rule TicketHeld(int nn) {
+  return {{Is(kTicketFlags[nn - 1])},
+          {Show(&Handles::ticket_CutIn, 4 + nn), Hide(&Handles::ticket_CutIn, 10 + nn),
+           Show(&Handles::upperUI, 10 + nn)}};
 }
 
 // Status bar and ticket panel.
-const std::vector<Rule>& StatusBar() {
-  static const std::vector<Rule> rules = [] {
-    std::vector<Rule> r = {
-        {{Is(&R::flag_Eve02)}, {Hide(&H::upperUI, 8), Show(&H::upperUI, 9)}},
-        {{Is(&R::flag_Work01), Not(&R::flag_Work02), Not(&R::flag_Work03)}, {},
-         [](GameManager& g) { g.ShowWorkIcon(1); }},
-        {{Is(&R::flag_Work01), Is(&R::flag_Work02), Not(&R::flag_Work03)}, {},
-         [](GameManager& g) { g.ShowWorkIcon(2); }},
-        {{Is(&R::flag_Work01), Is(&R::flag_Work02), Is(&R::flag_Work03)}, {},
-         [](GameManager& g) { g.ShowWorkIcon(3); }},
-    };
-    int nn = 1;
-    for (auto ticket : kTicketFlags) {
-      r.push_back({{Is(ticket)}, {Show(&H::ticket_CutIn, 4 + nn), Hide(&H::ticket_CutIn, 10 + nn),
-                                  Show(&H::upperUI, 10 + nn)}});
-      ++nn;
-    }
-    r.push_back({{Is(&R::ticket01), Is(&R::ticket02), Is(&R::ticket03), Is(&R::ticket04), Is(&R::ticket05)},
-                 {Hide(&H::ticket_CutIn, 1), Show(&H::ticket_CutIn, 2), Hide(&H::ticket_CutIn, 3),
-                  Show(&H::ticket_CutIn, 4)}});
-    return r;
-  }();
-  return rules;
-}
+constexpr Rule kStatusBar[] = {
+    {{Is(&Record::flag_Eve02)}, {Hide(&Handles::upperUI, 8), Show(&Handles::upperUI, 9)}},
+    {{Is(&Record::flag_Work01), Not(&Record::flag_Work02), Not(&Record::flag_Work03)}, {},
+     [](GameManager& g) { g.work().ShowStatusIcon(1); }},
+    {{Is(&Record::flag_Work01), Is(&Record::flag_Work02), Not(&Record::flag_Work03)}, {},
+     [](GameManager& g) { g.work().ShowStatusIcon(2); }},
+    {{Is(&Record::flag_Work01), Is(&Record::flag_Work02), Is(&Record::flag_Work03)}, {},
+     [](GameManager& g) { g.work().ShowStatusIcon(3); }},
+    TicketHeld(1), TicketHeld(2), TicketHeld(3), TicketHeld(4), TicketHeld(5),
+    {{Is(&Record::ticket01), Is(&Record::ticket02), Is(&Record::ticket03), Is(&Record::ticket04),
+      Is(&Record::ticket05)},
+     {Hide(&Handles::ticket_CutIn, 1), Show(&Handles::ticket_CutIn, 2), Hide(&Handles::ticket_CutIn, 3),
+      Show(&Handles::ticket_CutIn, 4)}},
+};
+static_assert(std::size(kTicketFlags) == 5, "kStatusBar has one TicketHeld row per ticket piece");
 
 // Doors, drawers and vents already opened.
-const std::vector<Rule>& PuzzlesSolved() {
-  static const std::vector<Rule> rules = {
-      {{Is(&R::flag_Ans01)}, {Hide(&H::room01A, 4), Show(&H::moveButtonRoom01, 1)}},
-      {{Is(&R::flag_Ans02)}, {Hide(&H::room01A, 5), Show(&H::moveButtonRoom01, 2)}},
-      {{Is(&R::flag_Ans03)}, {Hide(&H::CI_Ans03, 1), Show(&H::CI_Ans03, 2)}},
-      {{Is(&R::flag_Ans04)},
-       {Hide(&H::room03A, 3), Hide(&H::room08A, 2), Hide(&H::room09A, 2), Show(&H::room03A, 4),
-        Show(&H::moveButtonRoom03, 5), Show(&H::moveButtonRoom08, 5), Show(&H::moveButtonRoom09, 5)}},
-      {{Is(&R::flag_Ans05)}, {Hide(&H::room04A, 3), Show(&H::room04A, 4), Show(&H::moveButtonRoom04, 5)}},
-      {{Is(&R::flag_Ans06)}, {Hide(&H::room05A, 3), Show(&H::room05A, 4), Show(&H::moveButtonRoom05, 5)}},
-      {{Is(&R::flag_Ans10)},
-       {Hide(&H::room01B, 5), Show(&H::room01B, 6), Anim(&H::Room1B_VentStairs_ON01),
-        Show(&H::moveButtonRoom01, 12)}},
-      {{Is(&R::flag_Ans13)},
-       {Hide(&H::room07B, 0), Hide(&H::room07B, 5), Show(&H::room07B, 1), Show(&H::room07B, 6)}},
-  };
-  return rules;
-}
+constexpr Rule kPuzzlesSolved[] = {
+    {{Is(&Record::flag_Ans01)}, {Hide(&Handles::room01A, 4), Show(&Handles::moveButtonRoom01, 1)}},
+    {{Is(&Record::flag_Ans02)}, {Hide(&Handles::room01A, 5), Show(&Handles::moveButtonRoom01, 2)}},
+    {{Is(&Record::flag_Ans03)}, {Hide(&Handles::CI_Ans03, 1), Show(&Handles::CI_Ans03, 2)}},
+    {{Is(&Record::flag_Ans04)},
+     {Hide(&Handles::room03A, 3), Hide(&Handles::room08A, 2), Hide(&Handles::room09A, 2), Show(&Handles::room03A, 4),
+      Show(&Handles::moveButtonRoom03, 5), Show(&Handles::moveButtonRoom08, 5), Show(&Handles::moveButtonRoom09, 5)}},
+    {{Is(&Record::flag_Ans05)}, {Hide(&Handles::room04A, 3), Show(&Handles::room04A, 4), Show(&Handles::moveButtonRoom04, 5)}},
+    {{Is(&Record::flag_Ans06)}, {Hide(&Handles::room05A, 3), Show(&Handles::room05A, 4), Show(&Handles::moveButtonRoom05, 5)}},
+    {{Is(&Record::flag_Ans10)},
+     {Hide(&Handles::room01B, 5), Show(&Handles::room01B, 6), Anim(&Handles::Room1B_VentStairs_ON01),
+      Show(&Handles::moveButtonRoom01, 12)}},
+    {{Is(&Record::flag_Ans13)},
+     {Hide(&Handles::room07B, 0), Hide(&Handles::room07B, 5), Show(&Handles::room07B, 1), Show(&Handles::room07B, 6)}},
+};
 
 // Items already taken and things already used.
-const std::vector<Rule>& TakenAndUsed() {
-  static const std::vector<Rule> rules = {
-      {{Is(&R::flag_Item1_1)}, {Hide(&H::CI_Ans03, 3), Hide(&H::CI_Ans03, 8), Show(&H::CI_Ans03, 4)}},
-      {{Is(&R::flag_Item1_4)}, {Hide(&H::room08B, 10)}},
-      {{Is(&R::flag_Item2)}, {Hide(&H::room01A, 12)}},
-      {{Is(&R::flag_Item3)}, {Hide(&H::room01A, 13)}},
-      {{Is(&R::flag_Item4)}, {Hide(&H::room05B, 3), Show(&H::room05B, 4)}},
-      {{Is(&R::flag_Item5)}, {Hide(&H::room05B, 7), Show(&H::room05B, 8)}},
-      {{Is(&R::flag_Item6)}, {Hide(&H::room02B, 0), Hide(&H::room02B, 5), Hide(&H::room02B, 4), Hide(&H::room06A, 9)}},
-      {{Is(&R::flag_Item7)}, {Hide(&H::room06B, 3), Show(&H::room06B, 4)}},
-      {{Is(&R::flag_Item8)}, {Hide(&H::room06B, 7), Show(&H::room06B, 8)}},
-      {{Is(&R::flag_CafeOpen)}, {Hide(&H::room08A, 2), Show(&H::moveButtonRoom08, 5)}},
-      {{Is(&R::flag_ShopOpen)}, {Hide(&H::room09A, 2), Show(&H::moveButtonRoom09, 5)}},
-      {{Is(&R::flag_Use1_1)}, {Hide(&H::CI_Ans04, 1), Hide(&H::CI_Ans04, 2), Hide(&H::CI_Ans04, 7), Show(&H::CI_Ans04, 5)}},
-      {{Is(&R::flag_Use1_2)}, {Hide(&H::CI_Ans05, 1), Hide(&H::CI_Ans05, 2), Hide(&H::CI_Ans05, 7), Show(&H::CI_Ans05, 5)}},
-      {{Is(&R::flag_Use1_3)}, {Hide(&H::CI_Ans06, 1), Hide(&H::CI_Ans06, 2), Hide(&H::CI_Ans06, 7), Show(&H::CI_Ans06, 5)}},
-      {{Is(&R::flag_Use1_4)}, {Hide(&H::CI_Ans13, 1), Hide(&H::CI_Ans13, 2), Hide(&H::CI_Ans13, 7), Show(&H::CI_Ans13, 5)}},
-      {{Is(&R::flag_Use3_1)}, {Hide(&H::room01B, 2), Show(&H::room01B, 3)}},
-  };
-  return rules;
-}
+constexpr Rule kTakenAndUsed[] = {
+    {{Is(&Record::flag_Item1_1)}, {Hide(&Handles::CI_Ans03, 3), Hide(&Handles::CI_Ans03, 8), Show(&Handles::CI_Ans03, 4)}},
+    {{Is(&Record::flag_Item1_4)}, {Hide(&Handles::room08B, 10)}},
+    {{Is(&Record::flag_Item2)}, {Hide(&Handles::room01A, 12)}},
+    {{Is(&Record::flag_Item3)}, {Hide(&Handles::room01A, 13)}},
+    {{Is(&Record::flag_Item4)}, {Hide(&Handles::room05B, 3), Show(&Handles::room05B, 4)}},
+    {{Is(&Record::flag_Item5)}, {Hide(&Handles::room05B, 7), Show(&Handles::room05B, 8)}},
+    {{Is(&Record::flag_Item6)}, {Hide(&Handles::room02B, 0), Hide(&Handles::room02B, 5), Hide(&Handles::room02B, 4), Hide(&Handles::room06A, 9)}},
+    {{Is(&Record::flag_Item7)}, {Hide(&Handles::room06B, 3), Show(&Handles::room06B, 4)}},
+    {{Is(&Record::flag_Item8)}, {Hide(&Handles::room06B, 7), Show(&Handles::room06B, 8)}},
+    {{Is(&Record::flag_CafeOpen)}, {Hide(&Handles::room08A, 2), Show(&Handles::moveButtonRoom08, 5)}},
+    {{Is(&Record::flag_ShopOpen)}, {Hide(&Handles::room09A, 2), Show(&Handles::moveButtonRoom09, 5)}},
+    {{Is(&Record::flag_Use1_1)}, {Hide(&Handles::CI_Ans04, 1), Hide(&Handles::CI_Ans04, 2), Hide(&Handles::CI_Ans04, 7), Show(&Handles::CI_Ans04, 5)}},
+    {{Is(&Record::flag_Use1_2)}, {Hide(&Handles::CI_Ans05, 1), Hide(&Handles::CI_Ans05, 2), Hide(&Handles::CI_Ans05, 7), Show(&Handles::CI_Ans05, 5)}},
+    {{Is(&Record::flag_Use1_3)}, {Hide(&Handles::CI_Ans06, 1), Hide(&Handles::CI_Ans06, 2), Hide(&Handles::CI_Ans06, 7), Show(&Handles::CI_Ans06, 5)}},
+    {{Is(&Record::flag_Use1_4)}, {Hide(&Handles::CI_Ans13, 1), Hide(&Handles::CI_Ans13, 2), Hide(&Handles::CI_Ans13, 7), Show(&Handles::CI_Ans13, 5)}},
+    {{Is(&Record::flag_Use3_1)}, {Hide(&Handles::room01B, 2), Show(&Handles::room01B, 3)}},
+    // What a solve or a use has opened looks opened after a restart too: the
+    // desk's unlocked mark, the unlocked lockers on the locker bank, the
+    // powered doors open in their cut-ins, the cover of view 9B off.
+    {{Is(&Record::flag_Ans03)}, {Hide(&Handles::CI_Ans03, 6), Show(&Handles::CI_Ans03, 7)}},
+    {{Is(&Record::flag_Ans07)}, {Show(&Handles::room01A, 1)}},
+    {{Is(&Record::flag_Ans08)}, {Show(&Handles::room01A, 14)}},
+    {{Is(&Record::flag_Ans04)},
+     {Hide(&Handles::CI_Ans04, 3), Show(&Handles::CI_Ans04, 4), Hide(&Handles::CI_Ans04, 5), Show(&Handles::CI_Ans04, 6)}},
+    {{Is(&Record::flag_Ans05)},
+     {Hide(&Handles::CI_Ans05, 3), Show(&Handles::CI_Ans05, 4), Hide(&Handles::CI_Ans05, 5), Show(&Handles::CI_Ans05, 6)}},
+    {{Is(&Record::flag_Ans06)},
+     {Hide(&Handles::CI_Ans06, 3), Show(&Handles::CI_Ans06, 4), Hide(&Handles::CI_Ans06, 5), Show(&Handles::CI_Ans06, 6)}},
+    {{Is(&Record::flag_Ans13)},
+     {Hide(&Handles::CI_Ans13, 3), Show(&Handles::CI_Ans13, 4), Hide(&Handles::CI_Ans13, 5), Show(&Handles::CI_Ans13, 6)}},
+    {{Is(&Record::flag_Use2_2)}, {Hide(&Handles::room09B, 5)}},
+};
 
 // The room 6B apparition (elements of room06B).
-const std::vector<Rule>& Apparition() {
-  static const std::vector<Rule> rules = {
-      {{Is(&R::flag_Eve01), Not(&R::R6B_OkikuCount_1), Not(&R::R6B_OkikuCount_2), Not(&R::R6B_OkikuCount_End),
-        Not(&R::R6B_Use5_end)},
-       {Show(&H::room06B, 11), Show(&H::room06B, 12), Show(&H::room06B, 17)}},
-      {{Is(&R::R6B_OkikuCount_0), Not(&R::R6B_Use5_end)},
-       {Hide(&H::room06B, 12), Show(&H::room06B, 11), Show(&H::room06B, 13), Hide(&H::room06B, 17)}},
-      {{Is(&R::R6B_OkikuCount_1), Not(&R::R6B_Use5_end)},
-       {Show(&H::room06B, 11), Hide(&H::room06B, 12, 13), Show(&H::room06B, 14), Hide(&H::room06B, 17)}},
-      {{Is(&R::R6B_OkikuCount_2), Not(&R::R6B_Use5_end)},
-       {Show(&H::room06B, 11), Hide(&H::room06B, 12, 14), Show(&H::room06B, 15), Hide(&H::room06B, 17)}},
-      {{Is(&R::R6B_OkikuCount_End), Not(&R::R6B_Use5_end)},
-       {Show(&H::room06B, 11), Hide(&H::room06B, 12, 15), Show(&H::room06B, 16), Hide(&H::room06B, 17)}},
-      {{Is(&R::R6B_Use5_end)},
-       {Show(&H::room06B, 11), Hide(&H::room06B, 12, 15), Show(&H::room06B, 16), Hide(&H::room06B, 17),
-        Show(&H::moveButtonRoom06, 14)}},
-  };
-  return rules;
-}
+constexpr Rule kApparition[] = {
+    {{Is(&Record::flag_Eve01), Not(&Record::R6B_OkikuCount_1), Not(&Record::R6B_OkikuCount_2), Not(&Record::R6B_OkikuCount_End),
+      Not(&Record::R6B_Use5_end)},
+     {Show(&Handles::room06B, 11), Show(&Handles::room06B, 12), Show(&Handles::room06B, 17)}},
+    {{Is(&Record::R6B_OkikuCount_0), Not(&Record::R6B_Use5_end)},
+     {Hide(&Handles::room06B, 12), Show(&Handles::room06B, 11), Show(&Handles::room06B, 13), Hide(&Handles::room06B, 17)}},
+    {{Is(&Record::R6B_OkikuCount_1), Not(&Record::R6B_Use5_end)},
+     {Show(&Handles::room06B, 11), Hide(&Handles::room06B, 12, 13), Show(&Handles::room06B, 14), Hide(&Handles::room06B, 17)}},
+    {{Is(&Record::R6B_OkikuCount_2), Not(&Record::R6B_Use5_end)},
+     {Show(&Handles::room06B, 11), Hide(&Handles::room06B, 12, 14), Show(&Handles::room06B, 15), Hide(&Handles::room06B, 17)}},
+    {{Is(&Record::R6B_OkikuCount_End), Not(&Record::R6B_Use5_end)},
+     {Show(&Handles::room06B, 11), Hide(&Handles::room06B, 12, 15), Show(&Handles::room06B, 16), Hide(&Handles::room06B, 17)}},
+    {{Is(&Record::R6B_Use5_end)},
+     {Show(&Handles::room06B, 11), Hide(&Handles::room06B, 12, 15), Show(&Handles::room06B, 16), Hide(&Handles::room06B, 17),
+      Show(&Handles::moveButtonRoom06, 14)}},
+};
 
-// Decorations already taken leave the rooms they lay in.
-const std::vector<Rule>& DecorationsTaken() {
-  static const std::vector<Rule> rules = {
-      {{Is(&R::ChairGet_inRoom1B)}, {Hide(&H::DecoObj, 1)}},
-      {{Is(&R::PlantGet_inRoom1B)}, {Hide(&H::DecoObj, 2)}},
-      {{Is(&R::BookGet_inRoom1B)}, {Hide(&H::DecoObj, 3), Hide(&H::DecoObj, 4)}},
-      {{Is(&R::MapGet_inRoom1B)}, {Hide(&H::DecoObj, 5)}},
-      {{Is(&R::BoxGet_inRoom1B)}, {Hide(&H::DecoObj, 6)}},
-      {{Is(&R::MaskGet_inRoom1B)}, {Hide(&H::DecoObj, 7)}},
-      // Last: ticket piece 4 has left room 8B.
-      {{Is(&R::ticket04)}, {Hide(&H::room08B, 12), Hide(&H::room08B, 11)}},
-  };
-  return rules;
-}
+// Ticket piece 4 has left room 8B.
+constexpr Rule kTicketFourTaken[] = {
+    {{Is(&Record::ticket04)}, {Hide(&Handles::room08B, 12), Hide(&Handles::room08B, 11)}},
+};
 
 }  // namespace
 
 void GameManager::RebuildFromFlags() {
-  ApplyRules(*this, ItemBar());
-  ApplyRules(*this, StatusBar());
-  ApplyRules(*this, PuzzlesSolved());
-  ApplyRules(*this, TakenAndUsed());
-  ApplyRules(*this, Apparition());
-  ApplyRules(*this, DecorationsTaken());
-}
-
-void GameManager::ShowWorkIcon(int job) {
-  Hide(upperUI[16]);
-  Show(upperUI[17]);
-  UI_WorkStatusON = true;
-  for (int k = 1; k <= 3; ++k) SetShown(upperUI[17 + k], k == job);
-  if (EnergyScore <= 9 && !RecoveryON) {
-    Schedule(Step::EnergyRecovery01, 60);
-    RecoveryON = true;
-  }
+  inventory_.RebuildItemBar();
+  ApplyRules(*this, kStatusBar);
+  ApplyRules(*this, kPuzzlesSolved);
+  ApplyRules(*this, kTakenAndUsed);
+  ApplyRules(*this, kApparition);
+  HideDecorationsTaken();  // collections/Decorations.cpp
+  ApplyRules(*this, kTicketFourTaken);
 }
 
 }  // namespace nr

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/AdSdk.h"
+
 namespace nr {
 
 // Handles are indices into the stage's own tables; -1 means "not bound".
@@ -116,6 +118,8 @@ class Stage {
   }
   // The platform's debug log.
   virtual void Log(std::string_view line) = 0;
+  // The advertising SDK (a stage without one serves no ads).
+  virtual MobileAds& Ads() { return NoAds(); }
 
   // --- Binding, once at start-up --------------------------------------------
   virtual ElementGroup FindGroup(std::string_view name) = 0;

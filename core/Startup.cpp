@@ -2,8 +2,6 @@
 // then the save file's fields; the start-up binds the handles, begins the
 // opening demo or puts the player back where the game was saved, and rebuilds
 // the stage from the flags.
-#include <vector>
-
 #include "core/Effects.h"
 #include "core/SaveStore.h"
 #include "rooms/Views.h"
@@ -14,33 +12,30 @@ namespace {
 // Where a resumed game puts the player, tested in this order; a record with
 // several view flags ends in the last matching view.
 struct ResumeRow {
-  bool R::*flag;
-  bool R::*orFlag;  // B view of rooms 3, 4, 5, 8, 9: resumed in view A
+  bool Record::*flag;
+  bool Record::*orFlag;  // B view of rooms 3, 4, 5, 8, 9: resumed in view A
   int roomNo;
-  std::vector<Effect> extra;
+  FixedList<Effect, 8> extra;
 };
 
-const std::vector<ResumeRow>& ResumeTable() {
-  static const std::vector<ResumeRow> rows = {
-      {&R::inRoom01A, nullptr, 1, {Backdrop(kRow126)}},
-      {&R::inRoom01B, nullptr, 11,
-       {Tween(&H::move_Room1AtoB_1), Tween(&H::move_Room1AtoB_2), Tween(&H::move_inRoom1B_1),
-        Anim(&H::Charamove_inRoom1B), Hide(&H::room01A, 2), Show(&H::room01A, 3), Backdrop(kRow126)}},
-      {&R::inRoom02A, nullptr, 2, {Backdrop(kRow126)}},
-      {&R::inRoom02B, nullptr, 12, {Tween(&H::move_inRoom1B_1), Backdrop(kRow126)}},
-      {&R::inRoom03A, &R::inRoom03B, 3, {Backdrop(kRow345)}},
-      {&R::inRoom04A, &R::inRoom04B, 4, {Backdrop(kRow345)}},
-      {&R::inRoom05A, &R::inRoom05B, 5, {Backdrop(kRow345)}},
-      {&R::inRoom06A, nullptr, 6, {Backdrop(kRow126)}},
-      {&R::inRoom06B, nullptr, 16, {Tween(&H::move_inRoom1B_1), Show(&H::room06B, 0), Backdrop(kRow126)}},
-      {&R::inRoom07A, nullptr, 7, {Backdrop(kRow789)}},
-      // View 7B gets its row backdrop too, as the walk from 6B gives it.
-      {&R::inRoom07B, nullptr, 17, {Tween(&H::move_inRoom1B_1), Backdrop(kRow789)}},
-      {&R::inRoom08A, &R::inRoom08B, 8, {Backdrop(kRow789)}},
-      {&R::inRoom09A, &R::inRoom09B, 9, {Backdrop(kRow789)}},
-  };
-  return rows;
-}
+constexpr ResumeRow kResume[] = {
+    {&Record::inRoom01A, nullptr, 1, {Backdrop(kRow126)}},
+    {&Record::inRoom01B, nullptr, 11,
+     {Tween(&Handles::move_Room1AtoB_1), Tween(&Handles::move_Room1AtoB_2), Tween(&Handles::move_inRoom1B_1),
+      Anim(&Handles::Charamove_inRoom1B), Hide(&Handles::room01A, 2), Show(&Handles::room01A, 3), Backdrop(kRow126)}},
+    {&Record::inRoom02A, nullptr, 2, {Backdrop(kRow126)}},
+    {&Record::inRoom02B, nullptr, 12, {Tween(&Handles::move_inRoom1B_1), Backdrop(kRow126)}},
+    {&Record::inRoom03A, &Record::inRoom03B, 3, {Backdrop(kRow345)}},
+    {&Record::inRoom04A, &Record::inRoom04B, 4, {Backdrop(kRow345)}},
+    {&Record::inRoom05A, &Record::inRoom05B, 5, {Backdrop(kRow345)}},
+    {&Record::inRoom06A, nullptr, 6, {Backdrop(kRow126)}},
+    {&Record::inRoom06B, nullptr, 16, {Tween(&Handles::move_inRoom1B_1), Show(&Handles::room06B, 0), Backdrop(kRow126)}},
+    {&Record::inRoom07A, nullptr, 7, {Backdrop(kRow789)}},
+    // View 7B gets its row backdrop too, as the walk from 6B gives it.
+    {&Record::inRoom07B, nullptr, 17, {Tween(&Handles::move_inRoom1B_1), Backdrop(kRow789)}},
+    {&Record::inRoom08A, &Record::inRoom08B, 8, {Backdrop(kRow789)}},
+    {&Record::inRoom09A, &Record::inRoom09B, 9, {Backdrop(kRow789)}},
+};
 
 }  // namespace
 
@@ -56,6 +51,7 @@ void GameManager::Start() {
   else
     ResumeGame();
   RebuildFromFlags();
+  work_.ShowTesterTools();
   // The first refresh follows at once, so the stage is never seen (drawn, or
   // looked at right after a load) with the status bar and music of no record.
   Update();
@@ -75,7 +71,7 @@ void GameManager::ResumeGame() {
     shownBefore = roomNo;
   };
 
-  for (const auto& row : ResumeTable()) {
+  for (const auto& row : kResume) {
     if (!(this->*(row.flag)) && !(row.orFlag && this->*(row.orFlag))) continue;
     showView(row.roomNo);
     Apply(*this, row.extra);
@@ -91,7 +87,7 @@ void GameManager::ResumeGame() {
   // A view shown above has set its row's flag (a B view of rooms 3, 4, 5, 8,
   // 9 resumes as its A view); with none set the game goes on in view 1A.
   bool placed = false;
-  for (const auto& row : ResumeTable()) placed = placed || this->*(row.flag);
+  for (const auto& row : kResume) placed = placed || this->*(row.flag);
   if (!placed) {
     RoomNo = ROOM01A;
     DisplayRoom();

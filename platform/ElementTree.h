@@ -63,6 +63,10 @@ struct Element {
   // Taps.
   std::string handler;      // the step a tap calls; empty: does not take taps
   int32_t handlerStep = -1;  // resolved index of the handler in the step registry
+  // Further handlers the same tap calls after `handler`, in order (a button
+  // with several listeners).
+  std::vector<std::string> alsoHandlers;
+  std::vector<int32_t> alsoSteps;
   bool blocksTaps = false;   // a tap that reaches it stops here
   bool passTaps = false;     // an opaque fill that still lets taps through to what lies beneath
 

@@ -24,9 +24,10 @@ constexpr std::string_view kSecurePrefix = "https://";
 }  // namespace
 
 struct Engine::Impl {
-  explicit Impl(EngineConfig c) : config(std::move(c)) {}
+  explicit Impl(EngineConfig c) : config(std::move(c)), ads(MakeAdProvider(config.ads)) {}
 
   EngineConfig config;
+  std::unique_ptr<AdProvider> ads;  // outlives every scene and its components
   bool KnowsLanguage(std::string_view language) const {
     return config.languages.empty() ? language == "English" : HasLanguage(config.languages, language);
   }
@@ -93,6 +94,7 @@ bool Engine::LoadScene(std::string_view name, std::string* error) {
   auto fresh = std::make_unique<RunningScene>();
   Problems problems;
   ReadScene(m.config.assetDir, name, fresh->data, problems);
+  m.ads->AddLayer(fresh->data);
   CreateControllers(*fresh, problems);
   CheckScene(*fresh, problems);
   if (!problems.empty()) {
@@ -122,6 +124,10 @@ void Engine::CreateControllers(RunningScene& fresh, Problems& problems) {
   }
   for (auto& c : fresh.controllers)
     if (c) RegisterInto(fresh, *c);
+  // The ad provider's own buttons (the close of a full-screen ad).
+  m.registering = &fresh;
+  m.ads->RegisterSteps(*this);
+  m.registering = nullptr;
   for (const auto& dup : fresh.duplicateSteps)
     problems.AddPlain(fresh.data.name + ": step " + Quoted(dup) + " is registered twice");
   fresh.duplicateSteps.clear();
@@ -149,6 +155,13 @@ void Engine::CheckScene(RunningScene& fresh, Problems& problems) {
     if (it == fresh.stepByName.end())
       problems.AddPlain(data.elementPlaces[id] + ": tap " + Quoted(e.handler) + " is not a step of any controller");
     else e.handlerStep = it->second;
+    e.alsoSteps.clear();
+    for (const auto& also : e.alsoHandlers) {
+      auto a = fresh.stepByName.find(also);
+      if (a == fresh.stepByName.end())
+        problems.AddPlain(data.elementPlaces[id] + ": alsoTap " + Quoted(also) + " is not a step of any controller");
+      else e.alsoSteps.push_back(a->second);
+    }
   }
   if (m.config.knowsField)
     for (const auto& [type, values] : data.initialValues)
@@ -163,6 +176,7 @@ void Engine::EndScene() {
     if (m.scene->musicPlaying[t] && m.config.audio) m.config.audio->SetMusicPlaying(static_cast<int32_t>(t), false);
   auto& old = m.scene->controllers;
   while (!old.empty()) old.pop_back();  // the carried ones have moved out already
+  m.ads->SceneEnding();
   m.scene.reset();
 }
 
@@ -181,6 +195,7 @@ void Engine::PlaceScene(std::unique_ptr<RunningScene> fresh) {
   ResolveTexts(data, m.texts, [this](std::string_view l) { Log(l); });
   if (m.config.audio) m.config.audio->Load(data.clips, data.music);
   m.scene = std::move(fresh);
+  m.ads->SceneStarted(m.scene->data);
 }
 
 // The new scene's own controllers wake and start; the carried ones hear
@@ -236,8 +251,15 @@ int32_t Engine::TapNow(float x, float y) {
   if (hit < 0) return -1;
   int32_t step = m.scene->data.tree.at(hit).handlerStep;
   if (step >= 0) {
+    long gen = m.generation;
     m.scene->steps[step]();
-    AfterCall();
+    if (AfterCall() || m.generation != gen) return hit;
+    // The further handlers of the same tap, while the scene lasts.
+    std::vector<int32_t> also = m.scene->data.tree.at(hit).alsoSteps;
+    for (int32_t a : also) {
+      m.scene->steps[a]();
+      if (AfterCall()) break;
+    }
   }
   return hit;
 }
@@ -263,6 +285,8 @@ void Engine::Frame() {
     s->steps[step]();
     if (AfterCall()) return;
   }
+  // 2b. Advertising events, on the main loop and never inside a step.
+  m.ads->Frame();
   // 3. Tweens, then animations.
   for (auto& t : s->data.tweens) AdvanceTween(t, s->data.tree);
   for (auto& a : s->data.animations) AdvanceAnimation(a, s->data.tree);
@@ -332,8 +356,12 @@ float Engine::canvasH() const { return impl_->scene ? impl_->scene->data.canvasH
 std::vector<int32_t> Engine::ElementsWithHandler(std::string_view handler) const {
   std::vector<int32_t> out;
   const ElementTree& t = tree();
-  for (int32_t id = 1; id < t.size(); ++id)
-    if (t.at(id).handler == handler) out.push_back(id);
+  for (int32_t id = 1; id < t.size(); ++id) {
+    const Element& e = t.at(id);
+    if (e.handler == handler ||
+        std::find(e.alsoHandlers.begin(), e.alsoHandlers.end(), handler) != e.alsoHandlers.end())
+      out.push_back(id);
+  }
   return out;
 }
 
@@ -368,6 +396,9 @@ bool Engine::IsMusicPlaying(std::string_view track) const {
   auto it = byName.find(track);
   return it != byName.end() && impl_->scene->musicPlaying[it->second];
 }
+
+AdProvider& Engine::AdService() { return *impl_->ads; }
+MobileAds& Engine::Ads() { return *impl_->ads; }
 
 // ---------------------------------------------------------------------------
 // Languages
@@ -408,7 +439,13 @@ void Engine::SetElementShown(ElementRef element, bool shown) {
     Log("SetElementShown: unbound element");
     return;
   }
+  const bool turnsOn = shown && !e->shown;
   e->shown = shown;
+  if (turnsOn && e->animation >= 0) {
+    RunningScene* s = impl_->scene.get();
+    AnimationPlayer& a = s->data.animations[e->animation];
+    if (a.playOnShow) PlayClip(a, a.defaultClip, s->data.tree);
+  }
 }
 
 void Engine::RestartTween(TweenRef tween) {

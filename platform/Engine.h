@@ -10,6 +10,7 @@
 //   2. the clock advances one frame and every step now due runs (in due order,
 //      equal due times in scheduling order; a step scheduled meanwhile that is
 //      already due runs in this frame, after those already due);
+//   2b. the ad provider counts down what it shows and delivers its due events;
 //   3. tweens, then animations, advance one frame;
 //   4. every controller's Update(), in creation order;
 //   5. music: each track plays while one of its music elements is shown with
@@ -28,6 +29,7 @@
 
 #include "core/Stage.h"
 #include "platform/Backends.h"
+#include "platform/DesktopAds.h"
 #include "platform/ElementTree.h"
 #include "platform/FrameRate.h"
 #include "platform/Languages.h"
@@ -55,6 +57,9 @@ struct EngineConfig {
   AudioOut* audio = nullptr;      // may be null (headless): plays are still recorded
   SystemServices* services = nullptr;  // may be null: log to stderr, pages refused
   std::vector<std::string> allowedPages;  // the only addresses OpenExternalPage opens
+  // How the ad provider answers requests (the build's setting unless the
+  // command line says otherwise).
+  AdsBehaviour ads = ParseAdsBehaviour(NR_ADS_BEHAVIOUR).value_or(AdsBehaviour::Load);
   // Whether a controller type has a field of that name (checks the scene's
   // initialValues); null: names are not checked.
   std::function<bool(std::string_view type, std::string_view field)> knowsField;
@@ -138,6 +143,9 @@ class Engine final : public Stage, public StepRegistry {
   // Steps waiting in the scheduler.
   size_t PendingSteps() const;
 
+  // The advertising service (the runner switches its behaviour).
+  AdProvider& AdService();
+
   // Languages.
   void SetLanguage(std::string_view language);
   const std::string& Language() const;
@@ -160,6 +168,7 @@ class Engine final : public Stage, public StepRegistry {
   void KeepAcrossScenes(ElementRef element) override;
   ElementRef FindElementByName(std::string_view name) override;
   void Log(std::string_view line) override;
+  MobileAds& Ads() override;
   ElementGroup FindGroup(std::string_view name) override;
   ClipTable FindSoundTable(std::string_view name) override;
   PictureTable FindPictureTable(std::string_view name) override;

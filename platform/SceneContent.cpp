@@ -415,9 +415,10 @@ void SceneBuilder::BuildAnimations() {
       p.Add(w, "must be an object");
       continue;
     }
-    CheckKeys(j, {"default", "clips"}, w, p);
+    CheckKeys(j, {"default", "clips", "playOnShow"}, w, p);
     AnimationPlayer player;
     player.element = i + 1;
+    if (auto v = GetBool(j, "playOnShow", w, p)) player.playOnShow = *v;
     const Json* clips = j.contains("clips") ? &j["clips"] : nullptr;
     if (!clips || !clips->is_object() || clips->empty()) {
       p.Add(w, "clips must be an object holding at least one clip");

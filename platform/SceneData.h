@@ -66,6 +66,7 @@ struct AnimClip {
 struct AnimationPlayer {
   int32_t element = -1;
   int32_t defaultClip = 0;
+  bool playOnShow = false;  // the default clip starts whenever the element's own flag turns on
   std::vector<AnimClip> clips;
 
   // Playing state.

@@ -199,7 +199,7 @@ void SceneBuilder::ReadElements(const Json& list, const Where& fileWhere) {
     e.name = *name;
     CheckKeys(j, {"name", "parent", "in", "rect", "shown", "order", "shape", "color", "radius", "arrow", "outline",
                   "outlineWidth", "scale", "alpha", "picture", "text", "literal", "fontSize", "textColor", "align",
-                  "tap", "blocksTaps", "passTaps", "clip", "animation", "music", "soundSource"},
+                  "tap", "alsoTap", "blocksTaps", "passTaps", "clip", "animation", "music", "soundSource"},
               w, p);
     if (auto v = GetString(j, "parent", w, p)) r.parentName = *v;
     if (auto v = GetStrings(j, "in", w, p)) r.inEntries = *v;
@@ -241,6 +241,10 @@ void SceneBuilder::ReadElements(const Json& list, const Where& fileWhere) {
     if (auto v = GetString(j, "tap", w, p)) {
       if (v->empty()) p.Add(w, "tap is empty");
       e.handler = *v;
+    }
+    if (auto v = GetStrings(j, "alsoTap", w, p)) {
+      if (e.handler.empty()) p.Add(w, "alsoTap needs a tap");
+      e.alsoHandlers = *v;
     }
     if (auto v = GetBool(j, "blocksTaps", w, p)) e.blocksTaps = *v;
     if (auto v = GetBool(j, "passTaps", w, p)) e.passTaps = *v;

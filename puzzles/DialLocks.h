@@ -1,36 +1,50 @@
 #pragma once
-// The twelve dial locks as one table: every lock's dials, pictures,
-// combination, extra selector condition, what its solve hides and shows, and
-// where its opening sequence begins. The dial change, the re-check and the
-// direct solve are one piece of code each that walks a row.
+// The dial locks' state and rules: the dial values (zero at every scene load,
+// never saved), the dial change, the re-check and the solve. One routine each,
+// walking the lock's row (puzzles/DialLockTable.h).
 
 #include <array>
-#include <vector>
-
-#include "core/Effects.h"
+#include <cstdint>
 
 namespace nr {
 
-struct DialLock {
-  int number;       // the lock's number: Ans01 is 1, Ans13 is 13
-  int dials;        // D: the dials in use, dial 1 first
-  int pictures;     // P: each dial cycles through values 0 ... P-1
-  std::array<int, 5> combination;  // the first D entries count
-  // Ans04 ... Ans06: the selector position the dials also need; else nullptr.
-  bool R::*selector;
-  bool R::*solved;  // flag_AnsNN
-  bool R::*hint;    // Hint_AnsNN
-  ElementGroup H::*dialElements;  // AnsNNbutton_0
-  PictureTable H::*dialPictures;  // AnsNNbuttonPicture
-  Step recheck;                   // AnsNN_Correct00
-  Step firstOpening;              // the opening sequence's step 01
-  std::vector<Effect> onSolve;    // hidden and shown on solve
-  std::vector<Effect> onRecheck;  // only when solved by the dials (move buttons)
+class GameManager;
+struct DialLock;
+
+// One id per row of puzzles/DialLocks.def: DialLockId::Ans01 ...
+enum class DialLockId : int {
+#define NR_DIAL_LOCK(N, NN, ...) Ans##NN,
+#include "puzzles/DialLocks.def"
+#undef NR_DIAL_LOCK
+  Count
 };
 
-// The lock table, in lock order.
-const std::vector<DialLock>& DialLocks();
-// The row of lock `number`, or nullptr when there is no such dial lock.
-const DialLock* FindDialLock(int number);
+class DialLocks {
+ public:
+  static constexpr int kMaxDials = 5;
+
+  explicit DialLocks(GameManager& game) : game_(game) {}
+
+  // A press on dial `dial` (1 = dial 1): the click, then the dial change.
+  void Press(DialLockId lock, int dial);
+  // Advances dial `buttonNo` (0 = dial 1) to its next picture; at the
+  // combination the re-check follows half a second later.
+  void ChangeDial(DialLockId lock, int buttonNo);
+  // Solves the lock if it is still at its combination (and selector).
+  void Recheck(DialLockId lock);
+  // Solves the lock whatever the dials show.
+  void SolveDirect(DialLockId lock);
+  // The lock's selector has just reached its position: with the dials at the
+  // combination too, the re-check follows half a second later.
+  void CheckAfterSelector(DialLockId lock);
+
+ private:
+  bool AtCombination(const DialLock& row) const;
+  // `byDials`: the re-check solved it, so the row's move buttons show now.
+  void Solve(const DialLock& row, bool byDials);
+
+  GameManager& game_;
+  std::array<std::array<int32_t, kMaxDials>, static_cast<int>(DialLockId::Count)> values_{};
+};
 
 }  // namespace nr

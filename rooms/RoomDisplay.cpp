@@ -13,8 +13,8 @@ namespace {
 struct ViewRow {
   int roomNo;
   float x, y;              // room panel position
-  bool R::*set;            // view flag set true
-  bool R::*clear;          // view flag cleared (B flag of rooms 3, 4, 5, 8, 9)
+  bool Record::*set;            // view flag set true
+  bool Record::*clear;          // view flag cleared (B flag of rooms 3, 4, 5, 8, 9)
   bool buttons;            // shows the view's move buttons (view 1B decides in its rules)
   int coverHidden;         // 0: none
   std::array<int, 2> coversShown;  // 0: none
@@ -24,32 +24,32 @@ struct ViewRow {
 // Rooms lie along the walk 5 - 4 - 3 - 2 - 1 - 6 - 7 - 8 - 9: the current
 // room's cover goes, its neighbours' covers come.
 constexpr ViewRow kViews[] = {
-    {1, 0, 0, &R::inRoom01A, nullptr, true, 1, {2, 6}, View1A},
-    {2, -1000, 0, &R::inRoom02A, nullptr, true, 2, {3, 1}, View2A},
-    {3, -1000, -1000, &R::inRoom03A, &R::inRoom03B, true, 3, {4, 2}, View3A},
-    {4, 0, -1000, &R::inRoom04A, &R::inRoom04B, true, 4, {5, 3}, View4A},
-    {5, 1000, -1000, &R::inRoom05A, &R::inRoom05B, true, 5, {4, 0}, View5A},
-    {6, 1000, 0, &R::inRoom06A, nullptr, true, 6, {7, 1}, View6A},
-    {7, 1000, 1000, &R::inRoom07A, nullptr, true, 7, {8, 6}, View7A},
-    {8, 0, 1000, &R::inRoom08A, &R::inRoom08B, true, 8, {9, 7}, View8A},
-    {9, -1000, 1000, &R::inRoom09A, &R::inRoom09B, true, 9, {8, 0}, View9A},
-    {11, 0, 0, &R::inRoom01B, nullptr, false, 1, {2, 6}, View1B},
-    {12, -1000, 0, &R::inRoom02B, nullptr, true, 2, {1, 0}, View2B},
-    {13, -1000, -1000, &R::inRoom03B, nullptr, true, 3, {4, 2}, View3B},
-    {14, 0, -1000, &R::inRoom04B, nullptr, true, 4, {5, 3}, View4B},
-    {15, 1000, -1000, &R::inRoom05B, nullptr, true, 5, {4, 0}, View5B},
-    {16, 1000, 0, &R::inRoom06B, nullptr, true, 6, {7, 1}, View6B},
-    {17, 1000, 1000, &R::inRoom07B, nullptr, true, 7, {8, 6}, View7B},
-    {18, 0, 1000, &R::inRoom08B, nullptr, true, 8, {9, 7}, View8B},
-    {19, -1000, 1000, &R::inRoom09B, nullptr, true, 9, {8, 0}, View9B},
-    {20, 2000, 1000, &R::inEndingExit, nullptr, false, 0, {0, 0}, ViewExit},
+    {1, 0, 0, &Record::inRoom01A, nullptr, true, 1, {2, 6}, View1A},
+    {2, -1000, 0, &Record::inRoom02A, nullptr, true, 2, {3, 1}, View2A},
+    {3, -1000, -1000, &Record::inRoom03A, &Record::inRoom03B, true, 3, {4, 2}, View3A},
+    {4, 0, -1000, &Record::inRoom04A, &Record::inRoom04B, true, 4, {5, 3}, View4A},
+    {5, 1000, -1000, &Record::inRoom05A, &Record::inRoom05B, true, 5, {4, 0}, View5A},
+    {6, 1000, 0, &Record::inRoom06A, nullptr, true, 6, {7, 1}, View6A},
+    {7, 1000, 1000, &Record::inRoom07A, nullptr, true, 7, {8, 6}, View7A},
+    {8, 0, 1000, &Record::inRoom08A, &Record::inRoom08B, true, 8, {9, 7}, View8A},
+    {9, -1000, 1000, &Record::inRoom09A, &Record::inRoom09B, true, 9, {8, 0}, View9A},
+    {11, 0, 0, &Record::inRoom01B, nullptr, false, 1, {2, 6}, View1B},
+    {12, -1000, 0, &Record::inRoom02B, nullptr, true, 2, {1, 0}, View2B},
+    {13, -1000, -1000, &Record::inRoom03B, nullptr, true, 3, {4, 2}, View3B},
+    {14, 0, -1000, &Record::inRoom04B, nullptr, true, 4, {5, 3}, View4B},
+    {15, 1000, -1000, &Record::inRoom05B, nullptr, true, 5, {4, 0}, View5B},
+    {16, 1000, 0, &Record::inRoom06B, nullptr, true, 6, {7, 1}, View6B},
+    {17, 1000, 1000, &Record::inRoom07B, nullptr, true, 7, {8, 6}, View7B},
+    {18, 0, 1000, &Record::inRoom08B, nullptr, true, 8, {9, 7}, View8B},
+    {19, -1000, 1000, &Record::inRoom09B, nullptr, true, 9, {8, 0}, View9B},
+    {20, 2000, 1000, &Record::inEndingExit, nullptr, false, 0, {0, 0}, ViewExit},
 };
 
-constexpr ElementGroup H::*kMoveButtonGroups[] = {
+constexpr ElementGroup Handles::*kMoveButtonGroups[] = {
     nullptr,
-    &H::moveButtonRoom01, &H::moveButtonRoom02, &H::moveButtonRoom03,
-    &H::moveButtonRoom04, &H::moveButtonRoom05, &H::moveButtonRoom06,
-    &H::moveButtonRoom07, &H::moveButtonRoom08, &H::moveButtonRoom09,
+    &Handles::moveButtonRoom01, &Handles::moveButtonRoom02, &Handles::moveButtonRoom03,
+    &Handles::moveButtonRoom04, &Handles::moveButtonRoom05, &Handles::moveButtonRoom06,
+    &Handles::moveButtonRoom07, &Handles::moveButtonRoom08, &Handles::moveButtonRoom09,
 };
 
 const ViewRow* FindView(int roomNo) {
@@ -84,6 +84,7 @@ void GameManager::DisplayRoom() {
   for (int cover : v->coversShown)
     if (cover) Show(RoomCover[cover]);
   v->rules(*this);
+  ShowDecorationPickups();  // the antiques lying in this view, by their chain
 }
 
 }  // namespace nr

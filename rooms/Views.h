@@ -2,7 +2,7 @@
 // What the room display and the moves share about views: the flag that marks
 // each view as current, and where each view's move buttons are.
 
-#include "core/GameManager.h"
+#include "core/Effects.h"
 
 namespace nr {
 
@@ -13,5 +13,12 @@ bool GameRecord::*ViewFlag(int roomNo);
 // The move buttons of a view: element [0] of the room's group in view A,
 // element [10] in view B. Unbound for RoomNo values that name no room view.
 ElementRef MoveButtons(const GameManager& gm, int roomNo);
+
+// Row backdrops: 10 is the middle row (rooms 1, 2, 6), 11 the row of rooms
+// 3, 4, 5, 12 the row of rooms 7, 8, 9. Backdrop(row) shows backGround[row]
+// and hides the other two.
+constexpr int kRow126 = 10, kRow345 = 11, kRow789 = 12;
+constexpr Effect Backdrop(int row) { return ShowOnly(&Handles::backGround, kRow126, kRow789, row); }
+inline void ShowBackdropRow(GameManager& gm, int row) { Apply(gm, Backdrop(row)); }
 
 }  // namespace nr

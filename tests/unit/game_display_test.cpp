@@ -2,6 +2,7 @@
 // glance (values that name no view, one-time placements, the music order).
 #include <gtest/gtest.h>
 
+#include "core/NotBuiltYet.h"
 #include "core/SaveStore.h"
 #include "game_fake_stage.h"
 
@@ -99,8 +100,9 @@ TEST(RoomDisplay, ADecorationAndASaleArticleArePlacedOnce) {
   EXPECT_TRUE(s.Played("SE_UI[4]"));
   EXPECT_TRUE(s.Shown("room01B", 14));
   EXPECT_FALSE(s.Shown("room01B", 0));
-  s.Advance(0.5);  // the placement step finishes the chair
-  gm.Chair_inRoom1B_ON = true;
+  EXPECT_FALSE(gm.Chair_inRoom1B_ON);
+  s.Advance(0.11);  // the placement step, 0.1 s later, finishes the chair
+  EXPECT_TRUE(gm.Chair_inRoom1B_ON);
   s.ClearRecords();
   gm.DisplayRoom();
   EXPECT_EQ(s.ScheduledCount("Demo01_ON01"), 0);
@@ -202,6 +204,20 @@ TEST(FrameRefresh, TwoRewardsBeforeAFrameOpenTheHintPanelOnce) {
   EXPECT_EQ(scene.stage.ScheduledCount("HintFadeIN_OFF"), 1);
   EXPECT_TRUE(scene.stage.Shown("screenFade", 4));
   EXPECT_TRUE(scene.stage.Played("SE_UI[2]"));
+  // The fade does not stay over the stage.
+  scene.stage.Advance(0.51);
+  EXPECT_FALSE(scene.stage.Shown("screenFade", 4));
+}
+
+TEST(NotBuiltYet, AStepStillToBuildSaysSoOnceAndChangesNothing) {
+  // The mechanism, not today's list: features empty the lists as they land.
+  testing::FakeStage stage;
+  NotBuiltYet notBuilt(stage);
+  notBuilt.Run(Step::ExitSave01);
+  notBuilt.Run(Step::ExitSave01);
+  notBuilt.Run(Step::Demo01_ON01);
+  EXPECT_EQ(stage.logs, (std::vector<std::string>{"not built yet: ExitSave01", "not built yet: Demo01_ON01"}));
+  EXPECT_TRUE(stage.sounds.empty());
 }
 
 }  // namespace

@@ -10,9 +10,7 @@
 
 #include <unistd.h>
 
-#include "core/Controllers.h"
-#include "core/GameManager.h"
-#include "platform/Engine.h"
+#include "game_engine_fixture.h"
 
 namespace nr {
 namespace {
@@ -36,18 +34,13 @@ struct GameSceneFixture : ::testing::Test {
   fs::path SavePath() const { return dir / NR_SAVE_FILE_NAME; }
 
   GameManager* Load() {
-    EngineConfig config;
-    config.assetDir = NR_ASSET_DIR;
-    config.saveDir = dir.string();
-    config.saveFileName = NR_SAVE_FILE_NAME;
-    config.controllers = [](std::string_view type, Stage& stage) { return CreateController(type, stage); };
-    engine = std::make_unique<Engine>(std::move(config));
     std::string error;
-    if (!engine->LoadScene("GameScene", &error)) {
+    engine = LoadGameScene(dir, &error);
+    if (!error.empty()) {
       ADD_FAILURE() << error;
       return nullptr;
     }
-    return dynamic_cast<GameManager*>(engine->FindControllerByType("GameManager"));
+    return GameManagerOf(*engine);
   }
 };
 
@@ -86,6 +79,22 @@ TEST_F(GameSceneFixture, ASaveIsWhatTheNextLoadResumesFrom) {
   EXPECT_EQ(gm->CoinScore, 345);
   EXPECT_TRUE(gm->flag_Ans02);
   EXPECT_FALSE(gm->Hint_Ans02);
+}
+
+// On the real save folder: deleting twice is harmless, and the next load is
+// a new game.
+TEST_F(GameSceneFixture, DeletingTheSaveTwiceIsHarmlessAndTheNextLoadStartsANewGame) {
+  GameManager* gm = Load();
+  ASSERT_NE(gm, nullptr);
+  gm->CoinScore = 7;
+  gm->SaveGame();
+  ASSERT_TRUE(fs::exists(SavePath()));
+  gm->DeleteSaveFile();
+  gm->DeleteSaveFile();
+  EXPECT_FALSE(fs::exists(SavePath()));
+  gm = Load();
+  ASSERT_NE(gm, nullptr);
+  EXPECT_EQ(gm->CoinScore, 0);
 }
 
 }  // namespace

@@ -108,7 +108,8 @@ class FakeStage : public Stage, public StepRegistry {
     panelY = y;
     ++panelMoves;
   }
-  void SwitchScene(std::string_view) override {}
+  void SwitchScene(std::string_view scene) override { switches.emplace_back(scene); }
+  std::vector<std::string> switches;  // every SwitchScene request
   void OpenExternalPage(std::string_view) override {}
   ElementRef FindElementByName(std::string_view name) override { return {Id(std::string(name), -1)}; }
   void Log(std::string_view line) override { logs.emplace_back(line); }

@@ -130,14 +130,5 @@ TEST(SaveStore, ValuesTheGameNeverMakesAreRepairedAndTheFileKeptAside) {
   EXPECT_TRUE(fine.stage.keptAside.empty());
 }
 
-TEST(SaveStore, DeletingTwiceIsHarmless) {
-  FakeScene scene;
-  GameManager& gm = scene.Load();
-  gm.SaveGame();
-  gm.DeleteSaveFile();
-  gm.DeleteSaveFile();
-  EXPECT_FALSE(scene.stage.save);
-}
-
 }  // namespace
 }  // namespace nr

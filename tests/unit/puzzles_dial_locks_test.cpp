@@ -3,7 +3,9 @@
 // every lock's opening sequence on its timeline.
 #include <gtest/gtest.h>
 
-#include "puzzles/DialLocks.h"
+#include <stdexcept>
+
+#include "puzzles/DialLockTable.h"
 #include "puzzles_fixture.h"
 
 namespace nr {
@@ -15,34 +17,74 @@ std::string Two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 std::string Press(int lock, int dial) { return "PushButton_Ans" + std::to_string(lock) + "_" + std::to_string(dial); }
 std::string CutIn(int lock) { return "CI_Ans" + Two(lock); }
 
-// Presses every dial of the lock up to its combination, dial 1 first.
-void SetCombination(PuzzleScene& s, const DialLock& lock) {
-  for (int d = 0; d < lock.dials; ++d) s.Press(Press(lock.number, d + 1), lock.combination[d]);
+// The locks as assets/CLUES.md gives them, written out here rather than read
+// from the code's own table, so that a combination changed in
+// puzzles/DialLocks.def without its clue fails.
+struct Clue {
+  int lock, dials, pictures;
+  std::vector<int> combination;
+  bool GameRecord::*selector;
+};
+const std::vector<Clue>& Clues() {
+  static const std::vector<Clue> clues = {
+      {1, 4, 10, {6, 3, 5, 8}, nullptr},
+      {2, 4, 9, {4, 8, 2, 6}, nullptr},
+      {4, 3, 10, {5, 0, 9}, &GameRecord::workType_F},
+      {5, 3, 10, {9, 8, 5}, &GameRecord::workType_D},
+      {6, 3, 10, {7, 4, 9}, &GameRecord::workType_B},
+      {7, 4, 8, {4, 5, 7, 6}, nullptr},
+      {8, 4, 8, {2, 4, 6, 5}, nullptr},
+      {9, 4, 8, {7, 5, 3, 6}, nullptr},
+      {10, 4, 10, {3, 1, 6, 9}, nullptr},
+      {11, 4, 10, {9, 7, 4, 8}, nullptr},
+      {12, 5, 10, {9, 4, 8, 6, 7}, nullptr},
+      {13, 4, 10, {3, 1, 7, 1}, nullptr},
+  };
+  return clues;
+}
+const Clue& ClueOf(int lock) {
+  for (const Clue& c : Clues())
+    if (c.lock == lock) return c;
+  throw std::out_of_range("no clue for lock " + std::to_string(lock));
 }
 
-TEST(DialLockTable, AgreesWithTheDialArraysOfTheHandleCatalogue) {
-  struct Declared {
-    int number, dials, pictures;
-  };
-  const std::vector<Declared> declared = {
-#define NR_GROUP(name, highest)
-#define NR_DIAL(nn, dials, pictures) {1##nn - 100, dials, pictures},
-#include "core/GameGroups.def"
-#undef NR_GROUP
-#undef NR_DIAL
-  };
-  ASSERT_EQ(DialLocks().size(), declared.size());
-  for (size_t i = 0; i < declared.size(); ++i) {
-    const DialLock& lock = DialLocks()[i];
-    EXPECT_EQ(lock.number, declared[i].number);
-    EXPECT_EQ(lock.dials, declared[i].dials) << "Ans" << lock.number;
-    EXPECT_EQ(lock.pictures, declared[i].pictures) << "Ans" << lock.number;
-    for (int d = 0; d < lock.dials; ++d) EXPECT_LT(lock.combination[d], lock.pictures) << "Ans" << lock.number;
+// Presses every dial of the lock up to its clue's combination, dial 1 first.
+void SetCombination(PuzzleScene& s, int lock) {
+  const Clue& clue = ClueOf(lock);
+  for (int d = 0; d < clue.dials; ++d) s.Press(Press(lock, d + 1), clue.combination[d]);
+}
+
+TEST(DialLockTable, HasEveryLockOfTheClueTableWithItsDialsAndPictures) {
+  ASSERT_EQ(DialLockTable().size(), Clues().size());
+  for (const Clue& clue : Clues()) {
+    const DialLock* lock = FindDialLock(clue.lock);
+    ASSERT_NE(lock, nullptr) << "Ans" << clue.lock;
+    EXPECT_EQ(lock->dials, clue.dials) << "Ans" << clue.lock;
+    EXPECT_EQ(lock->pictures, clue.pictures) << "Ans" << clue.lock;
+    EXPECT_EQ(lock->selector, clue.selector) << "Ans" << clue.lock;
+  }
+}
+
+TEST(DialLocks, EachOpensAtItsCluesCombinationAndNotOneDialShort) {
+  for (const Clue& clue : Clues()) {
+    PuzzleScene s;
+    GameManager& gm = s.Load();
+    if (clue.selector) gm.*(clue.selector) = true;
+    const DialLock& lock = *FindDialLock(clue.lock);
+    // Every dial at its value but the last one short of it: no re-check.
+    for (int d = 0; d + 1 < clue.dials; ++d) s.Press(Press(clue.lock, d + 1), clue.combination[d]);
+    const int last = clue.combination[clue.dials - 1];
+    s.Press(Press(clue.lock, clue.dials), last == 0 ? clue.pictures - 1 : last - 1);
+    s.stage.Advance(1);
+    EXPECT_FALSE(gm.*(lock.solved)) << "Ans" << clue.lock;
+    s.Press(Press(clue.lock, clue.dials));
+    s.stage.Advance(0.5);
+    EXPECT_TRUE(gm.*(lock.solved)) << "Ans" << clue.lock;
   }
 }
 
 TEST(DialLocks, EveryDialWrapsAfterItsLastPicture) {
-  for (const DialLock& lock : DialLocks()) {
+  for (const DialLock& lock : DialLockTable()) {
     PuzzleScene s;
     s.Load();
     const std::string dials = "Ans" + Two(lock.number) + "button_0";
@@ -72,10 +114,11 @@ class LockTimeline : public ::testing::TestWithParam<Timeline> {};
 // presses (the last press at t = 0).
 GameManager& SolveByPresses(PuzzleScene& s, const DialLock& lock) {
   GameManager& gm = s.Load();
-  if (lock.selector) gm.*(lock.selector) = true;
+  const Clue& clue = ClueOf(lock.number);
+  if (clue.selector) gm.*(clue.selector) = true;
   gm.*(lock.hint) = true;
   s.Show(CutIn(lock.number), 0);
-  SetCombination(s, lock);
+  SetCombination(s, lock.number);
   s.stage.ClearRecords();
   return gm;
 }
@@ -122,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(AllLocks, LockTimeline,
 TEST(DialLocks, ACombinationChangedWithinHalfASecondDoesNotSolve) {
   PuzzleScene s;
   GameManager& gm = s.Load();
-  SetCombination(s, *FindDialLock(1));  // 6-3-5-8
+  SetCombination(s, 1);  // 6-3-5-8
   s.stage.Advance(0.3);
   s.Press("PushButton_Ans1_4");  // 6-3-5-9
   s.stage.ClearRecords();
@@ -138,7 +181,7 @@ TEST(DialLocks, ACombinationChangedWithinHalfASecondDoesNotSolve) {
 TEST(DialLocks, EveryPressAtTheCombinationSchedulesItsOwnRecheck) {
   PuzzleScene s;
   GameManager& gm = s.Load();
-  SetCombination(s, *FindDialLock(2));
+  SetCombination(s, 2);
   s.Press("PushButton_Ans2_1", 9);  // once round dial 1 (nine pictures): still 4-8-2-6
   EXPECT_EQ(s.stage.ScheduledCount("Ans02_Correct00"), 2);
   s.stage.Advance(0.5);
@@ -148,9 +191,8 @@ TEST(DialLocks, EveryPressAtTheCombinationSchedulesItsOwnRecheck) {
 TEST(DialLocks, TheSelectorPanelsCountOnlyAtTheirPosition) {
   PuzzleScene s;
   GameManager& gm = s.Load();
-  const DialLock& lock = *FindDialLock(4);  // 5-0-9 at F
   gm.workType_A = true;
-  SetCombination(s, lock);
+  SetCombination(s, 4);  // 5-0-9, but the lock wants F
   s.Press("PushButton_Ans4_2", 10);  // round the middle dial: 5-0-9 again
   EXPECT_EQ(s.stage.ScheduledCount("Ans04_Correct00"), 0);
 
@@ -185,7 +227,7 @@ TEST(DialLocks, DirectSolveOpensWhateverTheDialsShow) {
 TEST(DialLocks, TheDoorsOfRoom1AShowTheirWayAtTheRecheckButAfterADirectSolveOnlyWhenOpen) {
   PuzzleScene byDials;
   byDials.Load();
-  SetCombination(byDials, *FindDialLock(1));
+  SetCombination(byDials, 1);
   byDials.stage.Advance(0.5);
   EXPECT_TRUE(byDials.Shown("moveButtonRoom01", 1));
   EXPECT_FALSE(byDials.Shown("room01A", 4));
@@ -206,7 +248,7 @@ TEST(DialLocks, TheOfficeDoorAlsoOpensTheCafeAndTheShopAfterItsSave) {
   PuzzleScene s;
   GameManager& gm = s.Load();
   gm.workType_F = true;
-  SetCombination(s, *FindDialLock(4));
+  SetCombination(s, 4);
   s.stage.Advance(1.41);
   EXPECT_EQ(s.stage.writes, 1);
   EXPECT_FALSE(gm.flag_CafeOpen);

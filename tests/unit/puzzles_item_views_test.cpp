@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
       return info.param.parts.empty() ? std::string("NoParts") : name;
     });
 
-TEST(Item1View, PartButtonsShowOnePageAndSetOneHintWithoutTestingPossession) {
+TEST(Item1View, PartButtonsShowOnePageAndSetOneHintAndNeverAClueOfAPartNotFound) {
   PuzzleScene s;
   GameManager& gm = s.Load({"flag_Item1_1", "flag_Item1_2"});
   s.Press("PushButton_UI_Item01");
@@ -87,16 +87,23 @@ TEST(Item1View, PartButtonsShowOnePageAndSetOneHintWithoutTestingPossession) {
   EXPECT_EQ(s.stage.sounds, std::vector<std::string>{"SE_UI[5]"});
   EXPECT_EQ(PageShown(s), 13);
   EXPECT_EQ(HintSet(gm), 2);
-  s.Press("PushButton_CI_Item01_4_ON");  // part 4 is not held: its page all the same
-  EXPECT_EQ(PageShown(s), 18);
-  EXPECT_EQ(HintSet(gm), 7);
+  // Part 4 is not held: its item page (with the clue on the back) stays shut.
+  s.stage.ClearRecords();
+  s.Press("PushButton_CI_Item01_4_ON");
+  EXPECT_EQ(PageShown(s), 14);
+  EXPECT_EQ(HintSet(gm), 3);
+  EXPECT_EQ(s.stage.sounds, std::vector<std::string>{"SE_UI[5]"});
+  s.stage.ClearRecords();
+  s.Press("PushButton_CI_Item01_2_ON");
+  EXPECT_EQ(PageShown(s), 16);
+  EXPECT_EQ(HintSet(gm), 5);
   EXPECT_TRUE(s.stage.Played("SE_UI[0]"));
-  s.Press("PushButton_CI_Item01_4A");
-  EXPECT_TRUE(s.Shown("CI_item1", 28));
-  EXPECT_FALSE(s.Shown("CI_item1", 27));
-  s.Press("PushButton_CI_Item01_4B");
-  EXPECT_TRUE(s.Shown("CI_item1", 27));
-  EXPECT_FALSE(s.Shown("CI_item1", 28));
+  s.Press("PushButton_CI_Item01_2A");
+  EXPECT_TRUE(s.Shown("CI_item1", 24));
+  EXPECT_FALSE(s.Shown("CI_item1", 23));
+  s.Press("PushButton_CI_Item01_2B");
+  EXPECT_TRUE(s.Shown("CI_item1", 23));
+  EXPECT_FALSE(s.Shown("CI_item1", 24));
 }
 
 TEST(ItemViews, AMissingItemOpensOnItsNotFoundPageAndAHeldOneOnFaceAEveryTime) {
@@ -156,7 +163,7 @@ TEST(ItemViews, CloseClearsTheItemHintsOnlyAndClosesTheWorkPanelsOf3BAnd4B) {
 TEST(ItemGets, TheBarSideSwitchesTheSlotAndOpensTheView) {
   PuzzleScene s;
   GameManager& gm = s.Load({"flag_Item1_1"});
-  gm.HandOverItem(1, 2);
+  gm.inventory().HandOverItem(1, 2);
   EXPECT_TRUE(gm.flag_Item1_2);
   EXPECT_FALSE(s.Shown("item_Icon", 11));
   EXPECT_TRUE(s.Shown("item_Icon", 22));
@@ -168,7 +175,7 @@ TEST(ItemGets, TheBarSideSwitchesTheSlotAndOpensTheView) {
   // Item 6's get comes at the end of a sequence that already played the
   // sound and set the flag.
   s.stage.ClearRecords();
-  gm.HandOverItem(6);
+  gm.inventory().HandOverItem(6);
   EXPECT_TRUE(s.stage.sounds.empty());
   EXPECT_FALSE(gm.flag_Item6);
   EXPECT_TRUE(s.Shown("item_Icon", 16));

@@ -1,0 +1,39 @@
+#pragma once
+// The way out: the exit question and its confirmation, the grading of the
+// play-through (events/Grades.def), the move from room 7B to the exit view,
+// the escape sequence there and the ending scene of the grade. The grade and
+// the confirmation are in the record.
+
+namespace nr {
+
+class GameManager;
+
+class ExitSequence {
+ public:
+  explicit ExitSequence(GameManager& game) : game_(game) {}
+
+  void AskQuestion();
+  // Yes: the fade, GotoExit01, and the save before the grading.
+  void Confirm();
+  // Grades by the collections complete and shows the mascot's verdict; the
+  // new grade replaces any earlier one.
+  void Grade();
+  void EndConfirmFade();
+  // Room 7B to the exit view: the fade, the view 2 s later, the fade's end
+  // and the background panels 2 s after that.
+  void Leave();
+  void ShowExitView();
+  void EndLeaveFade();
+  void HideBackgroundPanels();
+  // The timed steps of the exit view.
+  void ShowWayOut();
+  void RaiseBridgePillar();
+  // The final button, and the ending scene 5 s later.
+  void Depart();
+  void LoadEnding();
+
+ private:
+  GameManager& game_;
+};
+
+}  // namespace nr
