@@ -152,7 +152,7 @@ class Play {
     if (roll < 97) {
       a.kind = Action::Kind::Wait;
       // Mostly a moment, sometimes long enough for a sequence or the demo to end.
-      a.frames = percent(rng) < 95 ? std::uniform_int_distribution<int>(1, 45)(rng)
+      a.frames = percent(rng) < 97 ? std::uniform_int_distribution<int>(1, 20)(rng)
                                    : std::uniform_int_distribution<int>(60, 660)(rng);
       return a;
     }
