@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/SilentAudio.h"
 #include "core/GameRecord.h"
 #include "core/RecordChecks.h"
 #include "platform/HitTest.h"
@@ -24,14 +25,6 @@ constexpr size_t kMaxPendingSteps = 4096;  // far above what any sequence schedu
 constexpr int kFullSweepEvery = 250;        // actions between checks of every element's cover
 constexpr int kShrinkReplays = 400;
 constexpr double kShrinkSeconds = 120;
-
-class SilentAudio final : public AudioOut {
- public:
-  void Load(const std::vector<SynthSound>&, const std::vector<MusicTrack>&) override {}
-  void PlayClip(int32_t) override {}
-  void SetMusicPlaying(int32_t, bool) override {}
-  void SetMixerParameter(std::string_view, float) override {}
-};
 
 // Pages are not opened; log lines are counted and the last one kept.
 class QuietServices final : public SystemServices {

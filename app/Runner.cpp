@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/RunnerScript.h"
+#include "app/SilentAudio.h"
 #include "platform/HitTest.h"
 #include "platform/Names.h"
 #include "platform/sdl/Services.h"
@@ -16,16 +17,6 @@
 namespace nr {
 
 namespace {
-
-// No sound device: the engine records the clips for `expect played`, and the
-// mixer's values for `expect mixer`.
-class SilentAudio final : public AudioOut {
- public:
-  void Load(const std::vector<SynthSound>&, const std::vector<MusicTrack>&) override {}
-  void PlayClip(int32_t) override {}
-  void SetMusicPlaying(int32_t, bool) override {}
-  void SetMixerParameter(std::string_view, float) override {}
-};
 
 // Pages are never opened from a script, only noted for `expect opened`; log
 // lines go to stderr and are kept for `expect log`. Both lists are emptied at
