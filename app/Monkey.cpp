@@ -71,7 +71,7 @@ class Play {
     engine_ = std::make_unique<Engine>(hooks_.engineConfig(parts));
     std::string error;
     if (!engine_->LoadScene(hooks_.gameScene, &error)) return "the game scene cannot be loaded: " + error;
-    return Check(true);
+    return Check();
   }
 
   // Carries out the action; the fault it led to, or empty.
@@ -86,23 +86,23 @@ class Play {
         }
         engine_->TapNow(a.x, a.y);
         ++taps;
-        return Check(true);
+        return Check();
       }
       case Action::Kind::Wait:
         for (int f = 0; f < a.frames; ++f) {
           engine_->Frame();
           ++frames;
-          if (std::string fault = Check(false); !fault.empty()) return fault;
+          if (std::string fault = Check(); !fault.empty()) return fault;
         }
         return {};
       case Action::Kind::Save:
         if (!engine_->RunStep("ExitSave01")) return {};  // not in the game scene
-        return Check(true);
+        return Check();
       case Action::Kind::Reload: {
         std::string error;
         if (!engine_->LoadScene(hooks_.gameScene, &error)) return "the game scene cannot be reloaded: " + error;
         ++reloads;
-        return Check(true);
+        return Check();
       }
     }
     return {};
@@ -157,7 +157,7 @@ class Play {
   std::string LastLog() const { return services_.last; }
 
  private:
-  std::string Check(bool afterAction) {
+  std::string Check() {
     std::string error = engine_->TakeSwitchError();
     if (!error.empty()) return "a scene switch failed: " + error;
     if (!engine_->HasScene()) return "no scene is running";
@@ -166,7 +166,6 @@ class Play {
     if (auto* r = dynamic_cast<GameRecord*>(engine_->FindControllerByType("GameManager"))) {
       if (std::string fault = RecordFault(*r, true); !fault.empty()) return fault;
     }
-    (void)afterAction;
     return {};
   }
 
