@@ -4,6 +4,7 @@
 // own view 1B). The save store repairs a restored record to it; the monkey
 // checks it after every tap and frame.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,12 +18,14 @@ struct CounterRange {
   int32_t GameRecord::*field;
   int32_t min, max;
 };
+// Coins and work points have no ceiling of their own; none goes below zero.
+inline constexpr int32_t kNoCeiling = INT32_MAX;
 inline constexpr CounterRange kCounterRanges[] = {
-    {"CoinScore", &GameRecord::CoinScore, 0, 999999},
+    {"CoinScore", &GameRecord::CoinScore, 0, kNoCeiling},
     {"SoulScore", &GameRecord::SoulScore, 0, 99},  // +1 only up to 98, +10 only below 90
-    {"WorkScore", &GameRecord::WorkScore, 0, 9999},
+    {"WorkScore", &GameRecord::WorkScore, 0, kNoCeiling},
     {"EnergyScore", &GameRecord::EnergyScore, 0, 10},
-    {"SpiritsScore", &GameRecord::SpiritsScore, 0, 5},
+    {"SpiritsScore", &GameRecord::SpiritsScore, 0, 4},  // soul fish bought
 };
 
 // Whether RoomNo names a view: 1..9, 11..19 or 20.
