@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "rooms/Views.h"
 
 namespace nr {
 namespace {
@@ -16,18 +15,21 @@ struct SetFlag {
   bool GameRecord::*flag;
 };
 
-std::vector<SetFlag> SetFlags(const GameRecord& r) {
-  std::vector<SetFlag> set;
-  for (int32_t view : kViews)
-    if (bool GameRecord::*flag = ViewFlag(view); flag && r.*flag) set.push_back({view, flag});
-  return set;
-}
-
+// The record names the flag of view n (A) and n + 10 (B) inRoom0nA, inRoom0nB.
 const char* FlagName(int32_t roomNo) {
   static const char* const kNames[] = {"inRoom01A", "inRoom02A", "inRoom03A", "inRoom04A", "inRoom05A", "inRoom06A",
                                        "inRoom07A", "inRoom08A", "inRoom09A", "inRoom01B", "inRoom02B", "inRoom03B",
                                        "inRoom04B", "inRoom05B", "inRoom06B", "inRoom07B", "inRoom08B", "inRoom09B"};
   return roomNo <= 9 ? kNames[roomNo - 1] : kNames[roomNo - 11 + 9];
+}
+
+std::vector<SetFlag> SetFlags(const GameRecord& r) {
+  std::vector<SetFlag> set;
+  for (int32_t view : kViews) {
+    bool GameRecord::*flag = FindRecordField(FlagName(view))->boolField;
+    if (r.*flag) set.push_back({view, flag});
+  }
+  return set;
 }
 
 }  // namespace
