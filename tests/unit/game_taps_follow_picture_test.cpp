@@ -56,7 +56,7 @@ TEST(TapsFollowThePicture, NoReachableElementLiesUnderAnOpaqueOneInAnyView) {
       Engine engine(std::move(config));
       std::string error;
       ASSERT_TRUE(engine.LoadScene("GameScene", &error)) << error;
-      for (int f = 0; f < 3 * Engine::kFramesPerSecond; ++f) engine.Frame();  // past the opening fade
+      for (int f = 0; f < Engine::kFramesPerSecond; ++f) engine.Frame();  // the view settled
 
       for (const CoveredTap& c : CoveredTaps(engine.tree())) ADD_FAILURE() << Describe(engine.tree(), c);
     }
