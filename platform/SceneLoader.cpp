@@ -164,9 +164,8 @@ void SceneBuilder::ReadInitialValues(const Json& obj, const Where& w) {
   }
   for (const auto& [type, fields] : obj.items()) {
     Where tw = w.At(type);
-    const std::string& typeName = type;  // a structured binding cannot be captured by every compiler
     bool known = std::any_of(scene.controllers.begin(), scene.controllers.end(),
-                             [&](const ControllerEntry& c) { return c.type == typeName; });
+                             [&type = type](const ControllerEntry& c) { return c.type == type; });  // clang 14 captures no binding by [&]
     if (!known) p.Add(tw, "no controller of type " + Quoted(type) + " in this scene");
     if (!fields.is_object()) {
       p.Add(tw, "must be an object");

@@ -85,7 +85,7 @@ SaveStorage::Outcome FileStorage::CreateDurably(std::string_view name, std::stri
     *why = path + " cannot be created: " + std::strerror(errno);
     return Outcome::Failed;
   }
-  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  bool ok = WriteAll(fd, bytes) && (!durable_ || ::fsync(fd) == 0);
   int err = errno;
   ok = (::close(fd) == 0) && ok;
   if (!ok) {
@@ -107,19 +107,35 @@ bool FileStorage::Replace(std::string_view from, std::string_view to, std::strin
 
 SaveStorage::Outcome FileStorage::MoveAside(std::string_view from, std::string_view to, std::string* why) {
   const std::string a = PathOf(from), b = PathOf(to);
-  if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_NOREPLACE) != 0) {
-    if (errno == EEXIST) return Outcome::Taken;
-    if (errno != EINVAL && errno != ENOSYS) {
-      *why = std::string("cannot be renamed: ") + std::strerror(errno);
-      return Outcome::Failed;
-    }
-    // A file system without the flag: a new link never replaces either.
-    if (::link(a.c_str(), b.c_str()) != 0) {
-      if (errno == EEXIST) return Outcome::Taken;
-      *why = std::string("cannot be renamed: ") + std::strerror(errno);
-      return Outcome::Failed;
-    }
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+  if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_NOREPLACE) == 0) {
+    SyncFolder();
+    return Outcome::Done;
+  }
+  if (errno == EEXIST) return Outcome::Taken;
+  if (errno != EINVAL && errno != ENOSYS) {
+    *why = std::string("cannot be renamed: ") + std::strerror(errno);
+    return Outcome::Failed;
+  }
+  // A file system without the flag: a new link never replaces either.
+  if (::link(a.c_str(), b.c_str()) == 0) {
     ::unlink(a.c_str());
+    SyncFolder();
+    return Outcome::Done;
+  }
+  if (errno == EEXIST) return Outcome::Taken;
+  if (errno != EPERM && errno != ENOSYS && errno != EOPNOTSUPP) {
+    *why = std::string("cannot be renamed: ") + std::strerror(errno);
+    return Outcome::Failed;
+  }
+#endif
+  // Without either (the browser's file system, which only this game writes):
+  // look, then rename.
+  struct stat st {};
+  if (::lstat(b.c_str(), &st) == 0) return Outcome::Taken;
+  if (::rename(a.c_str(), b.c_str()) != 0) {
+    *why = std::string("cannot be renamed: ") + std::strerror(errno);
+    return Outcome::Failed;
   }
   SyncFolder();
   return Outcome::Done;
@@ -144,6 +160,7 @@ std::vector<std::string> FileStorage::NamesStartingWith(std::string_view prefix)
 }
 
 void FileStorage::SyncFolder() const {
+  if (!durable_) return;
   int dirFd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd >= 0) {
     ::fsync(dirFd);

@@ -1,7 +1,9 @@
 #pragma once
 // Save storage in a folder of the file system (POSIX): new files are created
 // exclusively without following links, writes are fsynced, renames replace
-// (or refuse to replace) atomically and the folder is synced after them.
+// (or refuse to replace) atomically and the folder is synced after them. A
+// folder that is a throwaway (a walkthrough's) skips the syncs: still atomic
+// against a crash of the game, not against a power loss.
 
 #include <string>
 
@@ -11,7 +13,7 @@ namespace nr {
 
 class FileStorage final : public SaveStorage {
  public:
-  explicit FileStorage(std::string dir) : dir_(std::move(dir)) {}
+  explicit FileStorage(std::string dir, bool durable = true) : dir_(std::move(dir)), durable_(durable) {}
 
   Status Read(std::string_view name, size_t maxBytes, std::string* bytes, std::string* why) override;
   Outcome CreateDurably(std::string_view name, std::string_view bytes, std::string* why) override;
@@ -25,6 +27,7 @@ class FileStorage final : public SaveStorage {
  private:
   void SyncFolder() const;
   std::string dir_;
+  bool durable_;
 };
 
 }  // namespace nr
