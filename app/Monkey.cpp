@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -23,8 +24,8 @@ namespace fs = std::filesystem;
 
 constexpr size_t kMaxPendingSteps = 4096;  // far above what any sequence schedules
 constexpr int kFullSweepEvery = 250;        // actions between checks of every element's cover
-constexpr int kShrinkReplays = 400;
-constexpr double kShrinkSeconds = 120;
+constexpr int kShrinkReplays = 3000;
+constexpr double kShrinkSeconds = 300;
 
 // Pages are not opened; log lines are counted and the last one kept.
 class QuietServices final : public SystemServices {
@@ -84,6 +85,7 @@ class Play {
           if (int32_t cover = CoverOver(engine_->tree(), reached, a.x, a.y); cover >= 0)
             return Describe(engine_->tree(), {reached, cover, a.x, a.y});
         }
+        reached_ = reached > 0 ? engine_->tree().at(reached).name : "";
         engine_->TapNow(a.x, a.y);
         ++taps;
         return Check();
@@ -123,8 +125,12 @@ class Play {
     if (roll < 55) {
       std::vector<int32_t> live;
       const ElementTree& t = engine_->tree();
-      for (int32_t id = 1; id < t.size(); ++id)
-        if (!t.at(id).handler.empty() && t.EffectivelyShown(id)) live.push_back(id);
+      const float halfW = engine_->canvasW() / 2, halfH = engine_->canvasH() / 2;
+      for (int32_t id = 1; id < t.size(); ++id) {
+        if (t.at(id).handler.empty() || !t.EffectivelyShown(id)) continue;
+        const WorldRect r = t.WorldRectOf(id);  // only what lies on the screen
+        if (std::fabs(r.cx) <= halfW && std::fabs(r.cy) <= halfH) live.push_back(id);
+      }
       if (!live.empty()) {
         const int32_t id = live[std::uniform_int_distribution<size_t>(0, live.size() - 1)(rng)];
         WorldRect r = t.WorldRectOf(id);
@@ -156,6 +162,18 @@ class Play {
   long taps = 0, frames = 0, reloads = 0;
   std::string LastLog() const { return services_.last; }
 
+  // What the last action reached and where the game stands, for the report.
+  std::string State() {
+    std::string out = reached_.empty() ? "" : "reached \"" + reached_ + "\"; ";
+    reached_.clear();
+    out += engine_->SceneName();
+    if (auto* r = dynamic_cast<GameRecord*>(engine_->FindControllerByType("GameManager"))) {
+      out += ", RoomNo " + std::to_string(r->RoomNo) + ", views";
+      for (const char* v : SetViewFlags(*r)) out += std::string(" ") + v;
+    }
+    return out;
+  }
+
  private:
   std::string Check() {
     std::string error = engine_->TakeSwitchError();
@@ -174,6 +192,7 @@ class Play {
   SilentAudio audio_;
   QuietServices services_;
   std::unique_ptr<Engine> engine_;
+  std::string reached_;
 };
 
 // A save folder of the monkey's own, with the files of `from` copied in.
@@ -191,7 +210,7 @@ std::string FreshFolder(const std::string& from, int n) {
 // Replays a sequence from the same start; the index of the action after
 // which a fault showed (-1: none), with the fault.
 long Replay(const RunnerHooks& hooks, const std::string& startFolder, const std::vector<Action>& actions, int n,
-            std::string* fault) {
+            std::string* fault, std::vector<std::string>* trace = nullptr) {
   const std::string dir = FreshFolder(startFolder, n);
   long failedAt = -1;
   {
@@ -201,6 +220,7 @@ long Replay(const RunnerHooks& hooks, const std::string& startFolder, const std:
     for (size_t i = 0; failedAt < 0 && i < actions.size(); ++i) {
       *fault = play.Do(actions[i]);
       if (!fault->empty()) failedAt = static_cast<long>(i);
+      if (trace) trace->push_back(play.State());
     }
   }
   std::error_code ec;
@@ -287,14 +307,17 @@ int RunMonkey(const AppOptions& o, const RunnerHooks& hooks) {
   std::fflush(stdout);
   std::vector<Action> shortest = Shrink(hooks, startCopy, done);
   std::string shrunkFault;
-  if (Replay(hooks, startCopy, shortest, -2, &shrunkFault) < 0) {
+  std::vector<std::string> trace;
+  if (Replay(hooks, startCopy, shortest, -2, &shrunkFault, &trace) < 0) {
     shortest = done;  // the shrink lost the fault (it should not): report the whole run
     shrunkFault = fault;
+    trace.clear();
   }
   std::printf("monkey: seed %llu: shortest failing sequence, %zu actions, %s:\n  (fault: %s)\n",
               static_cast<unsigned long long>(o.monkeySeed), shortest.size(),
               resumed ? "from the save the run started with" : "from a fresh game", shrunkFault.c_str());
-  for (const Action& a : shortest) std::printf("  %s\n", Show(a).c_str());
+  for (size_t i = 0; i < shortest.size(); ++i)
+    std::printf("  %-60s # %s\n", Show(shortest[i]).c_str(), i < trace.size() ? trace[i].c_str() : "");
   cleanUp();
   return 1;
 }
