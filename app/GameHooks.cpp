@@ -27,6 +27,9 @@ EngineConfig GameEngineConfig(const AppOptions& o, const FrontEndParts& parts) {
   c.saveFileName = NR_SAVE_FILE_NAME;
   c.language = parts.language.empty() ? std::string("English") : parts.language;
   c.languages = kGameLanguages;
+  // A language asked for on the command line stands for the system's, which
+  // the language switcher starts from.
+  if (!o.language.empty()) c.systemLocale = LocaleOf(kGameLanguages, o.language);
   if (auto ads = ParseAdsBehaviour(o.ads)) c.ads = *ads;
   c.controllers = [](std::string_view type, Stage& stage) { return CreateController(type, stage); };
   // Only GameManager's fields are known here; other controllers' initial

@@ -11,7 +11,7 @@
 
 namespace nr {
 
-inline constexpr std::string_view kStartSceneName = "GameScene";  // where the game starts
+inline constexpr std::string_view kStartSceneName = "TitleScene";  // where the game starts
 inline constexpr std::string_view kGameSceneName = "GameScene";   // what `reload` and a restart load
 
 // The languages, in the order the game offers them, with the system locale

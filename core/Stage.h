@@ -101,6 +101,12 @@ class Stage {
     Log("SetMixerParameter " + std::string(name) + ": this stage has no mixer; " + std::to_string(decibels) +
         " dB ignored");
   }
+  // The device's system language as a locale tag ("ja-JP", "zh-Hant-TW", "fr").
+  virtual std::string SystemLocale() { return {}; }
+  // Whether the localisation data holds a language of that name ("Korean").
+  virtual bool HasLanguage(std::string_view) { return false; }
+  // Makes that language the current one of every localised text.
+  virtual void SetCurrentLanguage(std::string_view) {}
   // Finds a scene element by its name.
   virtual ElementRef FindElementByName(std::string_view name) = 0;
   // Keeps the element, its children and the controllers attached to them

@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -29,7 +30,23 @@ struct Engine::Impl {
   EngineConfig config;
   std::unique_ptr<AdProvider> ads;  // outlives every scene and its components
   bool KnowsLanguage(std::string_view language) const {
-    return config.languages.empty() ? language == "English" : HasLanguage(config.languages, language);
+    return config.languages.empty() ? language == "English" : ::nr::HasLanguage(config.languages, language);
+  }
+  // The known languages with at least one text file, found once at start.
+  std::vector<std::string> languagesWithTexts;
+  void FindLanguagesWithTexts() {
+    std::vector<std::string_view> names;
+    for (const LanguageName& l : config.languages) names.push_back(l.name);
+    if (names.empty()) names.push_back("English");
+    for (std::string_view name : names) {
+      std::error_code ec;
+      std::filesystem::path dir = std::filesystem::path(config.assetDir) / "texts" / std::string(name);
+      for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".json") {
+          languagesWithTexts.emplace_back(name);
+          break;
+        }
+    }
   }
   std::unique_ptr<RunningScene> scene;
   RunningScene* registering = nullptr;  // the scene being loaded, during RegisterSteps
@@ -56,6 +73,7 @@ Engine::Engine(EngineConfig config) : impl_(std::make_unique<Impl>(std::move(con
     impl_->config.language = "English";
   }
   impl_->texts.Load(impl_->config.assetDir, impl_->config.language, [this](std::string_view l) { Log(l); });
+  impl_->FindLanguagesWithTexts();
   const EngineConfig& c = impl_->config;
   if (!c.saveDir.empty()) {
     impl_->storage = c.saveStorage ? c.saveStorage(c.saveDir) : std::make_unique<FileStorage>(c.saveDir);
@@ -148,6 +166,13 @@ void Engine::CheckScene(RunningScene& fresh, Problems& problems) {
   for (auto& c : fresh.controllers)
     if (c) c->Require(needs);
   CheckRequirements(data, needs, problems);
+  // Every step a tap or an animation key calls must be a step of a controller.
+  auto resolve = [&](const std::string& step, const std::string& where) {
+    auto it = fresh.stepByName.find(step);
+    if (it != fresh.stepByName.end()) return it->second;
+    problems.AddPlain(where + Quoted(step) + " is not a step of any controller");
+    return -1;
+  };
   for (int32_t id = 1; id < data.tree.size(); ++id) {
     Element& e = data.tree.at(id);
     if (e.handler.empty()) continue;
@@ -163,6 +188,12 @@ void Engine::CheckScene(RunningScene& fresh, Problems& problems) {
       else e.alsoSteps.push_back(a->second);
     }
   }
+  for (const auto& handler : data.backKey) resolve(handler, data.backKeyPlace + ": ");
+  for (auto& player : data.animations)
+    for (auto& clip : player.clips)
+      for (auto& event : clip.events)
+        event.stepIndex =
+            resolve(event.step, data.elementPlaces[player.element] + ": animation: " + Quoted(clip.name) + ": event ");
   if (m.config.knowsField)
     for (const auto& [type, values] : data.initialValues)
       for (const auto& v : values)
@@ -202,6 +233,9 @@ void Engine::PlaceScene(std::unique_ptr<RunningScene> fresh) {
 // that the scene changed.
 void Engine::StartScene() {
   RunningScene* s = impl_->scene.get();
+  // What plays when shown and is shown from the start plays from the start.
+  for (auto& a : s->data.animations)
+    if (a.playOnShow && s->data.tree.EffectivelyShown(a.element)) PlayClip(a, a.defaultClip, s->data.tree);
   for (size_t i = 0; i < s->controllers.size(); ++i)
     if (!s->carried[i]) s->controllers[i]->Awake();
   for (size_t i = 0; i < s->controllers.size(); ++i)
@@ -287,9 +321,15 @@ void Engine::Frame() {
   }
   // 2b. Advertising events, on the main loop and never inside a step.
   m.ads->Frame();
-  // 3. Tweens, then animations.
+  // 3. Tweens, then animations, then the steps their keys reached.
   for (auto& t : s->data.tweens) AdvanceTween(t, s->data.tree);
-  for (auto& a : s->data.animations) AdvanceAnimation(a, s->data.tree);
+  std::vector<int32_t>& fired = s->firedSteps;
+  fired.clear();
+  for (auto& a : s->data.animations) AdvanceAnimation(a, s->data.tree, &fired);
+  for (size_t i = 0; i < fired.size(); ++i) {
+    s->steps[fired[i]]();
+    if (AfterCall()) return;
+  }
   // 4. Per-frame updates.
   for (auto& c : s->controllers) {
     c->Update();
@@ -306,6 +346,22 @@ void Engine::Frame() {
       playing[t] = want[t];
       if (m.config.audio) m.config.audio->SetMusicPlaying(static_cast<int32_t>(t), want[t] != 0);
     }
+}
+
+bool Engine::PressBack() {
+  Impl& m = *impl_;
+  if (!m.scene || !m.scene->data.hasBackKey) return false;
+  for (const std::string& handler : m.scene->data.backKey)
+    for (int32_t id : ElementsWithHandler(handler)) {
+      const ElementTree& t = m.scene->data.tree;
+      if (!t.EffectivelyShown(id)) continue;
+      WorldRect r = t.WorldRectOf(id);
+      bool onCanvas = std::abs(r.cx) <= canvasW() / 2 && std::abs(r.cy) <= canvasH() / 2;
+      if (!onCanvas || HitTest(r.cx, r.cy) != id) continue;  // off the canvas, or covered
+      TapNow(r.cx, r.cy);
+      return true;
+    }
+  return true;
 }
 
 long Engine::FrameCount() const { return impl_->scene ? impl_->scene->frame : 0; }
@@ -585,6 +641,25 @@ std::optional<float> Engine::MixerParameter(std::string_view name) const {
   auto it = impl_->mixer.find(name);
   if (it == impl_->mixer.end()) return std::nullopt;
   return it->second;
+}
+
+std::string Engine::SystemLocale() {
+  if (!impl_->config.systemLocale.empty()) return impl_->config.systemLocale;
+  auto locales = impl_->config.services ? impl_->config.services->PreferredLocales() : std::vector<std::string>{};
+  if (!locales.empty()) return locales.front();
+  // Without a system to ask (the headless runner), the language the engine
+  // was started in stands for the system's.
+  std::string locale = LocaleOf(impl_->config.languages, impl_->config.language);
+  return locale.empty() ? "en" : locale;
+}
+
+bool Engine::HasLanguage(std::string_view name) {
+  const auto& have = impl_->languagesWithTexts;
+  return std::find(have.begin(), have.end(), name) != have.end();
+}
+
+void Engine::SetCurrentLanguage(std::string_view name) {
+  if (name != impl_->config.language) SetLanguage(name);
 }
 
 ElementRef Engine::FindElementByName(std::string_view name) {

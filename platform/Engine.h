@@ -6,12 +6,13 @@
 // and play its sounds, and the headless runner drives it with a virtual clock.
 //
 // One frame (Frame(), 1/60 s) does, in this order:
-//   1. the queued taps: hit-test, then the tapped element's handler;
+//   1. the queued taps: hit-test, then the tapped element's handlers;
 //   2. the clock advances one frame and every step now due runs (in due order,
 //      equal due times in scheduling order; a step scheduled meanwhile that is
 //      already due runs in this frame, after those already due);
 //   2b. the ad provider counts down what it shows and delivers its due events;
-//   3. tweens, then animations, advance one frame;
+//   3. tweens, then animations, advance one frame; then the steps the
+//      animations' event keys reached run, in order;
 //   4. every controller's Update(), in creation order;
 //   5. music: each track plays while one of its music elements is shown with
 //      all its ancestors; only changes reach AudioOut, so hiding and showing
@@ -57,6 +58,10 @@ struct EngineConfig {
   AudioOut* audio = nullptr;      // may be null (headless): plays are still recorded
   SystemServices* services = nullptr;  // may be null: log to stderr, pages refused
   std::vector<std::string> allowedPages;  // the only addresses OpenExternalPage opens
+  // The system language the game is told ("ja", "zh-Hant" ...); empty: the
+  // first of the services' preferred locales, or, when there are none, the
+  // locale of `language`.
+  std::string systemLocale;
   // How the ad provider answers requests (the build's setting unless the
   // command line says otherwise).
   AdsBehaviour ads = ParseAdsBehaviour(NR_ADS_BEHAVIOUR).value_or(AdsBehaviour::Load);
@@ -109,6 +114,11 @@ class Engine final : public Stage, public StepRegistry {
   // The element a tap at that point would reach (topmost shown element that
   // takes or blocks taps), or -1.
   int32_t HitTest(float x, float y) const;
+
+  // The back key (Escape): taps the first of the scene's back-key handlers
+  // that could be tapped now, through the hit-test, as a finger would. False
+  // when the scene has no back-key list (the front-end then leaves the game).
+  bool PressBack();
 
   // Runs one frame of 1/60 s.
   void Frame();
@@ -167,6 +177,9 @@ class Engine final : public Stage, public StepRegistry {
   void SwitchScene(std::string_view sceneName) override;
   void OpenExternalPage(std::string_view address) override;
   void SetMixerParameter(std::string_view name, float decibels) override;
+  std::string SystemLocale() override;
+  bool HasLanguage(std::string_view name) override;
+  void SetCurrentLanguage(std::string_view name) override;
   void KeepAcrossScenes(ElementRef element) override;
   ElementRef FindElementByName(std::string_view name) override;
   void Log(std::string_view line) override;

@@ -20,6 +20,8 @@ void GiveWay(RunningScene& into, int32_t own) {
     if (Within(t, id, own)) {
       t.at(id).handler.clear();
       t.at(id).handlerStep = -1;
+      t.at(id).alsoHandlers.clear();
+      t.at(id).alsoSteps.clear();
       t.at(id).blocksTaps = false;
     }
   for (size_t i = into.controllers.size(); i-- > 0;) {
@@ -52,6 +54,7 @@ std::map<int32_t, int32_t> CopySubtree(const ElementTree& from, int32_t root, Ru
     e.children.clear();
     e.animation = e.music = e.picture = -1;  // these stay with their scene
     e.handlerStep = -1;
+    e.alsoSteps.assign(e.alsoHandlers.size(), -1);
     int32_t id = t.Add(std::move(e));
     t.at(parent).children.push_back(id);
     into.data.elementPlaces.push_back(place);
@@ -108,6 +111,10 @@ void CarryKept(RunningScene& from, RunningScene& into, const RegisterFn& reg, co
       auto it = into.stepByName.find(e.handler);
       if (it != into.stepByName.end()) e.handlerStep = it->second;
       else log("kept element " + e.name + ": tap " + e.handler + " has no step in " + into.data.name);
+      for (size_t h = 0; h < e.alsoHandlers.size(); ++h) {
+        auto also = into.stepByName.find(e.alsoHandlers[h]);
+        if (also != into.stepByName.end()) e.alsoSteps[h] = also->second;
+      }
     }
 }
 

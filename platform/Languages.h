@@ -21,6 +21,14 @@ inline bool HasLanguage(Languages languages, std::string_view name) {
   return std::any_of(languages.begin(), languages.end(), [&](const LanguageName& l) { return l.name == name; });
 }
 
+// A system locale that chooses the language ("ja", "zh-Hant", "zh-Hans"), or
+// empty for a language not in the list.
+inline std::string LocaleOf(Languages languages, std::string_view name) {
+  for (const auto& l : languages)
+    if (l.name == name) return std::string(l.code) + (l.code != "zh" ? "" : l.traditionalChinese ? "-Hant" : "-Hans");
+  return {};
+}
+
 // "Japanese, English, ..." for messages.
 inline std::string LanguageList(Languages languages) {
   std::string list;

@@ -152,13 +152,22 @@ void PlayClip(AnimationPlayer& player, int32_t clip, ElementTree& tree) {
   WriteClip(player.clips[clip], 0, tree);
 }
 
-void AdvanceAnimation(AnimationPlayer& player, ElementTree& tree) {
+void AdvanceAnimation(AnimationPlayer& player, ElementTree& tree, std::vector<int32_t>* fired) {
   if (player.playing < 0) return;
   const AnimClip& clip = player.clips[player.playing];
   ++player.elapsedFrames;
+  float before = float(player.elapsedFrames - 1) * kFrame;
   float t = float(player.elapsedFrames) * kFrame;
   bool done = t >= clip.length - 1e-6f;
   WriteClip(clip, done ? clip.length : t, tree);
+  // The frame covers (before, t]; the first frame also takes time 0, and the
+  // last one whatever remains up to the clip's end.
+  if (fired)
+    for (const AnimEvent& e : clip.events) {
+      bool reached = e.time <= t + 1e-6f || done;
+      bool earlier = player.elapsedFrames > 1 && e.time <= before + 1e-6f;
+      if (reached && !earlier && e.stepIndex >= 0) fired->push_back(e.stepIndex);
+    }
   if (done) player.playing = -1;
 }
 

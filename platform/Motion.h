@@ -17,7 +17,8 @@ void ReleaseTweenTarget(Tween& tween, int32_t element, Prop prop);
 
 // Starts a clip from 0 and writes its first values.
 void PlayClip(AnimationPlayer& player, int32_t clip, ElementTree& tree);
-// Advances a playing clip by one frame and writes its tracks.
-void AdvanceAnimation(AnimationPlayer& player, ElementTree& tree);
+// Advances a playing clip by one frame and writes its tracks. The steps of
+// the events the frame reached are appended to *fired (time order).
+void AdvanceAnimation(AnimationPlayer& player, ElementTree& tree, std::vector<int32_t>* fired = nullptr);
 
 }  // namespace nr

@@ -27,6 +27,7 @@ struct RunningScene {
   long frame = 0;
   std::vector<char> musicPlaying;  // per track
   std::vector<char> musicWanted;   // per track, this frame's wish (kept to spare a per-frame allocation)
+  std::vector<int32_t> firedSteps;  // steps the animations' keys reached this frame (kept likewise)
   int32_t roomPanel = -1;
   std::vector<int32_t> kept;  // roots of the elements kept across scene switches
 };

@@ -404,6 +404,35 @@ bool ReadTrack(const SceneBuilder& b, const Json& j, int32_t owner, const Where&
   }
   return ok;
 }
+
+// "events": [[time, "StepName"], ...]: each calls the step when playback
+// reaches its time, which lies within the clip.
+bool ReadEvents(const Json& j, float length, const Where& w, Problems& p, std::vector<AnimEvent>& out) {
+  if (!j.is_array()) {
+    p.Add(w, "must be a list of [time, \"Step\"]");
+    return false;
+  }
+  bool ok = true;
+  for (size_t k = 0; k < j.size(); ++k) {
+    const Json& e = j[k];
+    std::string index = std::to_string(k);
+    Where ew = w.At(index.insert(0, 1, '[').append(1, ']'));
+    if (!e.is_array() || e.size() != 2 || !e[0].is_number() || !e[1].is_string() || e[1].get<std::string>().empty()) {
+      p.Add(ew, "must be [time, \"Step\"]");
+      ok = false;
+      continue;
+    }
+    float time = e[0].get<float>();
+    if (!(time >= 0 && time <= length)) {
+      p.Add(ew, "time " + std::to_string(time) + " is outside the clip (0 to " + std::to_string(length) + ")");
+      ok = false;
+      continue;
+    }
+    out.push_back({time, e[1].get<std::string>()});
+  }
+  std::stable_sort(out.begin(), out.end(), [](const AnimEvent& a, const AnimEvent& b) { return a.time < b.time; });
+  return ok;
+}
 }  // namespace
 
 void SceneBuilder::BuildAnimations() {
@@ -432,7 +461,7 @@ void SceneBuilder::BuildAnimations() {
         ok = false;
         continue;
       }
-      CheckKeys(cj, {"length", "tracks"}, cw, p);
+      CheckKeys(cj, {"length", "tracks", "events"}, cw, p);
       AnimClip clip;
       clip.name = name;
       const Json* tracks = cj.contains("tracks") ? &cj["tracks"] : nullptr;
@@ -458,6 +487,7 @@ void SceneBuilder::BuildAnimations() {
       } else {
         clip.length = lastKey;
       }
+      if (cj.contains("events") && !ReadEvents(cj["events"], clip.length, cw.At("events"), p, clip.events)) ok = false;
       player.clips.push_back(std::move(clip));
     }
     // Without a default the first clip in the file is the default.

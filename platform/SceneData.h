@@ -57,16 +57,26 @@ struct AnimTrack {
   std::vector<std::pair<float, PropValue>> keys;  // time-ordered
 };
 
+// A key of a clip that calls a named step when playback reaches its time.
+struct AnimEvent {
+  float time = 0;
+  std::string step;
+  int32_t stepIndex = -1;  // resolved against the scene's steps at load
+};
+
 struct AnimClip {
   std::string name;
   float length = 0;
   std::vector<AnimTrack> tracks;
+  std::vector<AnimEvent> events;  // time-ordered
 };
 
 struct AnimationPlayer {
   int32_t element = -1;
   int32_t defaultClip = 0;
-  bool playOnShow = false;  // the default clip starts whenever the element's own flag turns on
+  // The default clip starts whenever the element's own flag turns on, and at
+  // scene start when the element is shown then.
+  bool playOnShow = false;
   std::vector<AnimClip> clips;
 
   // Playing state.
@@ -110,6 +120,11 @@ struct SceneData {
 
   std::vector<ControllerEntry> controllers;
   std::map<std::string, std::vector<Property>, std::less<>> initialValues;
+  // The phone's back key (Escape on a desktop) presses the first of these
+  // handlers that could be pressed now; without a list it leaves the game.
+  bool hasBackKey = false;
+  std::vector<std::string> backKey;
+  std::string backKeyPlace;
   std::string initialValuesPlace;  // "file: initialValues" for messages
 };
 

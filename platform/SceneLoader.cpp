@@ -81,8 +81,8 @@ void SceneBuilder::ReadFile(const fs::path& file, bool root, const Where& from) 
     return;
   }
   if (root) {
-    CheckKeys(*doc, {"format", "name", "canvas", "include", "controllers", "initialValues", "elements", "tweens",
-                     "pictures", "pictureTables", "sounds", "music"},
+    CheckKeys(*doc, {"format", "name", "canvas", "include", "controllers", "initialValues", "backKey", "elements",
+                     "tweens", "pictures", "pictureTables", "sounds", "music"},
               w, p);
     auto format = doc->find("format");
     if (format == doc->end() || !format->is_number_integer() || format->get<int64_t>() != 1)
@@ -97,6 +97,11 @@ void SceneBuilder::ReadFile(const fs::path& file, bool root, const Where& from) 
     }
     if (doc->contains("controllers")) ReadControllers((*doc)["controllers"], w.At("controllers"));
     if (doc->contains("initialValues")) ReadInitialValues((*doc)["initialValues"], w.At("initialValues"));
+    if (doc->contains("backKey")) {
+      scene.hasBackKey = true;
+      scene.backKeyPlace = w.file + ": backKey";
+      if (auto v = GetStrings(*doc, "backKey", w, p)) scene.backKey = *v;
+    }
   } else {
     CheckKeys(*doc, {"include", "elements", "tweens", "pictures", "pictureTables", "sounds", "music"}, w, p);
   }

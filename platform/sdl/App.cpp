@@ -139,7 +139,12 @@ class Pointers {
   bool Handle(const SDL_Event& ev) {
     switch (ev.type) {
       case SDL_QUIT: return false;
-      case SDL_KEYDOWN: return ev.key.keysym.sym != SDLK_ESCAPE;
+      case SDL_KEYDOWN:
+        // Escape is the phone's back key: a scene that takes it (the game's
+        // settings panel) gets it; elsewhere it leaves the game. Closing
+        // the window always does.
+        if (ev.key.keysym.sym != SDLK_ESCAPE && ev.key.keysym.sym != SDLK_AC_BACK) break;
+        return ev.key.repeat || engine_.PressBack();
       case SDL_MOUSEBUTTONDOWN:
         if (ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID)
           Press(kMousePointer, ToCanvas(ev.button.x, ev.button.y, true));

@@ -149,6 +149,36 @@ TEST_F(EngineScene, AnimationsPlayTheirDefaultOrANamedClipFromTheStart) {
                           [](auto& l) { return l.find("NoSuchClip") != std::string::npos; }));
 }
 
+TEST_F(EngineScene, AnimationKeysCallStepsAndAnAnimationPlaysEachTimeItsElementShows) {
+  ElementRef beacon = engine->FindElementByName("beacon");
+  Frames(60);  // hidden: nothing plays
+  EXPECT_TRUE(Steps().empty());
+  engine->SetElementShown(beacon, true);
+  Frames(29);
+  EXPECT_TRUE(Steps().empty());
+  Frames(1);  // 0.5 s
+  EXPECT_EQ(Steps(), (std::vector<std::string>{"StepA"}));
+  Frames(30);  // 1 s, the clip's end
+  EXPECT_EQ(Steps(), (std::vector<std::string>{"StepA", "StepB"}));
+  Frames(60);
+  EXPECT_EQ(Steps().size(), 2u);
+  // Shown again: from the start again.
+  engine->SetElementShown(beacon, false);
+  Frames(1);
+  engine->SetElementShown(beacon, true);
+  Frames(30);
+  EXPECT_EQ(Steps(), (std::vector<std::string>{"StepA", "StepB", "StepA"}));
+}
+
+TEST_F(EngineScene, ATapWithSeveralHandlersCallsThemInOrder) {
+  int32_t pair = engine->FindElementByName("pair").id;
+  WorldRect r = engine->tree().WorldRectOf(pair);
+  EXPECT_EQ(engine->TapNow(r.cx, r.cy), pair);
+  EXPECT_EQ(Steps(), (std::vector<std::string>{"StepA", "StepB"}));
+  auto withB = engine->ElementsWithHandler("StepB");
+  EXPECT_NE(std::find(withB.begin(), withB.end(), pair), withB.end());
+}
+
 TEST_F(EngineScene, ATapOnAButtonUnderABlockingPanelDoesNotReachIt) {
   ElementRef button = At("buttons", 0), cover = At("covers", 0);
   WorldRect r = engine->tree().WorldRectOf(button.id);
