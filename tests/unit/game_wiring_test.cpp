@@ -33,8 +33,12 @@ std::vector<std::string> SceneNames() {
   return names;
 }
 
+// A controller that lives in several scenes (the sound controller, the
+// language switcher) may offer its buttons in one of them only: a handler
+// passes when some scene that registers it also carries it.
 TEST(Wiring, EveryHandlerHasAnElementOrAReasonNotTo) {
-  std::set<std::string> registered;
+  std::map<std::string, std::vector<std::string>> unwiredIn;  // handler -> scenes without an element
+  std::set<std::string> wired;
   const auto scenes = SceneNames();
   ASSERT_FALSE(scenes.empty());
   for (const std::string& scene : scenes) {
@@ -50,16 +54,21 @@ TEST(Wiring, EveryHandlerHasAnElementOrAReasonNotTo) {
     ASSERT_TRUE(engine.LoadScene(scene, &error)) << scene << ": " << error;
     for (const std::string& step : engine.StepNames()) {
       if (!IsHandler(step)) continue;
-      registered.insert(step);
-      if (Unwired().count(step)) continue;
-      EXPECT_FALSE(engine.ElementsWithHandler(step).empty())
-          << scene << ": no element carries " << step
-          << " (wire it in a scene file, or list it with its reason in core/UnwiredHandlers.def)";
+      if (engine.ElementsWithHandler(step).empty())
+        unwiredIn[step].push_back(scene);
+      else
+        wired.insert(step);
     }
     std::filesystem::remove_all(dir);
   }
+  for (const auto& [handler, where] : unwiredIn) {
+    if (wired.count(handler) || Unwired().count(handler)) continue;
+    ADD_FAILURE() << "no element of " << where.front() << " (or of any scene that registers it) carries "
+                  << handler << ": wire it in a scene file, or list it with its reason in core/UnwiredHandlers.def";
+  }
   for (const auto& [handler, reason] : Unwired()) {
-    EXPECT_TRUE(registered.count(handler)) << handler << " is listed as unwired but no scene registers it";
+    EXPECT_TRUE(wired.count(handler) || unwiredIn.count(handler))
+        << handler << " is listed as unwired but no scene registers it";
     EXPECT_FALSE(reason.empty()) << handler;
   }
 }
