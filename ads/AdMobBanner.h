@@ -51,6 +51,12 @@ class AdMobBanner : public StepController<AdMobBanner<N>> {
   std::unique_ptr<BannerView> bannerView;
 };
 
+// Each banner's row, defined in AdMobBanner.cpp; declared before any use.
+template <>
+const BannerRow AdMobBanner<1>::kRow;
+template <>
+const BannerRow AdMobBanner<2>::kRow;
+
 using AdMobBanner1 = AdMobBanner<1>;
 using AdMobBanner2 = AdMobBanner<2>;
 extern template class AdMobBanner<1>;

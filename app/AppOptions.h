@@ -13,11 +13,13 @@ struct AppOptions {
   std::string saveDir;     // --save-dir DIR (empty: the player's data folder)
   std::string scene;       // --scene NAME (empty: the scene the game starts in)
   std::string language;    // --lang NAME (empty: the system language)
+  bool scratchSave = false;  // --scratch-save: the save folder is a throwaway (no fsync)
   std::string ads;         // --ads load|fail|none (empty: the build's setting)
 
   // Window.
   int windowW = 0, windowH = 0;  // --window WxH (0: a default that fits the screen)
   bool fullscreen = false;       // --fullscreen
+  std::string renderer = "auto";  // --renderer auto|software|accelerated
   long quitAfterFrames = -1;     // --quit-after-frames N (-1: run until closed)
 
   // One offscreen frame: --screenshot FILE --at SECONDS.

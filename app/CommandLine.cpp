@@ -45,12 +45,14 @@ std::string Usage() {
          "Plays Nine Rooms in a window.\n"
          "  --window WxH            window size in pixels (default: fits the screen)\n"
          "  --fullscreen            fill the screen\n"
+         "  --renderer NAME         auto (software where there is no GPU), software or accelerated\n"
          "  --quit-after-frames N   close after N frames\n"
          "  --screenshot FILE       play without a window up to --at SECONDS and write that frame as a PNG\n"
          "  --at SECONDS            game time of the screenshot (default 0)\n"
          "\n"
          "Plays a walkthrough script against the engine, with a virtual clock and no window:\n"
          "  --headless --script FILE\n"
+         "  --scratch-save          the save folder is a throwaway: saves are not flushed to the disk\n"
          "\n"
          "Both:\n"
          "  --scene NAME            the scene to start in (default: TitleScene, where the game starts)\n"
@@ -64,6 +66,19 @@ std::string Usage() {
          "  --font FILE             the font file (default: WenQuanYi Micro Hei)\n"
          "  --tester-tools          show the tester's top-up button (coins, energy, souls)\n"
          "  --help                  this text\n";
+}
+
+CommandLine ReadCommandLine(int argc, char** argv, const char* program, int* exitCode) {
+  CommandLine cl = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  *exitCode = -1;
+  if (cl.outcome == CommandLine::Outcome::Help) {
+    std::fputs(Usage().c_str(), stdout);
+    *exitCode = 0;
+  } else if (cl.outcome == CommandLine::Outcome::Error) {
+    std::fprintf(stderr, "%s: %s\n(%s --help lists the options)\n", program, cl.error.c_str(), program);
+    *exitCode = 2;
+  }
+  return cl;
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -93,11 +108,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     static const std::set<std::string> kKnown = {"--headless", "--fullscreen", "--script", "--save-dir",
                                                  "--scene", "--lang", "--ads", "--window", "--quit-after-frames",
                                                  "--screenshot", "--at", "--assets", "--font",
-                                                 "--tester-tools"};
+                                                 "--tester-tools", "--renderer", "--scratch-save"};
     if (!kKnown.count(flag)) return fail("unknown option " + flag);
     if (!seen.insert(flag).second) return fail(flag + " is given twice");
 
-    const bool takesValue = flag != "--headless" && flag != "--fullscreen" && flag != "--tester-tools";
+    const bool takesValue = flag != "--headless" && flag != "--fullscreen" && flag != "--tester-tools" &&
+                            flag != "--scratch-save";
     if (!takesValue && inlineValue) return fail(flag + " takes no value");
     if (takesValue && !inlineValue) {
       if (i + 1 >= args.size()) return fail(flag + " needs a value");
@@ -109,6 +125,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (flag == "--fullscreen") {
       o.fullscreen = true;
+    } else if (flag == "--scratch-save") {
+      o.scratchSave = true;
+    } else if (flag == "--renderer") {
+      if (value != "auto" && value != "software" && value != "accelerated")
+        return fail("--renderer " + value + ": expected auto, software or accelerated");
+      o.renderer = value;
     } else if (flag == "--tester-tools") {
       o.testerTools = true;
     } else if (flag == "--script") {
@@ -146,8 +168,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 
   if (o.headless && o.script.empty()) return fail("--headless needs --script FILE");
   if (!o.script.empty() && !o.headless) return fail("--script plays only with --headless");
-  if (o.headless && (o.windowW > 0 || o.fullscreen || o.quitAfterFrames >= 0 || !o.screenshot.empty()))
-    return fail("--window, --fullscreen, --quit-after-frames and --screenshot do not go with --headless");
+  if (o.headless && (o.windowW > 0 || o.fullscreen || o.quitAfterFrames >= 0 || !o.screenshot.empty() ||
+                     seen.count("--renderer")))
+    return fail("--window, --fullscreen, --renderer, --quit-after-frames and --screenshot do not go with --headless");
+  if (o.scratchSave && !o.headless) return fail("--scratch-save goes with --headless");
   if (atGiven && o.screenshot.empty()) return fail("--at goes with --screenshot FILE");
   return r;
 }

@@ -4,11 +4,7 @@
 #include "core/Controllers.h"
 #include "core/GameRecord.h"
 #include "core/Settings.h"
-
-#if __has_include("platform/sdl/Screenshot.h")
-#include "platform/sdl/Screenshot.h"
-#define NR_HAVE_SCREENSHOT 1
-#endif
+#include "platform/posix/DataFolder.h"
 
 namespace nr {
 
@@ -25,6 +21,7 @@ EngineConfig GameEngineConfig(const AppOptions& o, const FrontEndParts& parts) {
   c.assetDir = o.assetDir.empty() ? std::string(NR_ASSET_DIR) : o.assetDir;
   c.saveDir = parts.saveDir;
   c.saveFileName = NR_SAVE_FILE_NAME;
+  c.sceneCacheDir = PosixCacheFolder();
   c.language = parts.language.empty() ? std::string("English") : parts.language;
   c.languages = kGameLanguages;
   // A language asked for on the command line stands for the system's, which
@@ -41,6 +38,7 @@ EngineConfig GameEngineConfig(const AppOptions& o, const FrontEndParts& parts) {
   c.audio = parts.audio;
   c.services = parts.services;
   c.recordPlayedClips = parts.recordPlayedClips;
+  c.saveIsScratch = parts.saveIsScratch;
   return c;
 }
 
@@ -68,11 +66,7 @@ RunnerHooks GameRunnerHooks(const AppOptions& options) {
     f->Set(*r, value);
     return true;
   };
-#ifdef NR_HAVE_SCREENSHOT
-  h.screenshot = [](const Engine& engine, const std::string& path, std::string* error) {
-    return sdl::RenderScreenshot(engine, path, error);
-  };
-#endif
+  h.playerDataFolder = PosixDataFolder;
   return h;
 }
 

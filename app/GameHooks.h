@@ -12,6 +12,8 @@ namespace nr {
 // window's, the screenshot's and the runner's.
 EngineConfig GameEngineConfig(const AppOptions& options, const FrontEndParts& parts);
 
+// Without screenshots (they need SDL) and with the data folder found without
+// SDL; the SDL front-end adds its own of both.
 RunnerHooks GameRunnerHooks(const AppOptions& options);
 
 }  // namespace nr

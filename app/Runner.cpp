@@ -9,7 +9,6 @@
 
 #include "app/RunnerScript.h"
 #include "platform/Names.h"
-#include "platform/sdl/Services.h"
 
 namespace nr {
 
@@ -271,6 +270,7 @@ int Runner::Wait(const ScriptLine& l) {
   const long frames = std::lround(seconds * Engine::kFramesPerSecond);
   for (long f = 0; f < frames; ++f) {
     engine_->Frame();
+    if (hooks_.afterFrame) hooks_.afterFrame(*engine_);
     std::string error = engine_->TakeSwitchError();
     if (!error.empty()) return Fail("the scene switch to succeed", error);
     if (!engine_->HasScene()) return Fail("a running scene", "none");
@@ -437,9 +437,11 @@ bool Runner::Start() {
   FrontEndParts parts;
   parts.audio = &audio_;
   parts.services = &services_;
-  parts.saveDir = options_.saveDir.empty() ? sdl::PlayerDataFolder() : options_.saveDir;
+  parts.saveDir = options_.saveDir;
+  if (parts.saveDir.empty() && hooks_.playerDataFolder) parts.saveDir = hooks_.playerDataFolder();
   parts.language = options_.language;
   parts.recordPlayedClips = true;
+  parts.saveIsScratch = options_.scratchSave;
   engine_ = std::make_unique<Engine>(hooks_.engineConfig(parts));
 
   const std::string scene = options_.scene.empty() ? hooks_.startScene : options_.scene;

@@ -33,6 +33,12 @@ struct RunnerHooks {
   std::function<bool(Engine&, std::string_view field, int32_t value)> setField;
 
   ScreenshotFn screenshot;  // may be empty: `screenshot` then fails as not available
+  // The player's data folder, for a script run without --save-dir ("" when
+  // there is none).
+  std::function<std::string()> playerDataFolder;
+  // Called after every frame the script runs (tests and benchmarks watch
+  // the frames with it); may be empty.
+  std::function<void(Engine&)> afterFrame;
 };
 
 int RunScript(const AppOptions& options, const RunnerHooks& hooks);

@@ -8,6 +8,8 @@
 #include "app/GameSetup.h"
 #include "app/Runner.h"
 #include "platform/sdl/App.h"
+#include "platform/sdl/Screenshot.h"
+#include "platform/sdl/Services.h"
 #include "work/TesterTools.h"
 
 namespace {
@@ -22,6 +24,7 @@ nr::sdl::WindowOptions WindowOptionsFrom(const nr::AppOptions& o) {
   w.windowW = o.windowW;
   w.windowH = o.windowH;
   w.fullscreen = o.fullscreen;
+  nr::sdl::ParseRendererKind(o.renderer, &w.renderer);  // checked by the command line
   w.quitAfterFrames = o.quitAfterFrames;
   w.screenshot = o.screenshot;
   w.screenshotAt = o.screenshotAt;
@@ -32,19 +35,18 @@ nr::sdl::WindowOptions WindowOptionsFrom(const nr::AppOptions& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  nr::CommandLine cl = nr::ParseCommandLine(args);
-  switch (cl.outcome) {
-    case nr::CommandLine::Outcome::Help:
-      std::fputs(nr::Usage().c_str(), stdout);
-      return 0;
-    case nr::CommandLine::Outcome::Error:
-      std::fprintf(stderr, "ninerooms: %s\n(ninerooms --help lists the options)\n", cl.error.c_str());
-      return 2;
-    case nr::CommandLine::Outcome::Run: break;
-  }
+  int exitCode = 0;
+  const nr::CommandLine cl = nr::ReadCommandLine(argc, argv, "ninerooms", &exitCode);
+  if (exitCode >= 0) return exitCode;
   const nr::AppOptions& o = cl.options;
   if (o.testerTools) nr::EnableTesterTools();
-  if (o.headless) return nr::RunScript(o, nr::GameRunnerHooks(o));
+  if (o.headless) {
+    nr::RunnerHooks hooks = nr::GameRunnerHooks(o);
+    hooks.screenshot = [](const nr::Engine& engine, const std::string& path, std::string* error) {
+      return nr::sdl::RenderScreenshot(engine, path, error);
+    };
+    hooks.playerDataFolder = nr::sdl::PlayerDataFolder;
+    return nr::RunScript(o, hooks);
+  }
   return nr::sdl::RunWindowed(WindowOptionsFrom(o));
 }

@@ -1,5 +1,7 @@
 #include "platform/DesktopAds.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -121,6 +123,7 @@ class DesktopAds final : public AdProvider {
     tree_ = nullptr;
   }
   void Frame() override;
+  bool TakeVisibleChange() override { return std::exchange(visibleChange_, false); }
   void SetBehaviour(AdsBehaviour behaviour) override { behaviour_ = behaviour; }
 
   // --- Used by the SDK objects ----------------------------------------------
@@ -177,7 +180,9 @@ class DesktopAds final : public AdProvider {
   }
   void Deliver(const Event& event);
   void SetShown(int32_t element, bool shown) {
-    if (tree_ && element > 0 && element < tree_->size()) tree_->at(element).shown = shown;
+    if (!tree_ || element <= 0 || element >= tree_->size() || tree_->at(element).shown == shown) return;
+    tree_->at(element).shown = shown;
+    visibleChange_ = true;
   }
   void SetStrip(int position, int owner) {
     stripOwner_[position] = owner;
@@ -199,7 +204,10 @@ class DesktopAds final : public AdProvider {
   void ShowCountdown(long framesLeft) {
     if (!tree_ || countdown_ <= 0) return;
     long seconds = (framesLeft + kFramesPerSecond - 1) / kFramesPerSecond;
-    tree_->at(countdown_).text = std::to_string(seconds);
+    std::string text = std::to_string(seconds);
+    if (tree_->at(countdown_).text == text) return;
+    tree_->at(countdown_).text = std::move(text);
+    visibleChange_ = true;
   }
 
   AdsBehaviour behaviour_;
@@ -211,6 +219,7 @@ class DesktopAds final : public AdProvider {
 
   // The layer of the running scene.
   ElementTree* tree_ = nullptr;
+  bool visibleChange_ = false;
   float canvasW_ = 1080;
   int32_t strip_[2] = {-1, -1};
   int stripOwner_[2] = {-1, -1};

@@ -70,6 +70,9 @@ class AdProvider : public MobileAds {
   virtual void SceneEnding() = 0;
   // Once per frame: counts down what is shown and delivers the events now due.
   virtual void Frame() = 0;
+  // Whether the provider has shown, hidden or changed any of its elements
+  // since the last call (the window draws only frames that change).
+  virtual bool TakeVisibleChange() = 0;
   // How later requests are answered.
   virtual void SetBehaviour(AdsBehaviour behaviour) = 0;
 };

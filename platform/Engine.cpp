@@ -13,6 +13,7 @@
 #include "platform/RunningScene.h"
 #include "platform/posix/FileStorage.h"
 #include "platform/SaveFile.h"
+#include "platform/SceneCache.h"
 #include "platform/SceneData.h"
 #include "platform/SceneLoader.h"
 #include "platform/SceneValidation.h"
@@ -64,6 +65,15 @@ struct Engine::Impl {
   std::string noName;
   ElementTree emptyTree;
   std::vector<Picture> noPictures;
+  // Whether anything a back-end draws may have changed since it last asked.
+  bool visibleChange = true;
+  // Scenes as read from their files, before anything ran, for a scene that
+  // has no binary cache: loading it again (a reload, a return to the title)
+  // copies instead of parsing, as long as no scene file has changed since (a
+  // designer may edit them while the game runs). A cached scene is read
+  // from its cache again, which costs less than keeping a copy.
+  std::map<std::string, SceneData, std::less<>> readScenes;
+  std::string readScenesStamp;
 };
 
 Engine::Engine(EngineConfig config) : impl_(std::make_unique<Impl>(std::move(config))) {
@@ -76,7 +86,7 @@ Engine::Engine(EngineConfig config) : impl_(std::make_unique<Impl>(std::move(con
   impl_->FindLanguagesWithTexts();
   const EngineConfig& c = impl_->config;
   if (!c.saveDir.empty()) {
-    impl_->storage = c.saveStorage ? c.saveStorage(c.saveDir) : std::make_unique<FileStorage>(c.saveDir);
+    impl_->storage = c.saveStorage ? c.saveStorage(c.saveDir) : std::make_unique<FileStorage>(c.saveDir, !c.saveIsScratch);
     impl_->save.emplace(*impl_->storage, c.saveFileName, [this](std::string_view l) { Log(l); });
   }
 }
@@ -103,6 +113,7 @@ void ResolveTexts(SceneData& s, Localisation& texts, const Localisation::LogFn& 
 }
 }  // namespace
 
+
 // A scene load, in the order it happens: read the files, create the
 // controllers and their steps, check everything the scene and its
 // controllers address; only then end the old scene (carrying over what it
@@ -111,7 +122,18 @@ bool Engine::LoadScene(std::string_view name, std::string* error) {
   Impl& m = *impl_;
   auto fresh = std::make_unique<RunningScene>();
   Problems problems;
-  ReadScene(m.config.assetDir, name, fresh->data, problems);
+  if (std::string stamp = SceneFilesStamp(m.config.assetDir); stamp != m.readScenesStamp) {
+    m.readScenes.clear();
+    m.readScenesStamp = std::move(stamp);
+  }
+  if (auto read = m.readScenes.find(name); read != m.readScenes.end()) {
+    fresh->data = read->second;
+  } else if (ReadCachedScene(m.config.sceneCacheDir, name, m.readScenesStamp, fresh->data)) {
+    // read from the binary cache
+  } else if (ReadScene(m.config.assetDir, name, fresh->data, problems)) {
+    if (!WriteCachedScene(m.config.sceneCacheDir, name, m.readScenesStamp, fresh->data))
+      m.readScenes.emplace(std::string(name), fresh->data);
+  }
   m.ads->AddLayer(fresh->data);
   CreateControllers(*fresh, problems);
   CheckScene(*fresh, problems);
@@ -224,9 +246,32 @@ void Engine::PlaceScene(std::unique_ptr<RunningScene> fresh) {
     return it == data.elementByName.end() ? -1 : it->second;
   }();
   ResolveTexts(data, m.texts, [this](std::string_view l) { Log(l); });
+  IndexScene(*fresh);
   if (m.config.audio) m.config.audio->Load(data.clips, data.music);
   m.scene = std::move(fresh);
+  m.visibleChange = true;
   m.ads->SceneStarted(m.scene->data);
+}
+
+// What frames and presses look up in a placed scene: the tweens and
+// animations already playing (a kept element may bring some along) and the
+// elements of each handler.
+void Engine::IndexScene(RunningScene& s) {
+  s.activeTweens.clear();
+  s.activeAnimations.clear();
+  for (size_t i = 0; i < s.data.tweens.size(); ++i)
+    if (s.data.tweens[i].playing) s.activeTweens.push_back(static_cast<int32_t>(i));
+  for (size_t i = 0; i < s.data.animations.size(); ++i)
+    if (s.data.animations[i].playing >= 0) s.activeAnimations.push_back(static_cast<int32_t>(i));
+  s.elementsByHandler.clear();
+  for (int32_t id = 1; id < s.data.tree.size(); ++id) {
+    const Element& e = s.data.tree.at(id);
+    if (!e.handler.empty()) s.elementsByHandler[e.handler].push_back(id);
+    for (const std::string& also : e.alsoHandlers) {
+      std::vector<int32_t>& ids = s.elementsByHandler[also];
+      if (ids.empty() || ids.back() != id) ids.push_back(id);
+    }
+  }
 }
 
 // The new scene's own controllers wake and start; the carried ones hear
@@ -234,8 +279,12 @@ void Engine::PlaceScene(std::unique_ptr<RunningScene> fresh) {
 void Engine::StartScene() {
   RunningScene* s = impl_->scene.get();
   // What plays when shown and is shown from the start plays from the start.
-  for (auto& a : s->data.animations)
-    if (a.playOnShow && s->data.tree.EffectivelyShown(a.element)) PlayClip(a, a.defaultClip, s->data.tree);
+  for (size_t i = 0; i < s->data.animations.size(); ++i) {
+    AnimationPlayer& a = s->data.animations[i];
+    if (!a.playOnShow || !s->data.tree.EffectivelyShown(a.element)) continue;
+    PlayClip(a, a.defaultClip, s->data.tree);
+    MarkActive(s->activeAnimations, static_cast<int32_t>(i));
+  }
   for (size_t i = 0; i < s->controllers.size(); ++i)
     if (!s->carried[i]) s->controllers[i]->Awake();
   for (size_t i = 0; i < s->controllers.size(); ++i)
@@ -321,11 +370,11 @@ void Engine::Frame() {
   }
   // 2b. Advertising events, on the main loop and never inside a step.
   m.ads->Frame();
-  // 3. Tweens, then animations, then the steps their keys reached.
-  for (auto& t : s->data.tweens) AdvanceTween(t, s->data.tree);
+  if (m.ads->TakeVisibleChange()) m.visibleChange = true;
+  // 3. Tweens, then animations (only those playing), then the steps their keys reached.
   std::vector<int32_t>& fired = s->firedSteps;
   fired.clear();
-  for (auto& a : s->data.animations) AdvanceAnimation(a, s->data.tree, &fired);
+  AdvanceMotion(*s, fired);
   for (size_t i = 0; i < fired.size(); ++i) {
     s->steps[fired[i]]();
     if (AfterCall()) return;
@@ -346,6 +395,20 @@ void Engine::Frame() {
       playing[t] = want[t];
       if (m.config.audio) m.config.audio->SetMusicPlaying(static_cast<int32_t>(t), want[t] != 0);
     }
+}
+
+void Engine::AdvanceMotion(RunningScene& s, std::vector<int32_t>& fired) {
+  if (!s.activeTweens.empty() || !s.activeAnimations.empty()) impl_->visibleChange = true;
+  std::erase_if(s.activeTweens, [&s](int32_t t) { return !AdvanceTween(s.data.tweens[t], s.data.tree); });
+  std::erase_if(s.activeAnimations,
+                [&](int32_t a) { return !AdvanceAnimation(s.data.animations[a], s.data.tree, &fired); });
+}
+
+bool Engine::TakeVisibleChange() { return std::exchange(impl_->visibleChange, false); }
+
+bool Engine::Animating() const {
+  const RunningScene* s = impl_->scene.get();
+  return s && (!s->activeTweens.empty() || !s->activeAnimations.empty());
 }
 
 bool Engine::PressBack() {
@@ -416,16 +479,12 @@ const std::vector<Picture>& Engine::pictures() const {
 float Engine::canvasW() const { return impl_->scene ? impl_->scene->data.canvasW : 1080; }
 float Engine::canvasH() const { return impl_->scene ? impl_->scene->data.canvasH : 1920; }
 
-std::vector<int32_t> Engine::ElementsWithHandler(std::string_view handler) const {
-  std::vector<int32_t> out;
-  const ElementTree& t = tree();
-  for (int32_t id = 1; id < t.size(); ++id) {
-    const Element& e = t.at(id);
-    if (e.handler == handler ||
-        std::find(e.alsoHandlers.begin(), e.alsoHandlers.end(), handler) != e.alsoHandlers.end())
-      out.push_back(id);
-  }
-  return out;
+const std::vector<int32_t>& Engine::ElementsWithHandler(std::string_view handler) const {
+  static const std::vector<int32_t> kNone;
+  if (!impl_->scene) return kNone;
+  const auto& index = impl_->scene->elementsByHandler;
+  auto it = index.find(handler);
+  return it == index.end() ? kNone : it->second;
 }
 
 int32_t Engine::ElementAt(std::string_view group, int index) const {
@@ -476,6 +535,7 @@ void Engine::SetLanguage(std::string_view language) {
   auto log = [this](std::string_view l) { Log(l); };
   m.texts.Load(m.config.assetDir, language, log);
   if (m.scene) ResolveTexts(m.scene->data, m.texts, log);
+  m.visibleChange = true;
 }
 
 const std::string& Engine::Language() const { return impl_->config.language; }
@@ -502,12 +562,16 @@ void Engine::SetElementShown(ElementRef element, bool shown) {
     Log("SetElementShown: unbound element");
     return;
   }
+  if (e->shown != shown) impl_->visibleChange = true;
   const bool turnsOn = shown && !e->shown;
   e->shown = shown;
   if (turnsOn && e->animation >= 0) {
     RunningScene* s = impl_->scene.get();
     AnimationPlayer& a = s->data.animations[e->animation];
-    if (a.playOnShow) PlayClip(a, a.defaultClip, s->data.tree);
+    if (a.playOnShow) {
+      PlayClip(a, a.defaultClip, s->data.tree);
+      MarkActive(s->activeAnimations, e->animation);
+    }
   }
 }
 
@@ -518,6 +582,8 @@ void Engine::RestartTween(TweenRef tween) {
     return;
   }
   nr::RestartTween(s->data.tweens[tween.id], s->data.tree);
+  MarkActive(s->activeTweens, tween.id);
+  impl_->visibleChange = true;
 }
 
 TweenRef Engine::FindTweenById(std::string_view id) {
@@ -547,6 +613,8 @@ void Engine::PlayAnimation(AnimationRef animation) {
   }
   AnimationPlayer& a = s->data.animations[animation.id];
   PlayClip(a, a.defaultClip, s->data.tree);
+  MarkActive(s->activeAnimations, animation.id);
+  impl_->visibleChange = true;
 }
 
 void Engine::PlayAnimationClip(AnimationRef animation, std::string_view clip) {
@@ -559,6 +627,8 @@ void Engine::PlayAnimationClip(AnimationRef animation, std::string_view clip) {
   for (size_t i = 0; i < a.clips.size(); ++i)
     if (a.clips[i].name == clip) {
       PlayClip(a, static_cast<int32_t>(i), s->data.tree);
+      MarkActive(s->activeAnimations, animation.id);
+      impl_->visibleChange = true;
       return;
     }
   Log("PlayAnimationClip: " + s->data.tree.at(a.element).name + " has no clip " + std::string(clip));
@@ -581,7 +651,10 @@ void Engine::SetCounterText(ElementRef text, int32_t value) {
     return;
   }
   e->textKey.clear();  // a counter's digits are not translated
-  e->text = std::to_string(value);
+  std::string digits = std::to_string(value);
+  if (e->text == digits) return;  // the refresh writes the counters every frame
+  e->text = std::move(digits);
+  impl_->visibleChange = true;
 }
 
 void Engine::SetElementPicture(ElementRef element, PictureRef picture) {
@@ -591,6 +664,7 @@ void Engine::SetElementPicture(ElementRef element, PictureRef picture) {
     Log("SetElementPicture: unbound element or picture");
     return;
   }
+  if (e->picture != picture.id) impl_->visibleChange = true;
   e->picture = picture.id;
 }
 
@@ -601,6 +675,7 @@ void Engine::SetRoomPanelPosition(float x, float y) {
     return;
   }
   Element& e = s->data.tree.at(s->roomPanel);
+  if (e.x != x || e.y != y) impl_->visibleChange = true;
   e.x = x;
   e.y = y;
   for (auto& t : s->data.tweens) ReleaseTweenTarget(t, s->roomPanel, Prop::Position);

@@ -11,8 +11,8 @@
 //      equal due times in scheduling order; a step scheduled meanwhile that is
 //      already due runs in this frame, after those already due);
 //   2b. the ad provider counts down what it shows and delivers its due events;
-//   3. tweens, then animations, advance one frame; then the steps the
-//      animations' event keys reached run, in order;
+//   3. tweens, then animations, advance one frame (only those playing); then
+//      the steps the animations' event keys reached run, in order;
 //   4. every controller's Update(), in creation order;
 //   5. music: each track plays while one of its music elements is shown with
 //      all its ancestors; only changes reach AudioOut, so hiding and showing
@@ -47,9 +47,15 @@ struct EngineConfig {
   std::string assetDir;           // holds scenes/, texts/, pictures/
   std::string saveDir;            // where the save file lives
   std::string saveFileName;       // the build setting
+  // Where scenes read from their files are kept in binary between runs
+  // (platform/SceneCache.h); empty: every run reads the files.
+  std::string sceneCacheDir;
   // The storage the save file lives in, for the save folder; null: files in
   // that folder (platform/posix/FileStorage.h). A browser build sets its own.
   std::function<std::unique_ptr<SaveStorage>(const std::string& saveDir)> saveStorage;
+  // The save folder is a throwaway (a walkthrough's): saves skip the syncs
+  // to disk that survive a power loss.
+  bool saveIsScratch = false;
   std::string language = "English";  // a language name ("Japanese", "English" ...)
   // The languages the game has texts for (empty: English alone); the game's
   // setup hands them down, the engine refuses any other.
@@ -82,6 +88,7 @@ struct FrontEndParts {
   std::string saveDir;
   std::string language;  // empty: the game's default
   bool recordPlayedClips = false;
+  bool saveIsScratch = false;
 };
 // The game's one way to configure an engine from a front-end's parts: the
 // window, the screenshot path and the runner all build their engine with it.
@@ -135,8 +142,8 @@ class Engine final : public Stage, public StepRegistry {
   const std::vector<Picture>& pictures() const;
   float canvasW() const;
   float canvasH() const;
-  // Elements wired to a handler, in scene order.
-  std::vector<int32_t> ElementsWithHandler(std::string_view handler) const;
+  // Elements wired to a handler, in scene order (indexed at the scene's load).
+  const std::vector<int32_t>& ElementsWithHandler(std::string_view handler) const;
   // An element addressed as GROUP[I], or -1.
   int32_t ElementAt(std::string_view group, int index) const;
   // The element of that name, or -1 (without a log line).
@@ -155,6 +162,13 @@ class Engine final : public Stage, public StepRegistry {
   // Steps waiting in the scheduler.
   size_t PendingSteps() const;
 
+  // Whether anything drawn may have changed since the last call (a scene
+  // load, a shown flag, a text, a picture, the room panel, a playing tween or
+  // animation); clears the signal. A back-end that draws nothing while it is
+  // false draws the same frames as one that always draws.
+  bool TakeVisibleChange();
+  // Whether a tween or an animation is playing.
+  bool Animating() const;
   // The advertising service (the runner switches its behaviour).
   AdProvider& AdService();
 
@@ -205,6 +219,8 @@ class Engine final : public Stage, public StepRegistry {
   void EndScene();
   void PlaceScene(std::unique_ptr<RunningScene> fresh);
   void StartScene();
+  static void IndexScene(RunningScene& scene);
+  void AdvanceMotion(RunningScene& scene, std::vector<int32_t>& fired);
   // Carries out a SwitchScene asked for by the call that just returned; true
   // when a scene load happened (the caller must not go on with the old scene).
   bool AfterCall();

@@ -6,5 +6,8 @@
 namespace nr {
 
 inline constexpr int kFramesPerSecond = 60;
+// A front-end with a real clock runs at most this many logic frames at once
+// after a stall (the window's and the page's), then lets the time go.
+inline constexpr int kMaxCatchUpFrames = 4;
 
 }  // namespace nr

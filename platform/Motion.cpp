@@ -101,17 +101,18 @@ void RestartTween(Tween& tween, ElementTree& tree) {
   }
 }
 
-void AdvanceTween(Tween& tween, ElementTree& tree) {
-  if (!tween.playing) return;
+bool AdvanceTween(Tween& tween, ElementTree& tree) {
+  if (!tween.playing) return false;
   ++tween.elapsedFrames;
   long local = tween.elapsedFrames - tween.delayFrames;
-  if (local < 0) return;  // the targets hold their start value through the delay
+  if (local < 0) return true;  // the targets hold their start value through the delay
   bool done = local >= tween.durationFrames;
   float p = done ? 1.0f : ApplyEase(tween.ease, float(local) / float(tween.durationFrames));
   for (size_t i = 0; i < tween.targets.size(); ++i)
     if (!tween.released[i])
       WriteProp(tree.at(tween.targets[i]), tween.prop, done ? tween.to : Lerp(tween.startValues[i], tween.to, p));
   if (done) tween.playing = false;
+  return tween.playing;
 }
 
 namespace {
@@ -152,8 +153,8 @@ void PlayClip(AnimationPlayer& player, int32_t clip, ElementTree& tree) {
   WriteClip(player.clips[clip], 0, tree);
 }
 
-void AdvanceAnimation(AnimationPlayer& player, ElementTree& tree, std::vector<int32_t>* fired) {
-  if (player.playing < 0) return;
+bool AdvanceAnimation(AnimationPlayer& player, ElementTree& tree, std::vector<int32_t>* fired) {
+  if (player.playing < 0) return false;
   const AnimClip& clip = player.clips[player.playing];
   ++player.elapsedFrames;
   float before = float(player.elapsedFrames - 1) * kFrame;
@@ -169,6 +170,7 @@ void AdvanceAnimation(AnimationPlayer& player, ElementTree& tree, std::vector<in
       if (reached && !earlier && e.stepIndex >= 0) fired->push_back(e.stepIndex);
     }
   if (done) player.playing = -1;
+  return player.playing >= 0;
 }
 
 }  // namespace nr

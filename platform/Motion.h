@@ -8,8 +8,9 @@ namespace nr {
 // Rewinds to the start (delay included) and plays. The targets take `from`
 // (or keep their current value when the tween has none) at once.
 void RestartTween(Tween& tween, ElementTree& tree);
-// Advances a playing tween by one frame and writes its targets.
-void AdvanceTween(Tween& tween, ElementTree& tree);
+// Advances a playing tween by one frame and writes its targets; false once
+// it no longer plays.
+bool AdvanceTween(Tween& tween, ElementTree& tree);
 // A step has written `prop` of `element`: a playing tween that moves the same
 // property of that element lets go of it until its next restart, so the
 // step's value stands (a tween ending in the same frame does not overwrite it).
@@ -17,8 +18,9 @@ void ReleaseTweenTarget(Tween& tween, int32_t element, Prop prop);
 
 // Starts a clip from 0 and writes its first values.
 void PlayClip(AnimationPlayer& player, int32_t clip, ElementTree& tree);
-// Advances a playing clip by one frame and writes its tracks. The steps of
-// the events the frame reached are appended to *fired (time order).
-void AdvanceAnimation(AnimationPlayer& player, ElementTree& tree, std::vector<int32_t>* fired = nullptr);
+// Advances a playing clip by one frame and writes its tracks; false once it
+// no longer plays. The steps of the events the frame reached are appended
+// to *fired (time order).
+bool AdvanceAnimation(AnimationPlayer& player, ElementTree& tree, std::vector<int32_t>* fired = nullptr);
 
 }  // namespace nr

@@ -2,6 +2,7 @@
 // One loaded scene with everything that lives as long as it (the engine's
 // own bookkeeping; back-ends never see it).
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -30,7 +31,18 @@ struct RunningScene {
   std::vector<int32_t> firedSteps;  // steps the animations' keys reached this frame (kept likewise)
   int32_t roomPanel = -1;
   std::vector<int32_t> kept;  // roots of the elements kept across scene switches
+  // Tweens and animation players now playing, in table order (the order
+  // they advance in), so a frame spends nothing on idle ones.
+  std::vector<int32_t> activeTweens, activeAnimations;
+  // Elements wired to each handler, in scene order (press looks them up).
+  std::map<std::string, std::vector<int32_t>, std::less<>> elementsByHandler;
 };
+
+// Puts an index into a sorted list of active ones (once).
+inline void MarkActive(std::vector<int32_t>& active, int32_t index) {
+  auto it = std::lower_bound(active.begin(), active.end(), index);
+  if (it == active.end() || *it != index) active.insert(it, index);
+}
 
 // Registers a step of `owner` in the scene; a name registered twice goes to
 // duplicateSteps.

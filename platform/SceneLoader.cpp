@@ -165,7 +165,7 @@ void SceneBuilder::ReadInitialValues(const Json& obj, const Where& w) {
   for (const auto& [type, fields] : obj.items()) {
     Where tw = w.At(type);
     bool known = std::any_of(scene.controllers.begin(), scene.controllers.end(),
-                             [&](const ControllerEntry& c) { return c.type == type; });
+                             [&type = type](const ControllerEntry& c) { return c.type == type; });  // clang 14 captures no binding by [&]
     if (!known) p.Add(tw, "no controller of type " + Quoted(type) + " in this scene");
     if (!fields.is_object()) {
       p.Add(tw, "must be an object");

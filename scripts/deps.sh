@@ -7,6 +7,12 @@ NR_PACKAGES=(
   fonts-wqy-microhei nlohmann-json3-dev
 )
 NR_TEST_PACKAGES=(libgtest-dev libgmock-dev googletest libbenchmark-dev)
+# The browser build (scripts/web) and its tests: emcc, the font subsetter
+# (brotli for WOFF2), node for the wasm tests, the browser for the page's test.
+NR_WEB_PACKAGES=(emscripten node-acorn fonttools python3-brotli fonts-wqy-microhei nlohmann-json3-dev googletest cmake)
+NR_WEB_TEST_PACKAGES=(chromium)
+NR_PLAYWRIGHT_VERSION=1.66.1
+NR_WEB_FONT=/usr/share/fonts/truetype/wqy/wqy-microhei.ttc
 
 nr_install_packages() {
   local missing=()

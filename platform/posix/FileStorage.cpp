@@ -89,7 +89,7 @@ bool FileStorage::WriteDurably(std::string_view name, std::string_view bytes, st
     *why = path + " cannot be created: " + std::strerror(errno);
     return false;
   }
-  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  bool ok = WriteAll(fd, bytes) && (!durable_ || ::fsync(fd) == 0);
   int err = errno;
   ok = (::close(fd) == 0) && ok;
   if (!ok) *why = path + " cannot be written: " + std::strerror(err);
@@ -112,6 +112,7 @@ bool FileStorage::Remove(std::string_view name, std::string* why) {
 }
 
 void FileStorage::SyncFolder() const {
+  if (!durable_) return;
   int dirFd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd >= 0) {
     ::fsync(dirFd);

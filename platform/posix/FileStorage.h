@@ -1,6 +1,8 @@
 #pragma once
 // Save storage in a folder of the file system (POSIX): writes are fsynced,
-// renames replace atomically and the folder is synced after them.
+// renames replace atomically and the folder is synced after them. A folder
+// that is a throwaway (a walkthrough's) skips the syncs: still atomic
+// against a crash of the game, not against a power loss.
 
 #include <string>
 
@@ -10,7 +12,7 @@ namespace nr {
 
 class FileStorage final : public SaveStorage {
  public:
-  explicit FileStorage(std::string dir) : dir_(std::move(dir)) {}
+  explicit FileStorage(std::string dir, bool durable = true) : dir_(std::move(dir)), durable_(durable) {}
 
   Status Read(std::string_view name, size_t maxBytes, std::string* bytes, std::string* why) override;
   Status Exists(std::string_view name, std::string* why) override;
@@ -23,6 +25,7 @@ class FileStorage final : public SaveStorage {
  private:
   void SyncFolder() const;
   std::string dir_;
+  bool durable_;
 };
 
 }  // namespace nr

@@ -1,13 +1,14 @@
 #include "platform/sdl/App.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <optional>
 #include <random>
 #include <string>
@@ -17,6 +18,7 @@
 #include "platform/sdl/Audio.h"
 #include "platform/sdl/Locale.h"
 #include "platform/sdl/Renderer.h"
+#include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/Services.h"
 #include "platform/sdl/TapTracker.h"
@@ -25,7 +27,6 @@ namespace nr::sdl {
 namespace {
 
 constexpr const char* kTitle = "Nine Rooms";
-constexpr int kMaxCatchUpFrames = 4;  // after a stall, at most this many logic frames at once
 constexpr int64_t kMousePointer = -1;   // finger ids are the touch layer's own
 
 // Shows a problem that stops the game: in a message box when a window can
@@ -80,13 +81,11 @@ struct SdlSession {
     // Mouse and touch are told apart here, so neither is synthesized from the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // SDL_image starts the PNG codec itself when a picture first loads.
     ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
-    if (ok) IMG_Init(IMG_INIT_PNG);
   }
   ~SdlSession() {
-    if (!ok) return;
-    IMG_Quit();
-    SDL_Quit();
+    if (ok) SDL_Quit();
   }
 };
 
@@ -104,7 +103,28 @@ struct Window {
   std::unique_ptr<Renderer> drawer;
 };
 
-bool OpenWindow(const WindowOptions& o, Window* w) {
+// The renderer for the display (platform/sdl/RendererChoice.h), logged with
+// the reason it was chosen.
+SDL_Renderer* CreateRenderer(SDL_Window* window, RendererKind wanted, SystemServices& services) {
+  const RendererDecision d = ChooseRenderer(wanted, ReadDisplayFacts());
+  SDL_Renderer* r = nullptr;
+  if (!d.software) {
+    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (r) services.Log("renderer: accelerated (" + d.why + ")");
+    else services.Log(std::string("renderer: no accelerated one (") + SDL_GetError() + "); using software");
+  }
+  if (!r) {
+    // Drawn straight into the window's own surface: with the hint on, SDL
+    // would back the window with a GL texture, which without a GPU costs
+    // what software drawing saves.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (r && d.software) services.Log("renderer: software, straight into the window (" + d.why + ")");
+  }
+  return r;
+}
+
+bool OpenWindow(const WindowOptions& o, SystemServices& services, Window* w) {
   int winW = 0, winH = 0;
   WindowSize(o, &winW, &winH);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -114,8 +134,7 @@ bool OpenWindow(const WindowOptions& o, Window* w) {
     Fail(std::string("cannot open a window: ") + SDL_GetError());
     return false;
   }
-  w->renderer.reset(SDL_CreateRenderer(w->window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-  if (!w->renderer) w->renderer.reset(SDL_CreateRenderer(w->window.get(), -1, SDL_RENDERER_SOFTWARE));
+  w->renderer.reset(CreateRenderer(w->window.get(), o.renderer, services));
   if (!w->renderer) {
     Fail(std::string("cannot draw in the window: ") + SDL_GetError(), w->window.get());
     return false;
@@ -220,10 +239,103 @@ class FrameClock {
   double pending_ = 0;
 };
 
+
+// Log lines of a thread that runs while SDL starts, handed to the real log
+// once SDL runs.
+class DeferredServices final : public SystemServices {
+ public:
+  explicit DeferredServices(SystemServices& real) : real_(real) {}
+  bool OpenUrl(std::string_view address) override { return real_.OpenUrl(address); }
+  std::vector<std::string> PreferredLocales() override { return real_.PreferredLocales(); }
+  void Log(std::string_view line) override {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (deferring_) lines_.emplace_back(line);
+    else real_.Log(line);
+  }
+  void Flush() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    deferring_ = false;
+    for (const auto& line : lines_) real_.Log(line);
+    lines_.clear();
+  }
+
+ private:
+  SystemServices& real_;
+  std::mutex mutex_;
+  bool deferring_ = true;
+  std::vector<std::string> lines_;
+};
+
+// The engine made and its first scene loaded on a thread of its own while
+// SDL starts and opens the window: reading the scene files needs nothing of SDL.
+class SceneLoad {
+ public:
+  SceneLoad(const WindowOptions& o, EngineConfig config, DeferredServices& services) : services_(services) {
+    thread_ = std::thread([this, &o, config = std::move(config)]() mutable {
+      engine_ = std::make_unique<Engine>(std::move(config));
+      loaded_ = engine_->LoadScene(o.startScene, &error_);
+    });
+  }
+  ~SceneLoad() { Join(); }
+  // The engine, once its scene has loaded; nullptr (with *error) when it did not.
+  Engine* Join(std::string* error = nullptr) {
+    if (thread_.joinable()) thread_.join();
+    services_.Flush();
+    if (error) *error = error_;
+    return loaded_ ? engine_.get() : nullptr;
+  }
+
+ private:
+  DeferredServices& services_;
+  std::unique_ptr<Engine> engine_;
+  bool loaded_ = false;
+  std::string error_;
+  std::thread thread_;
+};
+
+// Whether the renderer lost what it drew.
+bool LostPixels(const SDL_Event& ev) {
+  return ev.type == SDL_RENDER_TARGETS_RESET || ev.type == SDL_RENDER_DEVICE_RESET;
+}
+
+// Whether a window event means the window must be presented again.
+bool NeedsPresent(const SDL_Event& ev) {
+  if (LostPixels(ev)) return true;
+  if (ev.type != SDL_WINDOWEVENT) return false;
+  switch (ev.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED: return true;
+    default: return false;
+  }
+}
+
+// Ends the process once the window closes. The save is written at the
+// game's save points, at once and on this thread, so it is complete by now;
+// what is left (the audio threads, SDL's and the mixer's teardown) has
+// nothing to do but could take tens of milliseconds to wind down.
+[[noreturn]] void QuitNow(int code) {
+  std::fflush(nullptr);
+  std::_Exit(code);
+}
+
 }  // namespace
 
 int RunWindowed(const WindowOptions& o) {
   if (!o.screenshot.empty()) return RunScreenshot(o);
+
+  SdlServices services;
+  const std::string saveDir = o.saveDir.empty() ? PlayerDataFolder() : o.saveDir;
+  if (saveDir.empty()) {
+    Fail(std::string("cannot find a folder for the save file: ") + SDL_GetError());
+    return 1;
+  }
+  // Made now, opened once SDL runs: until then it only notes the scene's sounds.
+  SdlAudio audio([&services](std::string_view line) { services.Log(line); }, false);
+  DeferredServices loaderServices(services);
+  SceneLoad load(o, ConfigFrom(o, saveDir, LanguageFrom(o, services), &audio, &loaderServices), loaderServices);
 
   SdlSession session;
   if (!session.ok) {
@@ -231,41 +343,49 @@ int RunWindowed(const WindowOptions& o) {
     return 1;
   }
   Window w;
-  if (!OpenWindow(o, &w)) return 1;
-
-  SdlServices services;
-  SdlAudio audio([&services](std::string_view line) { services.Log(line); });
-  const std::string saveDir = o.saveDir.empty() ? PlayerDataFolder() : o.saveDir;
-  if (saveDir.empty()) {
-    Fail(std::string("cannot find a folder for the save file: ") + SDL_GetError(), w.window.get());
-    return 1;
-  }
-  Engine engine(ConfigFrom(o, saveDir, LanguageFrom(o, services), &audio, &services));
+  if (!OpenWindow(o, services, &w)) return 1;
+  audio.Open();  // in the background: the first frame does not wait for the device
   std::string error;
-  if (!engine.LoadScene(o.startScene, &error)) {
+  Engine* loaded = load.Join(&error);
+  if (!loaded) {
     Fail("the scene " + o.startScene + " cannot be loaded:\n" + error, w.window.get());
     return 1;
   }
+  Engine& engine = *loaded;
 
   Pointers pointers(engine, w);
   FrameClock clock;
-  long presented = 0;
+  long frames = 0, presented = 0;
+  bool changed = true, present = true;
   for (bool running = true; running;) {
     const Uint64 frameStart = SDL_GetPerformanceCounter();
-    for (SDL_Event ev; running && SDL_PollEvent(&ev);) running = pointers.Handle(ev);
+    for (SDL_Event ev; running && SDL_PollEvent(&ev);) {
+      running = pointers.Handle(ev);
+      if (LostPixels(ev)) w.drawer->Invalidate();
+      present = present || NeedsPresent(ev);
+    }
     if (!running) break;
     clock.RunDueFrames(engine);
+    // Nothing visible changed: nothing is drawn and nothing presented.
+    changed = engine.TakeVisibleChange() || changed;
     const Uint32 windowFlags = SDL_GetWindowFlags(w.window.get());
-    if (!(windowFlags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) || o.quitAfterFrames >= 0) {
-      w.drawer->Draw(engine.tree(), engine.pictures(), engine.canvasW(), engine.canvasH());
-      SDL_RenderPresent(w.renderer.get());
-      ++presented;
-      if (o.quitAfterFrames >= 0 && presented >= o.quitAfterFrames) break;
+    const bool onScreen = !(windowFlags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) || o.quitAfterFrames >= 0;
+    if ((changed || present) && onScreen) {
+      if (w.drawer->Draw(engine.tree(), engine.pictures(), engine.canvasW(), engine.canvasH())) present = true;
+      if (present) {
+        SDL_RenderPresent(w.renderer.get());
+        ++presented;
+      }
+      changed = present = false;
+    }
+    if (o.quitAfterFrames >= 0 && ++frames >= o.quitAfterFrames) {
+      services.Log("quit after " + std::to_string(frames) + " frames, " + std::to_string(presented) + " presented");
+      break;
     }
     clock.SleepRestOfFrame(frameStart);
   }
   // The game saves at its own save points only; quitting writes nothing.
-  return 0;
+  QuitNow(0);
 }
 
 int RunScreenshot(const WindowOptions& o) {
@@ -291,7 +411,6 @@ int RunScreenshot(const WindowOptions& o) {
     std::fprintf(stderr, "ninerooms: cannot start SDL: %s\n", SDL_GetError());
     return 1;
   }
-  IMG_Init(IMG_INIT_PNG);
   int code = 0;
   {
     SdlServices services;
@@ -311,7 +430,6 @@ int RunScreenshot(const WindowOptions& o) {
     }
   }
   if (!scratch.empty()) std::filesystem::remove_all(scratch, ec);
-  IMG_Quit();
   SDL_Quit();
   return code;
 }

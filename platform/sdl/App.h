@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/sdl/RendererChoice.h"
 
 namespace nr::sdl {
 
@@ -18,7 +19,8 @@ struct WindowOptions {
 
   int windowW = 0, windowH = 0;  // 0: a default that fits the screen
   bool fullscreen = false;
-  long quitAfterFrames = -1;  // -1: run until closed
+  RendererKind renderer = RendererKind::Auto;  // auto: software where there is no GPU
+  long quitAfterFrames = -1;  // frames shown, drawn or unchanged; -1: run until closed
 
   std::string screenshot;  // one offscreen frame at screenshotAt seconds instead of a window
   double screenshotAt = 0;

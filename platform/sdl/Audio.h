@@ -1,17 +1,25 @@
 #pragma once
-// Sound through SDL_mixer. Each clip and each music loop is synthesized once
-// per scene into a chunk. Clips play once on any free effect channel, so they
-// overlap (when all are busy the oldest gives way); each music track has a
-// reserved channel of its own on which its loop repeats. "BGMVol" and "SEVol"
-// (decibels, 0 full, -80 silent) set the volume of the music and effect
-// channels. Without a sound device it falls back to SDL's dummy driver, and
-// without that it stays silent: sound never stops the game.
+// Sound through SDL_mixer. The device opens on a worker thread, so the first
+// frame never waits for it (a missing device's fallback can take a tenth of
+// a second); plays asked for meanwhile are played as soon as it is open.
+// Each clip and music loop is synthesized once per scene, by the same worker
+// in the order the scene is likely to need them (music first, then the clips
+// in table order), or on the spot by the first play that finds it not yet
+// made. Clips play once on any free effect channel, so they overlap (when all
+// are busy the oldest gives way); each music track has a reserved channel of
+// its own on which its loop repeats. "BGMVol" and "SEVol" (decibels, 0 full,
+// -80 silent) set the volume of the music and effect channels. Without a
+// sound device it falls back to SDL's dummy driver, and without that it
+// stays silent: sound never stops the game.
 
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <SDL_mixer.h>
@@ -20,12 +28,19 @@
 
 namespace nr::sdl {
 
+struct MixerLibrary;
+
 class SdlAudio final : public AudioOut {
  public:
   using LogFn = std::function<void(std::string_view)>;
   static constexpr int kEffectChannels = 32;
 
-  explicit SdlAudio(LogFn log);
+  // Starts opening the device in the background, at once or (openNow false)
+  // at Open(): a window opens it once SDL's video has started. Until then
+  // the scene's sounds are noted and plays queued. `log` may be called from
+  // the worker thread.
+  explicit SdlAudio(LogFn log, bool openNow = true);
+  void Open();
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
@@ -35,8 +50,12 @@ class SdlAudio final : public AudioOut {
   void SetMusicPlaying(int32_t track, bool playing) override;
   void SetMixerParameter(std::string_view name, float decibels) override;
 
-  bool silent() const { return !open_; }
-  const std::string& driver() const { return driver_; }
+  // These wait until the device has opened (or failed to).
+  bool silent();
+  std::string driver();
+  // Waits until every sound of the scene is made (for tests and benchmarks).
+  void WaitUntilMade();
+
   // Mixer volume (0 .. MIX_MAX_VOLUME) that the parameters give effects and music.
   int effectVolume() const;
   int musicVolume() const;
@@ -45,22 +64,46 @@ class SdlAudio final : public AudioOut {
 
  private:
   struct Sound {
-    std::vector<int16_t> samples;  // interleaved, in the device's format
+    std::vector<int16_t> samples;  // mono, in the device's sample format
     Mix_Chunk* chunk = nullptr;
   };
+  enum class Device { Opening, Open, Silent };
+  using Lock = std::unique_lock<std::mutex>;
+
+  void Work();
+  void WorkUntilQuit();
   bool OpenDevice();
-  void Release();
-  void ApplyVolumes();
-  Sound Make(const std::vector<float>& mono);
+  void WaitOpened(Lock& lock);
+  void SetUpChannels();  // under the lock, device open
+  void Release();        // under the lock
+  void ApplyVolumes();   // under the lock
+  void StartWantedMusic();
+  // The sound made now if the worker has not made it yet (under the lock).
+  Mix_Chunk* ClipChunk(int32_t clip);
+  Mix_Chunk* MusicChunk(int32_t track);
+  void PlayNow(int32_t clip);
+  // The next sound the worker should make, as (is music, index); false: none.
+  bool NextToMake(bool* music, size_t* index) const;
+  void Install(Sound& s, std::vector<int16_t> samples);
 
   LogFn log_;
-  bool open_ = false;
+  const MixerLibrary* mix_ = nullptr;  // loaded by the worker
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  Device device_ = Device::Opening;
   bool startedAudio_ = false;
-  int channels_ = 2;  // of the device
+  bool quit_ = false;
+  bool channelsSet_ = false;
   std::string driver_;
+  long generation_ = 0;  // counts Loads, so a sound made for an old scene is dropped
+  std::vector<SynthSound> clipSpecs_;
+  std::vector<MusicTrack> musicSpecs_;
   std::vector<Sound> clips_;
   std::vector<Sound> music_;
+  std::vector<char> musicWanted_;      // per track: should be playing
+  std::vector<int32_t> pendingClips_;  // asked for while the device opened
   float effectGain_ = 1, musicGain_ = 1;
+  std::thread worker_;
 };
 
 // 0 dB is full, -80 dB and below (or not a number) silent.

@@ -1,6 +1,6 @@
 #include "platform/sdl/Screenshot.h"
 
-#include <SDL_image.h>
+#include "platform/sdl/MediaLibraries.h"
 
 #include <cmath>
 #include <memory>
@@ -88,8 +88,9 @@ SDL_Surface* RenderToSurface(const ElementTree& tree, const std::vector<Picture>
 
 bool RenderScreenshot(const Engine& engine, const std::string& path, std::string* error) {
   if (!DrawOffscreen(engine.tree(), engine.pictures(), engine.canvasW(), engine.canvasH(), error)) return false;
-  if (IMG_SavePNG(TheOffscreen().surface, path.c_str()) != 0) {
-    if (error) *error = "cannot write " + path + ": " + IMG_GetError();
+  const ImageLibrary* image = Image();
+  if (!image || image->SavePNG(TheOffscreen().surface, path.c_str()) != 0) {
+    if (error) *error = "cannot write " + path + ": " + SDL_GetError();
     return false;
   }
   return true;

@@ -3,6 +3,16 @@
 #include <algorithm>
 #include <vector>
 
+#if __has_include(<sys/mman.h>)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#define NR_HAVE_MMAP 1
+#else
+#define NR_HAVE_MMAP 0
+#endif
+
 namespace nr::sdl {
 namespace {
 
@@ -49,12 +59,35 @@ std::unique_ptr<TextCache> TextCache::Create(SDL_Renderer* renderer, const std::
 TextCache::~TextCache() {
   for (auto& [key, e] : textures_) SDL_DestroyTexture(e.tex.texture);
   if (font_) TTF_CloseFont(font_);
+#if NR_HAVE_MMAP
+  if (mapped_) ::munmap(mapped_, mappedSize_);
+#endif
+}
+
+SDL_RWops* TextCache::OpenFontFile() {
+#if NR_HAVE_MMAP
+  if (!mapped_) {
+    const int fd = ::open(fontPath_.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_size > 0) {
+      void* p = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+      if (p != MAP_FAILED) {
+        mapped_ = p;
+        mappedSize_ = static_cast<size_t>(st.st_size);
+      }
+    }
+    if (fd >= 0) ::close(fd);
+  }
+  if (mapped_) return SDL_RWFromConstMem(mapped_, static_cast<int>(mappedSize_));
+#endif
+  return SDL_RWFromFile(fontPath_.c_str(), "rb");
 }
 
 TTF_Font* TextCache::Font(int pixelSize) {
   pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
   if (!font_) {
-    font_ = TTF_OpenFont(fontPath_.c_str(), pixelSize);
+    SDL_RWops* file = OpenFontFile();
+    font_ = file ? TTF_OpenFontRW(file, 1, pixelSize) : nullptr;
     if (!font_) return nullptr;
     fontSize_ = pixelSize;
   }

@@ -50,6 +50,10 @@ class TextCache {
   // The one open font, set to that pixel size. One face serves every size:
   // a face per size would hold a copy of the large CJK font each.
   TTF_Font* Font(int pixelSize);
+  // The font file mapped into memory, where the system can: FreeType then
+  // reads glyphs without a seek and a read call each, and only the pages of
+  // glyphs in use are resident.
+  SDL_RWops* OpenFontFile();
 
   struct Entry {
     Texture tex;
@@ -59,6 +63,8 @@ class TextCache {
   std::string fontPath_;
   TTF_Font* font_ = nullptr;
   int fontSize_ = 0;
+  void* mapped_ = nullptr;
+  size_t mappedSize_ = 0;
   std::unordered_map<std::string, Entry> textures_;
   std::unordered_map<std::string, int> fits_;
   long frame_ = 0;

@@ -94,7 +94,8 @@ TEST_F(RunnerProgram, AFailingCommandReportsFileLineExpectedAndFound) {
 
 TEST_F(RunnerProgram, ABadCommandLineExitsTwoWithAMessage) {
   for (const char* args : {"--bogus", "--headless", "--headless --script x.nrs --lang Klingon",
-                           "--headless --script x.nrs --scene ../up", "--window 12xfoo"}) {
+                           "--headless --script x.nrs --scene ../up", "--window 12xfoo", "--renderer opengl",
+                           "--headless --script x.nrs --renderer software", "--scratch-save"}) {
     SCOPED_TRACE(args);
     Outcome o = RunProgram(args);
     EXPECT_EQ(o.code, 2) << o.out;

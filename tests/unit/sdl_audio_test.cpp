@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "platform/sdl/Audio.h"
-#include "platform/sdl/Synth.h"
+#include "platform/Synth.h"
 
 namespace nr::sdl {
 namespace {

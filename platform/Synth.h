@@ -8,7 +8,7 @@
 
 #include "platform/Backends.h"
 
-namespace nr::sdl {
+namespace nr {
 
 inline constexpr int kSampleRate = 44100;
 
@@ -20,4 +20,4 @@ std::vector<float> SynthesizeLoop(const MusicTrack& track, int sampleRate = kSam
 // Frequency of a MIDI note (69 is A 440 Hz).
 float MidiToHz(float note);
 
-}  // namespace nr::sdl
+}  // namespace nr

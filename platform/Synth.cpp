@@ -1,11 +1,12 @@
-#include "platform/sdl/Synth.h"
+#include "platform/Synth.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 
-namespace nr::sdl {
+namespace nr {
 namespace {
 
 // Scene files are outside input: keep sizes sane whatever they say.
@@ -16,6 +17,26 @@ constexpr float kNoteAttack = 0.01f, kNoteRelease = 0.05f;
 
 float Clamp(float v, float lo, float hi) { return std::isfinite(v) ? std::clamp(v, lo, std::max(lo, hi)) : lo; }
 
+// One period of a sine, read with linear interpolation: far cheaper than
+// std::sin per sample, and within 1e-6 of it.
+constexpr int kSineSize = 4096;
+const std::array<float, kSineSize + 1>& SineTable() {
+  static const std::array<float, kSineSize + 1> table = [] {
+    std::array<float, kSineSize + 1> t{};
+    for (int i = 0; i <= kSineSize; ++i) t[i] = static_cast<float>(std::sin(2 * std::numbers::pi * i / kSineSize));
+    return t;
+  }();
+  return table;
+}
+
+float SineAt(float phase) {
+  const float x = phase * kSineSize;
+  const int i = static_cast<int>(x);
+  const float f = x - static_cast<float>(i);
+  const auto& t = SineTable();
+  return t[i] + (t[i + 1] - t[i]) * f;
+}
+
 class Oscillator {
  public:
   explicit Oscillator(SynthSound::Wave wave) : wave_(wave) {}
@@ -24,7 +45,7 @@ class Oscillator {
     phase_ += freq / sampleRate;
     phase_ -= std::floor(phase_);
     switch (wave_) {
-      case SynthSound::Wave::Sine: return std::sin(2 * std::numbers::pi_v<float> * p);
+      case SynthSound::Wave::Sine: return SineAt(p);
       case SynthSound::Wave::Square: return p < 0.5f ? 0.7f : -0.7f;  // softened: squares sound louder
       case SynthSound::Wave::Triangle: return 4 * std::abs(p - 0.5f) - 1;
       case SynthSound::Wave::Saw: return 0.8f * (2 * p - 1);
@@ -58,12 +79,15 @@ void Tone(std::vector<float>& out, Oscillator& osc, int n, float freq0, float fr
     attack = static_cast<int>(attack * share);
     release = static_cast<int>(release * share);
   }
-  const float ratio = freq1 / freq0;
-  for (int i = 0; i < n; ++i) {
-    const float t = n > 1 ? static_cast<float>(i) / (n - 1) : 0;
-    const float freq = ratio == 1 ? freq0 : freq0 * std::pow(ratio, t);
-    out.push_back(osc.Next(freq, sampleRate) * Envelope(i, n, attack, release) * volume);
-  }
+  // An exponential sweep is a constant factor per sample (one pow per tone,
+  // not one per sample).
+  const double step = n > 1 && freq1 != freq0 ? std::pow(double(freq1) / freq0, 1.0 / (n - 1)) : 1.0;
+  double freq = freq0;
+  const size_t start = out.size();
+  out.resize(start + n);
+  float* dst = out.data() + start;
+  for (int i = 0; i < n; ++i, freq *= step)
+    dst[i] = osc.Next(static_cast<float>(freq), sampleRate) * Envelope(i, n, attack, release) * volume;
 }
 
 // The first `count` notes, n samples each, one after another; a note of 0 or
@@ -117,4 +141,4 @@ std::vector<float> SynthesizeLoop(const MusicTrack& track, int sampleRate) {
   return out;
 }
 
-}  // namespace nr::sdl
+}  // namespace nr

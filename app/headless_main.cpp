@@ -1,0 +1,21 @@
+// ninerooms-headless: the walkthrough runner alone, built without SDL (no
+// window, no sound, no screenshots). It takes the same command line as
+// `ninerooms --headless`; a browser build reuses the same SDL-free parts.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/GameHooks.h"
+#include "app/Runner.h"
+
+int main(int argc, char** argv) {
+  int exitCode = 0;
+  const nr::CommandLine cl = nr::ReadCommandLine(argc, argv, "ninerooms-headless", &exitCode);
+  if (exitCode >= 0) return exitCode;
+  if (!cl.options.headless) {
+    std::fprintf(stderr, "ninerooms-headless: plays only walkthrough scripts: --headless --script FILE\n");
+    return 2;
+  }
+  return nr::RunScript(cl.options, nr::GameRunnerHooks(cl.options));
+}

@@ -1,0 +1,91 @@
+// CPU per frame that changes, over a walkthrough, at 1080x1920 in SDL's
+// software renderer: each frame's logic and drawing, measured on the
+// thread's own CPU clock. Frames in which nothing visible changed are not
+// drawn (as in the window) and are not counted. Presenting to a window is
+// not included.
+//
+//   walkthrough_frames [--whole] [SCRIPT]
+//
+// --whole draws every changed frame whole, with every element, for
+// comparison. SCRIPT defaults to the longest of tests/walkthroughs (job 3).
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/GameHooks.h"
+#include "platform/sdl/Renderer.h"
+
+namespace {
+
+double ThreadMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+double Percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, static_cast<size_t>(p * (v.size() - 1) + 0.5))];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool whole = false;
+  std::string script = std::string(NR_SOURCE_DIR) + "/tests/walkthroughs/work_job3.nrs";
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--whole") whole = true;
+    else script = argv[i];
+  }
+  if (SDL_Init(0) != 0) return 1;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  std::string error;
+  auto drawer = nr::sdl::Renderer::Create(renderer, nr::sdl::RenderSettings{}, &error);
+  if (!drawer) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  drawer->SetPartialRedraw(!whole);
+  drawer->SetSkipCovered(!whole);
+
+  const auto dir = std::filesystem::temp_directory_path() / ("nr_frames_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  nr::AppOptions o;
+  o.headless = true;
+  o.script = script;
+  o.saveDir = dir.string();
+  o.scene = "GameScene";
+  o.scratchSave = true;
+  std::vector<double> changed;
+  long frames = 0;
+  double last = ThreadMs();
+  nr::RunnerHooks hooks = nr::GameRunnerHooks(o);
+  hooks.afterFrame = [&](nr::Engine& engine) {
+    ++frames;
+    if (engine.TakeVisibleChange()) {
+      drawer->Draw(engine.tree(), engine.pictures(), engine.canvasW(), engine.canvasH());
+      SDL_RenderFlush(renderer);
+      const double now = ThreadMs();
+      changed.push_back(now - last);
+    }
+    last = ThreadMs();
+  };
+  const int rc = nr::RunScript(o, hooks);
+  std::filesystem::remove_all(dir);
+  std::printf("%s frames, %s: %ld frames, %zu changed; CPU per changed frame: median %.2f ms, p90 %.2f ms, max %.2f ms\n",
+              std::filesystem::path(script).filename().c_str(), whole ? "whole frames" : "changed regions", frames,
+              changed.size(), Percentile(changed, 0.5), Percentile(changed, 0.9),
+              changed.empty() ? 0.0 : *std::max_element(changed.begin(), changed.end()));
+  drawer.reset();
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+  SDL_Quit();
+  return rc;
+}

@@ -1,0 +1,115 @@
+#include "platform/web/WebApp.h"
+
+#include <emscripten.h>
+
+#include <memory>
+
+#include "platform/sdl/Locale.h"
+#include "platform/web/RunningApp.h"
+#include "platform/web/WebStorage.h"
+
+namespace nr::web {
+namespace {
+
+EM_JS(void, nr_js_fail, (const char* message), { Module.page.fail(UTF8ToString(message)); });
+
+}  // namespace
+
+WebApp::WebApp(const WebOptions& o) : options_(o), taps_([this](float x, float y) { return engine_->HitTest(x, y); }) {}
+
+bool WebApp::Start() {
+  const std::string language = sdl::LanguageForLocales(services_.PreferredLocales(), options_.languages);
+  services_.Log("language from the browser: " + language);
+  FrontEndParts parts;
+  parts.audio = &audio_;
+  parts.services = &services_;
+  parts.saveDir = kSaveFolder;
+  parts.language = language;
+  EngineConfig config = options_.engineConfig(parts);
+  config.assetDir = options_.assetDir;
+  config.saveStorage = [](const std::string& dir) { return MakeIndexedDbStorage(dir); };
+  config.sceneCacheDir.clear();  // the page's scene files are in memory already: a cache only adds work
+  engine_ = std::make_unique<Engine>(std::move(config));
+  std::string error;
+  if (!engine_->LoadScene(options_.startScene, &error)) {
+    nr_js_fail(("the scene " + options_.startScene + " cannot be loaded:\n" + error).c_str());
+    return false;
+  }
+  return true;
+}
+
+bool WebApp::Frame(double nowMs, int outW, int outH, bool force) {
+  if (!frozen_) {
+    const double elapsed = lastMs_ ? (nowMs - *lastMs_) / 1000 : 0;
+    lastMs_ = nowMs;
+    for (int n = clock_.DueFrames(elapsed); n > 0; --n) engine_->Frame();
+  }
+  // Nothing changed and the output kept its size: nothing is drawn.
+  const bool resized = outW != drawnW_ || outH != drawnH_;
+  if (!engine_->TakeVisibleChange() && !resized && !force) return false;
+  painter_.Draw(engine_->tree(), engine_->pictures(), engine_->canvasW(), engine_->canvasH(), outW, outH);
+  drawnW_ = outW;
+  drawnH_ = outH;
+  return true;
+}
+
+void WebApp::Pointer(int kind, int pointer, float px, float py) {
+  const CanvasView& view = painter_.view();
+  const bool onCanvas = view.OnCanvas(px, py);
+  const auto p = view.ToCanvas(px, py);
+  switch (kind) {
+    case kPointerDown:
+      if (onCanvas) taps_.Press(pointer, p.x, p.y);
+      break;
+    case kPointerUp:
+      if (!onCanvas) {
+        taps_.Drop(pointer);  // released over a bar: no tap
+      } else if (auto tap = taps_.Release(pointer, p.x, p.y)) {
+        engine_->QueueTap(tap->x, tap->y);
+      }
+      break;
+    default: taps_.Cancel(); break;
+  }
+}
+
+void WebApp::Hidden() {
+  taps_.Cancel();
+  PersistSaveFolder();
+}
+
+void WebApp::Freeze(double seconds) {
+  while (engine_->Now() < seconds) engine_->Frame();
+  frozen_ = true;
+}
+
+WebApp* TheApp(WebApp* app) {
+  static std::unique_ptr<WebApp> current;
+  if (app) current.reset(app);
+  return current.get();
+}
+
+bool StartWeb(const WebOptions& options) {
+  auto* app = new WebApp(options);
+  TheApp(app);
+  return app->Start();
+}
+
+}  // namespace nr::web
+
+// What the page calls.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int nr_web_frame(double nowMs, int outW, int outH, int force) {
+  nr::web::WebApp* app = nr::web::TheApp();
+  return app && app->HasScene() && app->Frame(nowMs, outW, outH, force != 0) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void nr_web_pointer(int kind, int pointer, float px, float py) {
+  if (nr::web::WebApp* app = nr::web::TheApp(); app && app->HasScene()) app->Pointer(kind, pointer, px, py);
+}
+
+EMSCRIPTEN_KEEPALIVE void nr_web_hidden() {
+  if (nr::web::WebApp* app = nr::web::TheApp(); app && app->HasScene()) app->Hidden();
+}
+
+}  // extern "C"

@@ -1,0 +1,117 @@
+// Drawing only what changed, and skipping what lies under opaque elements,
+// gives the same pixels as drawing every element of every frame: both are
+// drawn side by side over the tour of all rooms and over the longest walkthrough.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "app/GameHooks.h"
+#include "platform/sdl/Renderer.h"
+
+namespace nr::sdl {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A third of the canvas: fractional edges everywhere, and quick enough to
+// draw twice per frame.
+constexpr int kOutW = 360, kOutH = 640;
+
+struct Target {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kOutW, kOutH, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  std::unique_ptr<Renderer> drawer;
+  explicit Target(bool saving) {
+    std::string error;
+    drawer = Renderer::Create(renderer, RenderSettings{}, &error);
+    EXPECT_TRUE(drawer) << error;
+    if (!drawer) return;
+    drawer->SetPartialRedraw(saving);
+    drawer->SetSkipCovered(saving);
+  }
+  ~Target() {
+    drawer.reset();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  bool Draw(const Engine& e) {
+    const bool drawn = drawer->Draw(e.tree(), e.pictures(), e.canvasW(), e.canvasH());
+    SDL_RenderFlush(renderer);
+    return drawn;
+  }
+};
+
+// The first differing pixel, or -1.
+long FirstDifference(SDL_Surface* a, SDL_Surface* b) {
+  for (int y = 0; y < a->h; ++y) {
+    const auto* ra = static_cast<const Uint8*>(a->pixels) + y * a->pitch;
+    const auto* rb = static_cast<const Uint8*>(b->pixels) + y * b->pitch;
+    if (std::memcmp(ra, rb, static_cast<size_t>(a->w) * 4) == 0) continue;
+    for (int x = 0; x < a->w; ++x)
+      if (std::memcmp(ra + 4 * x, rb + 4 * x, 4) != 0) return long(y) * a->w + x;
+  }
+  return -1;
+}
+
+class SdlPartialRedraw : public testing::TestWithParam<const char*> {};
+
+TEST_P(SdlPartialRedraw, DrawsTheSamePixelsAsWholeFrames) {
+  ASSERT_EQ(SDL_Init(0), 0);
+  const fs::path dir = fs::temp_directory_path() / ("nr_partial_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  AppOptions o;
+  o.headless = true;
+  o.script = std::string(NR_TEST_DIR) + "/walkthroughs/" + GetParam();
+  o.saveDir = dir.string();
+  o.scene = "GameScene";
+  o.scratchSave = true;
+
+  Target partial(true), whole(false);
+  long frames = 0, drawn = 0, smaller = 0, mismatches = 0, firstMismatch = -1, where = -1;
+  long partialArea = 0, wholeArea = 0, hiddenSkipped = 0;
+  RunnerHooks hooks = GameRunnerHooks(o);
+  hooks.afterFrame = [&](Engine& engine) {
+    ++frames;
+    if (!engine.TakeVisibleChange()) return;  // as the window: no change, no draw
+    partial.Draw(engine);
+    whole.Draw(engine);
+    ++drawn;
+    partialArea += partial.drawer->drawnArea();
+    wholeArea += whole.drawer->drawnArea();
+    if (partial.drawer->drawnArea() < whole.drawer->drawnArea()) ++smaller;
+    if (partial.drawer->drawnArea() == whole.drawer->drawnArea() &&
+        partial.drawer->drawnElements() < whole.drawer->drawnElements())
+      ++hiddenSkipped;
+    const long d = FirstDifference(partial.surface, whole.surface);
+    if (d >= 0 && mismatches++ == 0) {
+      firstMismatch = frames;
+      where = d;
+    }
+  };
+  testing::internal::CaptureStdout();
+  const int rc = RunScript(o, hooks);
+  const std::string out = testing::internal::GetCapturedStdout();
+  fs::remove_all(dir);
+  ASSERT_EQ(rc, 0) << out;
+
+  EXPECT_EQ(mismatches, 0) << "first at frame " << firstMismatch << ", pixel (" << where % kOutW << ", "
+                           << where / kOutW << ")";
+  // The comparison means something: most frames changed only in part.
+  EXPECT_GT(drawn, 100);
+  EXPECT_LT(drawn, frames);  // still frames are not drawn at all
+  EXPECT_GT(smaller * 2, drawn);
+  EXPECT_LT(partialArea * 2, wholeArea);
+  EXPECT_GT(hiddenSkipped, 0);
+  SDL_Quit();
+}
+
+// The tour of every room and lock, and the longest play (job 3 to its end).
+INSTANTIATE_TEST_SUITE_P(Walkthroughs, SdlPartialRedraw, testing::Values("content_tour.nrs", "work_job3.nrs"));
+
+}  // namespace
+}  // namespace nr::sdl
