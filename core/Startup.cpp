@@ -31,8 +31,7 @@ constexpr ResumeRow kResume[] = {
     {&Record::inRoom06A, nullptr, 6, {Backdrop(kRow126)}},
     {&Record::inRoom06B, nullptr, 16, {Tween(&Handles::move_inRoom1B_1), Show(&Handles::room06B, 0), Backdrop(kRow126)}},
     {&Record::inRoom07A, nullptr, 7, {Backdrop(kRow789)}},
-    // View 7B gets its row backdrop too, as the walk from 6B gives it.
-    {&Record::inRoom07B, nullptr, 17, {Tween(&Handles::move_inRoom1B_1), Backdrop(kRow789)}},
+    {&Record::inRoom07B, nullptr, 17, {Tween(&Handles::move_inRoom1B_1)}},
     {&Record::inRoom08A, &Record::inRoom08B, 8, {Backdrop(kRow789)}},
     {&Record::inRoom09A, &Record::inRoom09B, 9, {Backdrop(kRow789)}},
 };

@@ -134,6 +134,8 @@ class Engine final : public Stage, public StepRegistry {
 
   // Runs a registered step now by name; false when there is none.
   bool RunStep(std::string_view name);
+  // The names of every step the running scene's controllers registered.
+  std::vector<std::string> StepNames() const;
 
   // What back-ends and the runner read.
   const ElementTree& tree() const;

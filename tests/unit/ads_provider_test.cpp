@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdMobBanner.h"
 #include "ads/AdMobInterstitial.h"
 #include "engine_fixture.h"
 
@@ -23,6 +24,7 @@ class DesktopAdsTest : public ::testing::Test {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine->Frame();
   }
+  bool BannerShown(int i) { return engine->tree().EffectivelyShown(engine->ElementAt("AdBanner", i)); }
   bool FullScreenShown() { return engine->tree().EffectivelyShown(engine->ElementAt("AdFullScreen", 0)); }
   // A rewarded video whose events are written to `events`.
   std::unique_ptr<RewardedAd> Rewarded() {
@@ -131,6 +133,39 @@ TEST_F(DesktopAdsTest, TheInterstitialShowsOnlyWhenAllowedAndLoaded) {
   interstitial.AdMobInterstitialON = true;
   interstitial.ShowAdMobInterstitial();
   EXPECT_TRUE(FullScreenShown());
+}
+
+// A banner whose ON flag is off in the scene waits for its start step; a
+// second start replaces the first banner; destroying without one is harmless.
+TEST_F(DesktopAdsTest, ABannerOffInTheSceneWaitsForItsStartStep) {
+  AdMobBanner1 top(*engine);
+  top.Awake();  // the fixture scene gives no AdMobBanner1ON: off
+  top.Start();
+  Frames(60);
+  EXPECT_FALSE(top.bannerView);
+  EXPECT_FALSE(BannerShown(0));
+  top.BannerDestroy();
+  top.RequestBanner();
+  Frames(60);
+  EXPECT_TRUE(BannerShown(0));
+
+  AdMobBanner2 bottom(*engine);
+  bottom.RequestBanner();
+  Frames(60);
+  BannerView* first = bottom.bannerView.get();
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(BannerShown(1));
+  bottom.RequestBanner();
+  EXPECT_NE(bottom.bannerView.get(), nullptr);
+  EXPECT_FALSE(BannerShown(1));  // the first one left the screen at once
+  Frames(60);
+  EXPECT_TRUE(BannerShown(1));
+  // the ON and OFF steps only change the flag the start step reads
+  bottom.PushButton_BannerON();
+  EXPECT_FALSE(bottom.on);
+  EXPECT_TRUE(BannerShown(1));
+  bottom.PushButton_BannerOFF();
+  EXPECT_TRUE(bottom.on);
 }
 
 }  // namespace
