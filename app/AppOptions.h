@@ -15,6 +15,8 @@ struct AppOptions {
   std::string language;    // --lang NAME (empty: the system language)
   bool scratchSave = false;  // --scratch-save: the save folder is a throwaway (no fsync)
   std::string ads;         // --ads load|fail|none (empty: the build's setting)
+  long monkeyTaps = 0;           // --monkey TAPS (0: no monkey)
+  unsigned long long monkeySeed = 1;  // --seed S
 
   // Window.
   int windowW = 0, windowH = 0;  // --window WxH (0: a default that fits the screen)

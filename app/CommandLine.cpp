@@ -60,6 +60,8 @@ constexpr OptionRow kOptions[] = {
     {"--assets", true},
     {"--font", true},
     {"--renderer", true},
+    {"--monkey", true},
+    {"--seed", true},
 };
 
 const OptionRow* FindOption(std::string_view flag) {
@@ -84,6 +86,9 @@ std::string Usage() {
          "Plays a walkthrough script against the engine, with a virtual clock and no window:\n"
          "  --headless --script FILE\n"
          "  --scratch-save          the save folder is a throwaway: saves are not flushed to the disk\n"
+         "\n"
+         "Plays at random against the engine, checking what the game must always hold:\n"
+         "  --headless --monkey TAPS [--seed S]\n"
          "\n"
          "Both:\n"
          "  --scene NAME            the scene to start in (default: TitleScene, where the game starts)\n"
@@ -186,6 +191,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       if (!ParseSeconds(value, &o.screenshotAt))
         return fail("--at " + value + ": expected seconds of game time, 0 or more");
       atGiven = true;
+    } else if (flag == "--monkey") {
+      if (!ParseLong(value, &o.monkeyTaps) || o.monkeyTaps < 1)
+        return fail("--monkey " + value + ": expected a number of taps, 1 or more");
+    } else if (flag == "--seed") {
+      long seed = 0;
+      if (!ParseLong(value, &seed) || seed < 0) return fail("--seed " + value + ": expected a whole number of 0 or more");
+      o.monkeySeed = static_cast<unsigned long long>(seed);
     } else if (flag == "--assets") {
       o.assetDir = value;
     } else if (flag == "--font") {
@@ -193,7 +205,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
 
-  if (o.headless && o.script.empty()) return fail("--headless needs --script FILE");
+  const bool monkey = o.monkeyTaps > 0;
+  if (o.headless && o.script.empty() && !monkey) return fail("--headless needs --script FILE or --monkey TAPS");
+  if (!o.script.empty() && monkey) return fail("--script and --monkey do not go together");
+  if (monkey && !o.headless) return fail("--monkey plays only with --headless");
+  if (seen.count("--seed") && !monkey) return fail("--seed goes with --monkey TAPS");
   if (!o.script.empty() && !o.headless) return fail("--script plays only with --headless");
   if (o.headless && (o.windowW > 0 || o.fullscreen || o.quitAfterFrames >= 0 || !o.screenshot.empty() ||
                      seen.count("--renderer")))

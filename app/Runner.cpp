@@ -3,26 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/RunnerScript.h"
+#include "app/SilentAudio.h"
+#include "platform/HitTest.h"
 #include "platform/Names.h"
 
 namespace nr {
 
 namespace {
-
-// No sound device: the engine records the clips for `expect played`, and the
-// mixer's values for `expect mixer`.
-class SilentAudio final : public AudioOut {
- public:
-  void Load(const std::vector<SynthSound>&, const std::vector<MusicTrack>&) override {}
-  void PlayClip(int32_t) override {}
-  void SetMusicPlaying(int32_t, bool) override {}
-  void SetMixerParameter(std::string_view, float) override {}
-};
 
 // Pages are never opened from a script, only noted for `expect opened`; log
 // lines go to stderr and are kept for `expect log`. Both lists are emptied at
@@ -218,10 +211,11 @@ std::string Runner::WhyNotPressable(int32_t id) const {
     std::snprintf(at, sizeof at, "(%.0f, %.0f)", r.cx, r.cy);
     return Name(id) + " is off screen at " + at;
   }
-  int32_t hit = engine_->HitTest(r.cx, r.cy);
-  if (hit == id) return "";
-  if (hit < 0) return Name(id) + " is not reached by a tap at its centre";
-  return Name(id) + " is covered by " + Name(hit);
+  TapReach reach = ReachAt(t, r.cx, r.cy);
+  if (reach.element == id) return "";
+  if (reach.element >= 0) return Name(id) + " is covered by " + Name(reach.element);
+  if (reach.stoppedBy >= 0) return Name(id) + " is covered by " + Name(reach.stoppedBy) + ", drawn opaque over it";
+  return Name(id) + " is not reached by a tap at its centre";
 }
 
 std::string Runner::Pressable(std::string_view handler, int32_t* found) const {
@@ -460,15 +454,44 @@ bool Runner::Start() {
   return true;
 }
 
-int Runner::Run() {
-  std::ifstream in(options_.script);
+// The whole script, read before anything runs: a script that cannot be read
+// to its end, or holds no command, is refused (exit code 2) instead of
+// passing without having played anything.
+bool ReadScript(const std::string& path, std::vector<std::string>* lines, std::string* why) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    *why = std::filesystem::exists(path, ec) ? "is not a file" : "does not exist";
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
   if (!in) {
-    std::fprintf(stdout, "%s: the script cannot be read\n", options_.script.c_str());
-    return 1;
+    *why = "cannot be opened";
+    return false;
+  }
+  for (std::string line; std::getline(in, line);) lines->push_back(std::move(line));
+  if (in.bad() || !in.eof()) {
+    *why = "cannot be read to its end";
+    return false;
+  }
+  const bool anyCommand = std::any_of(lines->begin(), lines->end(),
+                                      [](const std::string& l) { return !ScriptLine::Read(l).words.empty(); });
+  if (!anyCommand) {
+    *why = "holds no command";
+    return false;
+  }
+  return true;
+}
+
+int Runner::Run() {
+  std::vector<std::string> lines;
+  std::string why;
+  if (!ReadScript(options_.script, &lines, &why)) {
+    std::fprintf(stdout, "%s: the script %s\n", options_.script.c_str(), why.c_str());
+    return 2;
   }
   if (!Start()) return 1;
   int commands = 0;
-  for (std::string text; std::getline(in, text);) {
+  for (const std::string& text : lines) {
     ++line_;
     ScriptLine l = ScriptLine::Read(text);
     if (l.words.empty()) continue;

@@ -2,7 +2,8 @@
 // The headless runner: plays a walkthrough script (tests/walkthroughs/README.md)
 // against the real engine with a virtual clock, no window and no sound. It
 // stops at the first command that fails, printing "file:line: expected X,
-// found Y", and returns 1; 0 when every command passed.
+// found Y", and returns 1; 0 when every command passed; 2 when the script
+// cannot be read whole or holds no command.
 
 #include <cstdint>
 #include <functional>

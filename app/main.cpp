@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/GameHooks.h"
 #include "app/GameSetup.h"
+#include "app/Monkey.h"
 #include "app/Runner.h"
 #include "platform/sdl/App.h"
 #include "platform/sdl/Screenshot.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
       return nr::sdl::RenderScreenshot(engine, path, error);
     };
     hooks.playerDataFolder = nr::sdl::PlayerDataFolder;
+    if (o.monkeyTaps > 0) return nr::RunMonkey(o, hooks);
     return nr::RunScript(o, hooks);
   }
   return nr::sdl::RunWindowed(WindowOptionsFrom(o));

@@ -1,6 +1,7 @@
 #include "core/GameRecord.h"
 
 #include <array>
+#include <unordered_map>
 
 namespace nr {
 namespace {
@@ -22,9 +23,14 @@ constexpr FieldInfo kFields[] = {
 std::span<const FieldInfo> RecordFields() { return kFields; }
 
 const FieldInfo* FindRecordField(std::string_view name) {
-  for (const auto& f : kFields)
-    if (f.name == name) return &f;
-  return nullptr;
+  // A save file may name hundreds of thousands of properties: one hash look-up each.
+  static const std::unordered_map<std::string_view, const FieldInfo*> byName = [] {
+    std::unordered_map<std::string_view, const FieldInfo*> m;
+    for (const auto& f : kFields) m.emplace(f.name, &f);
+    return m;
+  }();
+  auto it = byName.find(name);
+  return it == byName.end() ? nullptr : it->second;
 }
 
 }  // namespace nr

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "core/RecordChecks.h"
 
 namespace nr {
 namespace {
@@ -22,26 +23,41 @@ std::vector<Property> SavedProperties(const GameRecord& record) {
 
 int AssignProperties(GameRecord& record, std::span<const Property> properties, bool savedOnly,
                      std::string_view source, Stage& stage) {
-  int assigned = 0;
+  // A hostile file may hold any number of strangers: the first few are
+  // named, the rest counted.
+  constexpr int kNamed = 8;
+  int assigned = 0, skipped = 0;
+  auto skip = [&](const std::string& line) {
+    if (++skipped <= kNamed) stage.Log(std::string(source) + ": " + line);
+  };
   for (const auto& p : properties) {
     const FieldInfo* f = FindRecordField(p.name);
     if (!f || (savedOnly && !f->saved)) {
-      stage.Log(std::string(source) + ": skipped unknown property \"" + p.name + "\"");
+      skip("skipped unknown property \"" + p.name + "\"");
       continue;
     }
     if (KindOf(f->type) != p.kind) {
-      stage.Log(std::string(source) + ": skipped property \"" + p.name + "\": expected " +
-                (f->type == FieldType::Int ? "an integer" : "a boolean"));
+      skip("skipped property \"" + p.name + "\": expected " + (f->type == FieldType::Int ? "an integer" : "a boolean"));
       continue;
     }
     f->Set(record, p.value);
     ++assigned;
   }
+  if (skipped > kNamed) stage.Log(std::string(source) + ": " + std::to_string(skipped - kNamed) + " more properties skipped");
   return assigned;
 }
 
+// A save is read back as the game wrote it or not at all: values the game
+// never makes (a counter out of its range, two views at once, a view before
+// the opening demo) are repaired, each with a log line, and the file as it
+// was is kept aside for a look later.
 void GameManager::RestoreSave() {
-  if (auto saved = stage_.ReadSave()) AssignProperties(*this, *saved, true, "save file", stage_);
+  auto saved = stage_.ReadSave();
+  if (!saved) return;
+  AssignProperties(*this, *saved, true, "save file", stage_);
+  std::vector<std::string> repairs = RepairRestoredRecord(*this);
+  for (const std::string& r : repairs) stage_.Log("save file: " + r);
+  if (!repairs.empty()) stage_.KeepSaveCopyAside("held values the game never makes");
 }
 
 void GameManager::SaveGame() { stage_.WriteSave(SavedProperties(*this)); }

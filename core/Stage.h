@@ -148,6 +148,11 @@ class Stage {
   virtual void WriteSave(const std::vector<Property>& properties) = 0;
   // Deletes the save file; nothing happens when there is none.
   virtual void DeleteSave() = 0;
+  // Keeps a copy of the save file as last read, byte for byte, beside it
+  // (the game had to repair what it held); logs where, with `why`.
+  virtual void KeepSaveCopyAside(std::string_view why) {
+    Log("save file " + std::string(why) + "; this stage keeps no copy");
+  }
 };
 
 // What a controller addresses in its scene. The scene loader refuses a scene

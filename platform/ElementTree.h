@@ -85,6 +85,7 @@ struct Element {
   std::vector<std::string> alsoHandlers;
   std::vector<int32_t> alsoSteps;
   bool blocksTaps = false;   // a tap that reaches it stops here
+  bool passTaps = false;     // an opaque fill that still lets taps through to what lies beneath
 
   // Attachments (indices into the engine's tables; -1: none).
   int32_t animation = -1;

@@ -388,6 +388,13 @@ bool Engine::RunStep(std::string_view name) {
   return true;
 }
 
+std::vector<std::string> Engine::StepNames() const {
+  std::vector<std::string> out;
+  if (!impl_->scene) return out;
+  for (const auto& [name, index] : impl_->scene->stepByName) out.push_back(name);
+  return out;
+}
+
 void Engine::AddStep(std::string_view name, std::function<void()> run) {
   RunningScene* s = impl_->registering;
   if (!s) {

@@ -134,6 +134,8 @@ class Engine final : public Stage, public StepRegistry {
 
   // Runs a registered step now by name; false when there is none.
   bool RunStep(std::string_view name);
+  // The names of every step the running scene's controllers registered.
+  std::vector<std::string> StepNames() const;
 
   // What back-ends and the runner read.
   const ElementTree& tree() const;
@@ -205,6 +207,7 @@ class Engine final : public Stage, public StepRegistry {
   std::optional<std::vector<Property>> ReadSave() override;
   void WriteSave(const std::vector<Property>& properties) override;
   void DeleteSave() override;
+  void KeepSaveCopyAside(std::string_view why) override;
 
   // StepRegistry
   void AddStep(std::string_view name, std::function<void()> run) override;

@@ -316,4 +316,9 @@ void Engine::DeleteSave() {
   else Log(kNoSaveFolder);
 }
 
+void Engine::KeepSaveCopyAside(std::string_view why) {
+  if (impl_->save) impl_->save->KeepCopyAside(why);
+  else Log(kNoSaveFolder);
+}
+
 }  // namespace nr

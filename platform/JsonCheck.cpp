@@ -13,12 +13,18 @@ void Problems::Add(const Where& w, std::string_view problem) {
   if (!w.place.empty()) line += ": " + w.place;
   line += ": ";
   line += problem;
-  lines_.push_back(std::move(line));
+  AddPlain(std::move(line));
+}
+
+void Problems::AddPlain(std::string line) {
+  if (lines_.size() < kKept) lines_.push_back(std::move(line));
+  else ++more_;
 }
 
 std::string Problems::Joined() const {
   std::string out;
   for (const auto& l : lines_) out += l + "\n";
+  if (more_ > 0) out += "... and " + std::to_string(more_) + " more problems\n";
   return out;
 }
 
@@ -172,6 +178,12 @@ std::optional<Json> ReadJsonFile(const std::string& path, const std::string& sho
     p.Add({shownName, ""}, std::filesystem::exists(path, ec) ? "is not a file" : "no such file");
     return std::nullopt;
   }
+  const auto size = std::filesystem::file_size(path, ec);
+  if (!ec && size > kSceneJsonLimits.maxBytes) {
+    p.Add({shownName, ""}, "too large (" + std::to_string(size) + " bytes; at most " +
+                               std::to_string(kSceneJsonLimits.maxBytes) + ")");
+    return std::nullopt;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     p.Add({shownName, ""}, "cannot be read");
@@ -179,17 +191,10 @@ std::optional<Json> ReadJsonFile(const std::string& path, const std::string& sho
   }
   std::ostringstream text;
   text << in.rdbuf();
-  try {
-    return Json::parse(text.str());
-  } catch (const Json::parse_error& e) {
-    // what() reads "[json.exception.parse_error.101] parse error at line 3, column 7: ..."
-    std::string what = e.what();
-    auto pos = what.find("] ");
-    p.Add({shownName, ""}, "malformed JSON: " + (pos == std::string::npos ? what : what.substr(pos + 2)));
-  } catch (const std::exception& e) {
-    p.Add({shownName, ""}, std::string("malformed JSON: ") + e.what());
-  }
-  return std::nullopt;
+  std::string why;
+  auto doc = ParseBoundedJson(text.str(), kSceneJsonLimits, &why);
+  if (!doc) p.Add({shownName, ""}, why);
+  return doc;
 }
 
 }  // namespace nr

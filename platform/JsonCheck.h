@@ -9,14 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "core/Stage.h"
+#include "platform/BoundedJson.h"
 #include "platform/ElementTree.h"
 
 namespace nr {
-
-using Json = nlohmann::ordered_json;
 
 // Where a value lies, for messages.
 struct Where {
@@ -30,14 +27,18 @@ struct Where {
 class Problems {
  public:
   void Add(const Where& w, std::string_view problem);
-  void AddPlain(std::string line) { lines_.push_back(std::move(line)); }
+  void AddPlain(std::string line);
   bool empty() const { return lines_.empty(); }
-  size_t size() const { return lines_.size(); }
+  size_t size() const { return lines_.size() + more_; }
+  // The first kKept problems; a hostile file can hold millions, and the
+  // first ones are what the designer needs.
   const std::vector<std::string>& lines() const { return lines_; }
   std::string Joined() const;
+  static constexpr size_t kKept = 200;
 
  private:
   std::vector<std::string> lines_;
+  size_t more_ = 0;  // problems beyond the kept ones, only counted
 };
 
 // A short description of a JSON value's type: "a string", "a number" ...
@@ -68,8 +69,9 @@ std::optional<std::vector<float>> GetNumbers(const Json& obj, std::string_view k
 std::optional<std::vector<std::string>> GetStrings(const Json& obj, std::string_view key, const Where& w,
                                                    Problems& p);
 
-// Reads and parses a file. On failure reports why (the parser's line and
-// column for malformed JSON) and returns nothing.
+// Reads and parses a file within the scene limits (size, depth, linear
+// time). On failure reports why (the parser's line and column for malformed
+// JSON) and returns nothing.
 std::optional<Json> ReadJsonFile(const std::string& path, const std::string& shownName, Problems& p);
 
 }  // namespace nr

@@ -1,15 +1,38 @@
 #include "platform/SaveFile.h"
 
+#include <chrono>
+#include <ctime>
+#include <random>
+
 #include "platform/JsonCheck.h"
 
 namespace nr {
 
 namespace {
 constexpr int kFormat = 1;
-constexpr size_t kMaxSaveBytes = 4 << 20;  // a save is a few kilobytes
-constexpr int kMaxKeptAside = 1000;
+constexpr int kNameAttempts = 16;     // fresh random names tried before giving up
+constexpr size_t kLoggedSkips = 8;    // skipped properties named one by one
 
-std::string TextOf(const std::vector<Property>& properties) {
+// Names nobody can guess ahead: 64 bits from the system's random source.
+std::string RandomHex() {
+  static std::random_device device;
+  const uint64_t v = (static_cast<uint64_t>(device()) << 32) ^ device();
+  char out[17];
+  std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(v));
+  return out;
+}
+
+std::string Stamp() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char out[32];
+  std::strftime(out, sizeof out, "%Y%m%d-%H%M%S", &utc);
+  return out;
+}
+}  // namespace
+
+std::string SaveFile::TextOf(const std::vector<Property>& properties) {
   Json doc;
   doc["format"] = kFormat;
   Json& props = doc["properties"];
@@ -20,60 +43,91 @@ std::string TextOf(const std::vector<Property>& properties) {
   }
   return doc.dump(1, '\t') + "\n";
 }
-}  // namespace
 
 SaveFile::SaveFile(SaveStorage& storage, std::string name, LogFn log)
     : storage_(storage), name_(std::move(name)), log_(std::move(log)) {}
 
+void SaveFile::CleanTemporaries() {
+  if (cleaned_) return;
+  cleaned_ = true;
+  for (const std::string& temp : storage_.NamesStartingWith(name_ + ".tmp")) {
+    std::string why;
+    if (storage_.Remove(temp, &why)) log_("save file: removed " + temp + ", left by a save that was interrupted");
+    else log_("save file: " + temp + ", left by a save that was interrupted, " + why);
+  }
+}
+
 SaveFile::Parse SaveFile::ReadEntry(std::vector<Property>* out, std::string* why) {
+  CleanTemporaries();
   std::string text;
-  switch (storage_.Read(name_, kMaxSaveBytes, &text, why)) {
+  switch (storage_.Read(name_, kSaveJsonLimits.maxBytes, &text, why)) {
     case SaveStorage::Status::Missing: return Parse::Missing;
     case SaveStorage::Status::Failed: return Parse::Damaged;  // what cannot be examined is not "no save"
     case SaveStorage::Status::Ok: break;
   }
-  Json doc;
-  try {
-    doc = Json::parse(text);
-  } catch (const std::exception& e) {
-    *why = std::string("is not valid JSON: ") + e.what();
+  lastRead_ = text;
+  std::string parseWhy;
+  auto doc = ParseBoundedJson(text, kSaveJsonLimits, &parseWhy);
+  if (!doc) {
+    *why = "is not a readable save: " + parseWhy;
     return Parse::Damaged;
   }
-  auto format = doc.is_object() ? doc.find("format") : doc.end();
-  if (!doc.is_object() || format == doc.end() || !format->is_number_integer() || format->get<int64_t>() != kFormat ||
-      !doc.contains("properties") || !doc["properties"].is_object()) {
+  auto format = doc->is_object() ? doc->find("format") : doc->end();
+  auto props = doc->is_object() ? doc->find("properties") : doc->end();
+  if (!doc->is_object() || format == doc->end() || !format->is_number_integer() ||
+      format->get<int64_t>() != kFormat || props == doc->end() || !props->is_object()) {
     *why = "is not a save file of format 1 ({\"format\": 1, \"properties\": {...}})";
     return Parse::Damaged;
   }
   out->clear();
-  for (const auto& [name, value] : doc["properties"].items()) {
+  size_t skipped = 0;
+  for (const auto& [name, value] : props->items()) {
     if (auto property = AsProperty(name, value)) {
       out->push_back(std::move(*property));
-    } else {
+    } else if (++skipped <= kLoggedSkips) {
       log_("save file: property " + Quoted(name) + " is " + std::string(JsonKind(value)) +
            (value.is_number_integer() || value.is_number_unsigned() ? " outside 32 bits" : "") + "; skipped");
     }
   }
+  if (skipped > kLoggedSkips)
+    log_("save file: " + std::to_string(skipped - kLoggedSkips) + " more properties of other types skipped");
   return Parse::Ok;
 }
 
 bool SaveFile::KeepAside(const std::string& why) {
-  std::string aside = name_ + ".corrupt", error;
-  for (int n = 1; n < kMaxKeptAside; ++n) {
-    SaveStorage::Status taken = storage_.Exists(aside, &error);
-    if (taken == SaveStorage::Status::Missing) break;
-    if (taken == SaveStorage::Status::Failed) {
-      log_("save file " + name_ + " " + why + "; it cannot be moved aside (" + error + "), so no save replaces it");
-      return false;
+  std::string error;
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    const std::string aside = name_ + ".corrupt-" + Stamp() + "-" + RandomHex();
+    switch (storage_.MoveAside(name_, aside, &error)) {
+      case SaveStorage::Outcome::Done:
+        log_("save file " + name_ + " " + why + "; kept as " + aside + ", starting without a save");
+        return true;
+      case SaveStorage::Outcome::Taken: continue;  // never over another kept file
+      case SaveStorage::Outcome::Failed:
+        log_("save file " + name_ + " " + why + "; it could not be moved aside (" + error +
+             "), so no save replaces it");
+        return false;
     }
-    aside = name_ + ".corrupt." + std::to_string(n);
   }
-  if (!storage_.Replace(name_, aside, &error)) {
-    log_("save file " + name_ + " " + why + "; it could not be moved aside (" + error + "), so no save replaces it");
-    return false;
+  log_("save file " + name_ + " " + why + "; no free name to keep it under, so no save replaces it");
+  return false;
+}
+
+bool SaveFile::KeepCopyAside(std::string_view why) {
+  std::string error;
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    const std::string aside = name_ + ".corrupt-" + Stamp() + "-" + RandomHex();
+    switch (storage_.CreateDurably(aside, lastRead_, &error)) {
+      case SaveStorage::Outcome::Done:
+        log_("save file " + name_ + " " + std::string(why) + "; the file as it was is kept as " + aside);
+        return true;
+      case SaveStorage::Outcome::Taken: continue;
+      case SaveStorage::Outcome::Failed:
+        log_("save file " + name_ + " " + std::string(why) + "; a copy could not be kept (" + error + ")");
+        return false;
+    }
   }
-  log_("save file " + name_ + " " + why + "; kept as " + aside + ", starting without a save");
-  return true;
+  return false;
 }
 
 std::optional<std::vector<Property>> SaveFile::Read() {
@@ -88,6 +142,7 @@ std::optional<std::vector<Property>> SaveFile::Read() {
 }
 
 bool SaveFile::SafeToReplace() {
+  CleanTemporaries();
   if (examined_) return true;
   // A damaged entry nobody has read yet is kept, not replaced.
   std::vector<Property> old;
@@ -98,15 +153,24 @@ bool SaveFile::SafeToReplace() {
 
 bool SaveFile::Write(const std::vector<Property>& properties) {
   if (!SafeToReplace()) return false;
-  const std::string temp = name_ + ".tmp";
+  const std::string text = TextOf(properties);
   std::string why;
-  if (!storage_.WriteDurably(temp, TextOf(properties), &why) || !storage_.Replace(temp, name_, &why)) {
-    std::string ignored;
-    storage_.Remove(temp, &ignored);
-    log_("save file " + name_ + " cannot be written: " + why + "; the previous save is kept");
-    return false;
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    const std::string temp = name_ + ".tmp-" + RandomHex();
+    switch (storage_.CreateDurably(temp, text, &why)) {
+      case SaveStorage::Outcome::Taken: continue;
+      case SaveStorage::Outcome::Failed: break;
+      case SaveStorage::Outcome::Done:
+        if (storage_.Replace(temp, name_, &why)) return true;
+        std::string ignored;
+        storage_.Remove(temp, &ignored);
+        break;
+    }
+    break;
   }
-  return true;
+  if (why.empty()) why = "no free name for the temporary file";
+  log_("save file " + name_ + " cannot be written: " + why + "; the previous save is kept");
+  return false;
 }
 
 void SaveFile::Delete() {

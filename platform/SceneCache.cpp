@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kMagic[8] = {'N', 'R', 'S', 'C', 'E', 'N', 'E', '1'};
-constexpr uint32_t kVersion = 2;  // raise with every change to what is written
+constexpr uint32_t kVersion = 3;  // raise with every change to what is written
 constexpr uint64_t kMaxFile = 64u << 20;
 
 // A field added to what a scene holds must be written and read here too
@@ -62,7 +62,7 @@ void Fields(S& s, E& e) {
   s.All(e.shape, e.cornerRadius, e.arrow, e.outlineColor, e.outlineWidth);
   s.All(e.picture, e.clipChildren);
   s.All(e.textKey, e.text, e.fontSize, e.textColor, e.align);
-  s.All(e.handler, e.handlerStep, e.alsoHandlers, e.blocksTaps, e.animation, e.music);
+  s.All(e.handler, e.handlerStep, e.alsoHandlers, e.blocksTaps, e.passTaps, e.animation, e.music);
 }
 template <typename S, Is<Picture> P>
 void Fields(S& s, P& p) { s.All(p.name, p.file, p.shape, p.color, p.label, p.labelColor, p.labelSize); }

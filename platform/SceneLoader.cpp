@@ -203,7 +203,7 @@ void SceneBuilder::ReadElements(const Json& list, const Where& fileWhere) {
     e.name = *name;
     CheckKeys(j, {"name", "parent", "in", "rect", "shown", "order", "shape", "color", "radius", "arrow", "outline",
                   "outlineWidth", "scale", "alpha", "picture", "text", "literal", "fontSize", "textColor", "align",
-                  "tap", "alsoTap", "blocksTaps", "clip", "animation", "music", "soundSource"},
+                  "tap", "alsoTap", "blocksTaps", "passTaps", "clip", "animation", "music", "soundSource"},
               w, p);
     if (auto v = GetString(j, "parent", w, p)) r.parentName = *v;
     if (auto v = GetStrings(j, "in", w, p)) r.inEntries = *v;
@@ -251,6 +251,7 @@ void SceneBuilder::ReadElements(const Json& list, const Where& fileWhere) {
       e.alsoHandlers = *v;
     }
     if (auto v = GetBool(j, "blocksTaps", w, p)) e.blocksTaps = *v;
+    if (auto v = GetBool(j, "passTaps", w, p)) e.passTaps = *v;
     if (auto v = GetBool(j, "clip", w, p)) e.clipChildren = *v;
     if (j.contains("animation")) r.animation = j["animation"];
     if (auto v = GetString(j, "music", w, p)) r.music = *v;

@@ -19,7 +19,9 @@ void GameManager::PushButton_Room01A_Ans02() {
 }
 
 // The vent needs the chair to be reached; once open it is a way through.
+// It belongs to view 1B: from anywhere else its way would move the wrong view.
 void GameManager::PushButton_Room01B_Ans10() {
+  if (RoomNo != ROOM01B) return;
   if (!Chair_inRoom1B_ON) {
     Sound(SE_UI[5]);
     return;

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs, skipping what is already there.
-# Sourced by scripts/play and scripts/test.
+# Sourced by scripts/play, scripts/test and scripts/fuzz.
 NR_PACKAGES=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   fonts-wqy-microhei nlohmann-json3-dev
 )
 NR_TEST_PACKAGES=(libgtest-dev libgmock-dev googletest libbenchmark-dev)
+# Fuzzing (scripts/fuzz): clang with libFuzzer and the sanitizer runtimes.
+NR_FUZZ_PACKAGES=(clang libclang-rt-dev)
 # The browser build (scripts/web) and its tests: emcc, the font subsetter
 # (brotli for WOFF2), node for the wasm tests, the browser for the page's test.
 NR_WEB_PACKAGES=(emscripten node-acorn fonttools python3-brotli fonts-wqy-microhei nlohmann-json3-dev googletest cmake)

@@ -1,6 +1,8 @@
 #include "platform/posix/FileStorage.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -68,32 +70,30 @@ SaveStorage::Status FileStorage::Read(std::string_view name, size_t maxBytes, st
   return status;
 }
 
-SaveStorage::Status FileStorage::Exists(std::string_view name, std::string* why) {
-  struct stat st {};
-  if (::lstat(PathOf(name).c_str(), &st) == 0) return Status::Ok;
-  if (errno == ENOENT) return Status::Missing;
-  *why = std::strerror(errno);
-  return Status::Failed;
-}
-
-bool FileStorage::WriteDurably(std::string_view name, std::string_view bytes, std::string* why) {
+SaveStorage::Outcome FileStorage::CreateDurably(std::string_view name, std::string_view bytes, std::string* why) {
   std::error_code ec;
   fs::create_directories(dir_, ec);
   if (ec) {
     *why = "the folder " + dir_ + " cannot be created: " + ec.message();
-    return false;
+    return Outcome::Failed;
   }
   const std::string path = PathOf(name);
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // O_EXCL: never an entry that exists; O_NOFOLLOW: never through a link.
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) {
+    if (errno == EEXIST) return Outcome::Taken;
     *why = path + " cannot be created: " + std::strerror(errno);
-    return false;
+    return Outcome::Failed;
   }
   bool ok = WriteAll(fd, bytes) && (!durable_ || ::fsync(fd) == 0);
   int err = errno;
   ok = (::close(fd) == 0) && ok;
-  if (!ok) *why = path + " cannot be written: " + std::strerror(err);
-  return ok;
+  if (!ok) {
+    *why = path + " cannot be written: " + std::strerror(err);
+    ::unlink(path.c_str());  // ours, half written
+    return Outcome::Failed;
+  }
+  return Outcome::Done;
 }
 
 bool FileStorage::Replace(std::string_view from, std::string_view to, std::string* why) {
@@ -105,10 +105,58 @@ bool FileStorage::Replace(std::string_view from, std::string_view to, std::strin
   return true;
 }
 
+SaveStorage::Outcome FileStorage::MoveAside(std::string_view from, std::string_view to, std::string* why) {
+  const std::string a = PathOf(from), b = PathOf(to);
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+  if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_NOREPLACE) == 0) {
+    SyncFolder();
+    return Outcome::Done;
+  }
+  if (errno == EEXIST) return Outcome::Taken;
+  if (errno != EINVAL && errno != ENOSYS) {
+    *why = std::string("cannot be renamed: ") + std::strerror(errno);
+    return Outcome::Failed;
+  }
+  // A file system without the flag: a new link never replaces either.
+  if (::link(a.c_str(), b.c_str()) == 0) {
+    ::unlink(a.c_str());
+    SyncFolder();
+    return Outcome::Done;
+  }
+  if (errno == EEXIST) return Outcome::Taken;
+  if (errno != EPERM && errno != ENOSYS && errno != EOPNOTSUPP) {
+    *why = std::string("cannot be renamed: ") + std::strerror(errno);
+    return Outcome::Failed;
+  }
+#endif
+  // Without either (the browser's file system, which only this game writes):
+  // look, then rename.
+  struct stat st {};
+  if (::lstat(b.c_str(), &st) == 0) return Outcome::Taken;
+  if (::rename(a.c_str(), b.c_str()) != 0) {
+    *why = std::string("cannot be renamed: ") + std::strerror(errno);
+    return Outcome::Failed;
+  }
+  SyncFolder();
+  return Outcome::Done;
+}
+
 bool FileStorage::Remove(std::string_view name, std::string* why) {
   if (::unlink(PathOf(name).c_str()) == 0 || errno == ENOENT) return true;
   *why = std::string("cannot be deleted: ") + std::strerror(errno);
   return false;
+}
+
+std::vector<std::string> FileStorage::NamesStartingWith(std::string_view prefix) {
+  std::vector<std::string> names;
+  DIR* d = ::opendir(dir_.c_str());
+  if (!d) return names;
+  while (const dirent* e = ::readdir(d)) {
+    std::string_view n = e->d_name;
+    if (n.substr(0, prefix.size()) == prefix) names.emplace_back(n);
+  }
+  ::closedir(d);
+  return names;
 }
 
 void FileStorage::SyncFolder() const {

@@ -16,19 +16,25 @@ class IndexedDbStorage final : public SaveStorage {
   Status Read(std::string_view name, size_t maxBytes, std::string* bytes, std::string* why) override {
     return files_.Read(name, maxBytes, bytes, why);
   }
-  Status Exists(std::string_view name, std::string* why) override { return files_.Exists(name, why); }
-  bool WriteDurably(std::string_view name, std::string_view bytes, std::string* why) override {
-    return Persisted(files_.WriteDurably(name, bytes, why));
+  Outcome CreateDurably(std::string_view name, std::string_view bytes, std::string* why) override {
+    return Persisted(files_.CreateDurably(name, bytes, why));
   }
   bool Replace(std::string_view from, std::string_view to, std::string* why) override {
     return Persisted(files_.Replace(from, to, why));
   }
+  Outcome MoveAside(std::string_view from, std::string_view to, std::string* why) override {
+    return Persisted(files_.MoveAside(from, to, why));
+  }
   bool Remove(std::string_view name, std::string* why) override { return Persisted(files_.Remove(name, why)); }
+  std::vector<std::string> NamesStartingWith(std::string_view prefix) override {
+    return files_.NamesStartingWith(prefix);
+  }
 
  private:
-  static bool Persisted(bool ok) {
+  template <typename T>
+  static T Persisted(T result) {
     PersistSaveFolder();
-    return ok;
+    return result;
   }
   FileStorage files_;
 };

@@ -49,10 +49,20 @@ if(NR_BUILD_TESTS)
   # the walkthroughs below play the same runner under node.
   add_test(NAME wasm.unit COMMAND ${NR_NODE_RUN} $<TARGET_FILE:nr_tests_wasm> --gtest_filter=-RunnerSees.*)
 
-  # Every walkthrough, played by the wasm runner under node.
+  # Every walkthrough, played by the wasm runner under node. That runner
+  # cannot draw: a script's screenshots become comments in a copy of it (line
+  # for line, so a failure names the script's own line numbers).
   file(GLOB NR_WALKTHROUGHS CONFIGURE_DEPENDS tests/walkthroughs/*.nrs)
   foreach(script ${NR_WALKTHROUGHS})
     get_filename_component(name ${script} NAME_WE)
+    file(STRINGS ${script} shots REGEX "^screenshot ")
+    if(shots)
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${script})
+      file(READ ${script} text)
+      string(REGEX REPLACE "(^|\n)screenshot " "\\1# not drawn here: screenshot " text "${text}")
+      set(script ${CMAKE_BINARY_DIR}/walk_undrawn/${name}.nrs)
+      file(WRITE ${script} "${text}")
+    endif()
     add_test(NAME wasm.walkthrough.${name}
       COMMAND ${CMAKE_SOURCE_DIR}/tests/run_walkthrough.sh
               ${CMAKE_SOURCE_DIR}/tests/web/node_run.sh ${script} ${CMAKE_BINARY_DIR}/walk/${name})

@@ -11,18 +11,7 @@ namespace nr {
 namespace {
 
 using testing::FakeScene;
-
-GameManager& LoadPastDemo(FakeScene& scene, std::initializer_list<const char*> flags = {}) {
-  GameRecord r;
-  r.inOpningDemo = true;
-  r.inRoom01A = true;
-  for (const char* f : flags) FindRecordField(f)->Set(r, 1);
-  scene.stage.save = SavedProperties(r);
-  GameManager& gm = scene.Load();
-  scene.stage.Advance(3);
-  scene.stage.ClearRecords();
-  return gm;
-}
+using testing::LoadPastDemo;
 
 int Count(const testing::FakeStage& s, const std::string& clip) {
   return static_cast<int>(std::count(s.sounds.begin(), s.sounds.end(), clip));
@@ -82,7 +71,7 @@ TEST(Cafe, PipsStopAtTenWithTheFullSoundOfMenus1And6) {
 
 TEST(ShopSale, ArticlesBoughtSinceTheLastVisitArriveTogetherEachWithItsSound) {
   FakeScene scene;
-  GameManager& gm = LoadPastDemo(scene, {"flag_Sale01Get", "flag_Sale03Get"});
+  GameManager& gm = LoadPastDemo(scene, {"inRoom01A", "flag_Sale01Get", "flag_Sale03Get"});
   auto& s = scene.stage;
   gm.RoomNo = ROOM01B;
   gm.DisplayRoom();
@@ -162,7 +151,7 @@ TEST(SoulGhosts, ASmallGhostGivesOneSoulUpTo99) {
   for (const auto& c : cases) {
     SCOPED_TRACE("souls " + std::to_string(c.souls));
     FakeScene scene;
-    GameManager& gm = LoadPastDemo(scene, {"flag_Item6"});
+    GameManager& gm = LoadPastDemo(scene, {"inRoom01A", "flag_Item6"});
     gm.SoulScore = c.souls;
     scene.stage.Run("PushButton_R2B_GhostR1_Use06_1");
     scene.stage.Advance(3.01);

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine_fixture.h"
+#include "platform/BoundedJson.h"
 
 namespace nr::test {
 namespace {
@@ -166,6 +167,28 @@ TEST(EngineLoader, MalformedJsonIsReportedWithTheParsersPosition) {
   EXPECT_FALSE(r.ok);
   EXPECT_NE(r.error.find("scenes/parts/panel.json: malformed JSON"), std::string::npos) << r.error;
   EXPECT_NE(r.error.find("line 3"), std::string::npos) << r.error;
+}
+
+// A scene file is outside input too: bounded in depth and size, parsed in
+// linear time, a key given twice refused; each is reported, never a crash.
+TEST(EngineLoader, HostileSceneFilesAreRefusedWithinBounds) {
+  std::string manyKeys = "{\"elements\": [{\"name\": \"panel\"";
+  for (int i = 0; i < 100000; ++i) manyKeys += ", \"k" + std::to_string(i) + "\": 0";
+  manyKeys += "}]}";
+  const std::pair<std::string, const char*> cases[] = {
+      {"{\"elements\": " + std::string(200000, '[') + std::string(200000, ']') + "}", "nested deeper than 64 levels"},
+      {"{\"elements\": [], \"x\": \"" + std::string(kSceneJsonLimits.maxBytes, 'x') + "\"}", "too large"},
+      {"{\"elements\": [], \"elements\": []}", "the key \"elements\" is given twice"},
+      {manyKeys, " more problems"},
+  };
+  for (const auto& [text, message] : cases) {
+    SCOPED_TRACE(message);
+    SceneCopy copy;
+    copy.WriteFile("scenes/parts/panel.json", text);
+    LoadResult r = Load(copy);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.error.find(message), std::string::npos) << r.error.substr(0, 2000);
+  }
 }
 
 TEST(EngineLoader, ARefusedSceneLeavesTheRunningSceneAsItWas) {

@@ -123,5 +123,25 @@ TEST_F(RunnerSees, EachExpectationFailsWithWhatItFound) {
   }
 }
 
+// A script that cannot be read whole, or holds no command, is refused with
+// exit code 2 instead of passing without having played anything.
+TEST_F(RunnerSees, RefusesAScriptItCannotReadOrThatHoldsNoCommand) {
+  EXPECT_EQ(Play("# only a comment\n\n   \n"), 2) << out;
+  EXPECT_NE(out.find("holds no command"), std::string::npos) << out;
+  EXPECT_EQ(Play(""), 2) << out;
+
+  AppOptions o;
+  o.saveDir = dir.string();
+  for (const std::string& script : {dir.string(), (dir / "missing.nrs").string()}) {
+    o.script = script;
+    fflush(stdout);
+    testing::internal::CaptureStdout();
+    int rc = RunScript(o, hooks);
+    out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(rc, 2) << script << ": " << out;
+    EXPECT_EQ(out.find("passed"), std::string::npos) << out;
+  }
+}
+
 }  // namespace
 }  // namespace nr::test

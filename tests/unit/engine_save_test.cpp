@@ -1,5 +1,6 @@
-// The save file: order and types survive a round trip, a damaged file is
-// kept aside and never overwritten, and a write leaves no temporary file.
+// The save file: order and types survive a round trip, a damaged or hostile
+// file is kept aside and never overwritten, and a write leaves no temporary
+// file and follows no planted link.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -13,6 +14,7 @@
 
 #include "platform/SaveFile.h"
 #include "platform/posix/FileStorage.h"
+#include "tests/unit/memory_storage.h"
 
 namespace nr {
 namespace {
@@ -42,11 +44,18 @@ class SaveFileTest : public ::testing::Test {
     s << in.rdbuf();
     return s.str();
   }
-  std::vector<std::string> Files() {
+  std::vector<std::string> Files(const std::string& prefix = "") {
     std::vector<std::string> names;
-    for (auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    for (auto& e : fs::directory_iterator(dir))
+      if (e.path().filename().string().rfind(prefix, 0) == 0) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+  }
+  // The texts of the kept-aside files.
+  std::multiset<std::string> KeptAside() {
+    std::multiset<std::string> texts;
+    for (const auto& name : Files("save.json.corrupt-")) texts.insert(ReadRaw(dir / name));
+    return texts;
   }
 
   fs::path dir;
@@ -83,24 +92,90 @@ TEST_F(SaveFileTest, NoFileIsNoSaveAndDeletingTwiceIsFine) {
 
 TEST_F(SaveFileTest, ADamagedFileIsKeptAsideAndNeverOverwritten) {
   for (const char* text : {"{\"format\": 1, \"properties\": {\"CoinScore\": 1", "[1, 2, 3]",
-                           "{\"format\": 2, \"properties\": {}}", "{\"format\": 1, \"properties\": []}"}) {
+                           "{\"format\": 2, \"properties\": {}}", "{\"format\": 1, \"properties\": []}",
+                           "{\"format\": 1, \"properties\": {\"CoinScore\": 1, \"CoinScore\": 2}}"}) {
     SCOPED_TRACE(text);
     fs::remove_all(dir);
     WriteRaw(text);
     EXPECT_FALSE(File().Read());
-    EXPECT_EQ(ReadRaw(dir / "save.json.corrupt"), text);
+    EXPECT_EQ(KeptAside(), std::multiset<std::string>{text});
     EXPECT_FALSE(fs::exists(dir / "save.json"));
   }
-  // A second damaged file does not replace the first one kept.
-  WriteRaw("not json");
-  EXPECT_FALSE(File().Read());
-  EXPECT_EQ(ReadRaw(dir / "save.json.corrupt.1"), "not json");
-  EXPECT_EQ(ReadRaw(dir / "save.json.corrupt"), "{\"format\": 1, \"properties\": []}");
   // Writing over a damaged file nobody read keeps it first.
   WriteRaw("garbage");
   ASSERT_TRUE(File().Write({{"CoinScore", Property::Kind::Int, 3}}));
-  EXPECT_EQ(ReadRaw(dir / "save.json.corrupt.2"), "garbage");
+  EXPECT_EQ(KeptAside().count("garbage"), 1u);
   EXPECT_FALSE(log.empty());
+}
+
+// Kept-aside files never replace each other, however many there are.
+TEST_F(SaveFileTest, AThousandDamagedSavesLeaveAThousandKeptFiles) {
+  constexpr int kDamaged = 1001;
+  for (int i = 0; i < kDamaged; ++i) {
+    WriteRaw("damaged " + std::to_string(i));
+    ASSERT_FALSE(File().Read());
+  }
+  std::multiset<std::string> kept = KeptAside();
+  EXPECT_EQ(kept.size(), static_cast<size_t>(kDamaged));
+  EXPECT_EQ(std::set<std::string>(kept.begin(), kept.end()).size(), static_cast<size_t>(kDamaged));
+}
+
+// What a hostile file can hold: nesting that would overflow a recursive
+// parser, a size past the bound, keys without end. Each is kept aside or
+// loaded, never a crash or a hang.
+TEST_F(SaveFileTest, HostileFilesAreBoundedInDepthSizeAndTime) {
+  const std::string deep = "{\"format\": 1, \"properties\": {\"CoinScore\": " + std::string(300000, '[') +
+                           std::string(300000, ']') + "}}";
+  const std::string large = "{\"format\": 1, \"properties\": {\"x\": \"" + std::string(kSaveJsonLimits.maxBytes, 'x') +
+                            "\"}}";
+  for (const std::string& text : {deep, large, std::string(200000, '[')}) {
+    fs::remove_all(dir);
+    WriteRaw(text);
+    EXPECT_FALSE(File().Read());
+    EXPECT_EQ(Files("save.json.corrupt-").size(), 1u);
+  }
+  // 60,000 keys: a parse that searched the keys at each insert would take minutes.
+  std::string many = "{\"format\": 1, \"properties\": {\"CoinScore\": 7";
+  for (int i = 0; i < 60000; ++i) many += ", \"k" + std::to_string(i) + "\": " + std::to_string(i);
+  many += "}}";
+  fs::remove_all(dir);
+  WriteRaw(many);
+  auto back = File().Read();
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->size(), 60001u);
+  EXPECT_EQ((*back)[0].value, 7);
+}
+
+// Temporary files get names nobody can plant ahead, are created exclusively
+// and never through a link; those an interrupted save left go at the next start.
+TEST_F(SaveFileTest, TemporariesAreUnpredictableExclusiveAndCleanedAtStart) {
+  fs::create_directories(dir);
+  const fs::path victim = dir.parent_path() / "victim";
+  std::ofstream(victim) << "precious";
+  fs::create_symlink(victim, dir / "save.json.tmp");
+  std::ofstream(dir / "save.json.tmp-0123456789abcdef") << "half a save";
+  ASSERT_TRUE(File().Write({{"CoinScore", Property::Kind::Int, 4}}));
+  EXPECT_EQ(Files(), (std::vector<std::string>{"save.json"}));
+  EXPECT_EQ(ReadRaw(victim), "precious");
+  EXPECT_EQ((*File().Read())[0].value, 4);
+
+  // The storage itself never opens what exists, nor follows a link.
+  fs::create_symlink(victim, dir / "planted");
+  std::string why;
+  EXPECT_EQ(storage.CreateDurably("planted", "evil", &why), SaveStorage::Outcome::Taken);
+  EXPECT_EQ(storage.CreateDurably("save.json", "evil", &why), SaveStorage::Outcome::Taken);
+  EXPECT_EQ(ReadRaw(victim), "precious");
+  EXPECT_EQ((*File().Read())[0].value, 4);
+}
+
+TEST_F(SaveFileTest, ACopyKeptAsideIsTheFileByteForByte) {
+  const std::string text = "{\"format\":1,\"properties\":{\"EnergyScore\":99}}  \n\n";
+  WriteRaw(text);
+  SaveFile file = File();
+  ASSERT_TRUE(file.Read());
+  ASSERT_TRUE(file.KeepCopyAside("held values the game never makes"));
+  EXPECT_EQ(KeptAside(), std::multiset<std::string>{text});
+  EXPECT_EQ(ReadRaw(dir / "save.json"), text);  // the game goes on from the repaired values
 }
 
 TEST_F(SaveFileTest, ValuesOfOtherJsonTypesAreSkippedAndTheRestLoads) {
@@ -124,60 +199,18 @@ TEST_F(SaveFileTest, ReplacingASaveLeavesOnlyTheNewFile) {
   EXPECT_EQ((*File().Read())[0].value, 2);
 }
 
-TEST_F(SaveFileTest, AFailedWriteKeepsThePreviousSave) {
-  ASSERT_TRUE(File().Write({{"CoinScore", Property::Kind::Int, 1}}));
-  // The temporary file's place is taken, so the write cannot even begin.
-  fs::path blocker = dir / "save.json.tmp";
-  fs::create_directory(blocker);
-  EXPECT_FALSE(File().Write({{"CoinScore", Property::Kind::Int, 2}}));
-  fs::remove(blocker);
-  EXPECT_EQ((*File().Read())[0].value, 1);
-  EXPECT_EQ(Files(), (std::vector<std::string>{"save.json"}));
+TEST(SaveFileSeam, AFailedWriteKeepsThePreviousSave) {
+  MemoryStorage storage;
+  std::vector<std::string> log;
+  SaveFile file(storage, "save.json", [&](std::string_view l) { log.emplace_back(l); });
+  ASSERT_TRUE(file.Write({{"CoinScore", Property::Kind::Int, 1}}));
+  storage.failCreates = true;
+  EXPECT_FALSE(file.Write({{"CoinScore", Property::Kind::Int, 2}}));
+  storage.failCreates = false;
+  EXPECT_EQ((*SaveFile(storage, "save.json", [](std::string_view) {}).Read())[0].value, 1);
+  EXPECT_EQ(storage.entries.size(), 1u);
+  EXPECT_FALSE(log.empty());
 }
-
-// An in-memory storage whose entries can be made unreadable, counting reads.
-class MemoryStorage final : public SaveStorage {
- public:
-  Status Read(std::string_view name, size_t, std::string* bytes, std::string* why) override {
-    ++reads;
-    if (unreadable.count(std::string(name))) {
-      *why = "cannot be examined: input/output error";
-      return Status::Failed;
-    }
-    auto it = entries.find(std::string(name));
-    if (it == entries.end()) return Status::Missing;
-    *bytes = it->second;
-    return Status::Ok;
-  }
-  Status Exists(std::string_view name, std::string*) override {
-    return entries.count(std::string(name)) ? Status::Ok : Status::Missing;
-  }
-  bool WriteDurably(std::string_view name, std::string_view bytes, std::string*) override {
-    entries[std::string(name)] = std::string(bytes);
-    return true;
-  }
-  bool Replace(std::string_view from, std::string_view to, std::string* why) override {
-    if (lockedRenames) {
-      *why = "read-only";
-      return false;
-    }
-    auto it = entries.find(std::string(from));
-    if (it == entries.end()) return false;
-    entries[std::string(to)] = it->second;
-    entries.erase(it);
-    if (unreadable.erase(std::string(from))) unreadable.insert(std::string(to));
-    return true;
-  }
-  bool Remove(std::string_view name, std::string*) override {
-    entries.erase(std::string(name));
-    return true;
-  }
-
-  std::map<std::string, std::string> entries;
-  std::set<std::string> unreadable;
-  bool lockedRenames = false;
-  int reads = 0;
-};
 
 TEST(SaveFileSeam, AnEntryThatCannotBeExaminedIsDamagedNotMissing) {
   MemoryStorage storage;
@@ -192,7 +225,7 @@ TEST(SaveFileSeam, AnEntryThatCannotBeExaminedIsDamagedNotMissing) {
   // Once it can be moved, it is kept aside and the write goes ahead.
   storage.lockedRenames = false;
   EXPECT_TRUE(file.Write({{"CoinScore", Property::Kind::Int, 1}}));
-  EXPECT_TRUE(storage.entries.count("save.json.corrupt"));
+  EXPECT_EQ(storage.NamesStartingWith("save.json.corrupt-").size(), 1u);
   EXPECT_FALSE(log.empty());
 }
 

@@ -10,17 +10,7 @@ namespace nr {
 namespace {
 
 using testing::FakeScene;
-
-GameManager& LoadPastDemo(FakeScene& scene, std::initializer_list<const char*> flags = {"inRoom01A"}) {
-  GameRecord r;
-  r.inOpningDemo = true;
-  for (const char* f : flags) FindRecordField(f)->Set(r, 1);
-  scene.stage.save = SavedProperties(r);
-  GameManager& gm = scene.Load();
-  scene.stage.Advance(3);
-  scene.stage.ClearRecords();
-  return gm;
-}
+using testing::LoadPastDemo;
 
 TEST(RoomDisplay, ValuesThatNameNoViewDoNothing) {
   for (int roomNo : {10, 0, 21, -1}) {

@@ -14,6 +14,7 @@
 
 #include "ads/AdMobReward.h"
 #include "core/GameManager.h"
+#include "core/SaveStore.h"
 
 namespace nr::testing {
 
@@ -138,6 +139,8 @@ class FakeStage : public Stage, public StepRegistry {
     ++writes;
   }
   void DeleteSave() override { save.reset(); }
+  void KeepSaveCopyAside(std::string_view why) override { keptAside.emplace_back(why); }
+  std::vector<std::string> keptAside;
 
   // --- StepRegistry ---
   void AddStep(std::string_view name, std::function<void()> run) override { steps_[std::string(name)] = run; }
@@ -171,5 +174,19 @@ struct FakeScene {
     return *gm;
   }
 };
+
+// A game loaded from a save made after the opening demo, with the named
+// record fields set (one of them names the view, e.g. "inRoom01A"), run for
+// three seconds and with the stage's records cleared.
+inline GameManager& LoadPastDemo(FakeScene& scene, std::initializer_list<const char*> flags = {"inRoom01A"}) {
+  GameRecord r;
+  r.inOpningDemo = true;
+  for (const char* f : flags) FindRecordField(f)->Set(r, 1);
+  scene.stage.save = SavedProperties(r);
+  GameManager& gm = scene.Load();
+  scene.stage.Advance(3);
+  scene.stage.ClearRecords();
+  return gm;
+}
 
 }  // namespace nr::testing

@@ -1,6 +1,7 @@
 // Save store: what goes into the save file and what a file can put back.
 #include <gtest/gtest.h>
 
+#include "core/RecordChecks.h"
 #include "core/SaveStore.h"
 #include "game_fake_stage.h"
 
@@ -85,6 +86,48 @@ TEST(SaveStore, AFileLoadsWhatItHoldsAndSkipsWhatDoesNotFit) {
     for (const auto& line : scene.stage.logs) named = named || line.find(name) != std::string::npos;
     EXPECT_TRUE(named) << name;
   }
+}
+
+// Values the game never makes are repaired, each with a log line, and the
+// file as it was is kept aside; a save the game made needs none of it.
+TEST(SaveStore, ValuesTheGameNeverMakesAreRepairedAndTheFileKeptAside) {
+  struct Case {
+    const char* what;
+    std::vector<Property> save;
+    int32_t GameRecord::*counter;
+    int32_t counterValue;
+    std::vector<bool GameRecord::*> viewFlags;  // set after the start-up
+    size_t repairs;
+  };
+  const Case cases[] = {
+      {"negative coins", {Bool("inOpningDemo", true), Bool("inRoom02A", true), Int("CoinScore", -5)},
+       &GameRecord::CoinScore, 0, {&GameRecord::inRoom02A}, 1},
+      {"energy 99", {Bool("inOpningDemo", true), Bool("inRoom02A", true), Int("EnergyScore", 99)},
+       &GameRecord::EnergyScore, 10, {&GameRecord::inRoom02A}, 1},
+      {"souls below zero", {Bool("inOpningDemo", true), Bool("inRoom02A", true), Int("SoulScore", -2147483647 - 1)},
+       &GameRecord::SoulScore, 0, {&GameRecord::inRoom02A}, 1},
+      {"three views", {Bool("inOpningDemo", true), Bool("inRoom02A", true), Bool("inRoom06B", true),
+                       Bool("inRoom07A", true)},
+       &GameRecord::CoinScore, 0, {&GameRecord::inRoom07A}, 2},
+      {"a view before the demo", {Bool("inOpningDemo", false), Bool("inRoom05A", true)},
+       &GameRecord::CoinScore, 0, {&GameRecord::inRoom01B}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeScene scene;
+    scene.stage.save = c.save;
+    GameManager& gm = scene.Load();
+    EXPECT_EQ(gm.*c.counter, c.counterValue);
+    EXPECT_EQ(SetViewFlags(gm).size(), 1u);
+    for (auto flag : c.viewFlags) EXPECT_TRUE(gm.*flag);
+    EXPECT_EQ(scene.stage.logs.size(), c.repairs);
+    EXPECT_EQ(scene.stage.keptAside.size(), 1u);
+  }
+  FakeScene fine;
+  fine.stage.save = std::vector<Property>{Bool("inOpningDemo", true), Bool("inRoom02A", true), Int("EnergyScore", 10)};
+  fine.Load();
+  EXPECT_TRUE(fine.stage.logs.empty());
+  EXPECT_TRUE(fine.stage.keptAside.empty());
 }
 
 }  // namespace

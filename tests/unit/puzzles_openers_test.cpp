@@ -47,6 +47,7 @@ TEST(CloseAnsCI, InView7BSendsTheRoomsCharacterBackWhicheverCutInClosed) {
 TEST(Vent, RefusesWithoutTheChairOpensItsLockAndIsAWayOnceOpen) {
   PuzzleScene s;
   GameManager& gm = s.Load();
+  gm.RoomNo = ROOM01B;
   s.Press("PushButton_Room01B_Ans10");
   EXPECT_EQ(s.stage.sounds, std::vector<std::string>{"SE_UI[5]"});
   EXPECT_FALSE(s.Shown("CI_Ans10", 0));
@@ -66,7 +67,13 @@ TEST(Vent, RefusesWithoutTheChairOpensItsLockAndIsAWayOnceOpen) {
   EXPECT_FALSE(gm.Hint_Ans10);
 
   gm.flag_Ans10 = true;
+  // Its way belongs to view 1B: reached from any other view it does nothing.
+  gm.RoomNo = ROOM01A;
   s.stage.ClearRecords();
+  s.Press("PushButton_Room01B_Ans10");
+  EXPECT_TRUE(s.stage.sounds.empty());
+  EXPECT_TRUE(s.stage.scheduled.empty());
+  gm.RoomNo = ROOM01B;
   s.Press("PushButton_Room01B_Ans10");
   EXPECT_EQ(s.stage.sounds, std::vector<std::string>{"SE_UI[0]"});
   ASSERT_EQ(s.stage.scheduled.size(), 1u);

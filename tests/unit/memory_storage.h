@@ -1,0 +1,72 @@
+#pragma once
+// A save storage in memory, for tests and the save fuzzer: entries can be
+// made unreadable, renames and creations can be made to fail, reads are counted.
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "platform/SaveStorage.h"
+
+namespace nr {
+
+class MemoryStorage final : public SaveStorage {
+ public:
+  Status Read(std::string_view name, size_t maxBytes, std::string* bytes, std::string* why) override {
+    ++reads;
+    if (unreadable.count(std::string(name))) {
+      *why = "cannot be examined: input/output error";
+      return Status::Failed;
+    }
+    auto it = entries.find(std::string(name));
+    if (it == entries.end()) return Status::Missing;
+    if (it->second.size() > maxBytes) {
+      *why = "is too large to be a save";
+      return Status::Failed;
+    }
+    *bytes = it->second;
+    return Status::Ok;
+  }
+  Outcome CreateDurably(std::string_view name, std::string_view bytes, std::string* why) override {
+    if (failCreates) {
+      *why = "no space left on device";
+      return Outcome::Failed;
+    }
+    if (!entries.emplace(std::string(name), std::string(bytes)).second) return Outcome::Taken;
+    return Outcome::Done;
+  }
+  bool Replace(std::string_view from, std::string_view to, std::string* why) override {
+    if (lockedRenames) {
+      *why = "read-only";
+      return false;
+    }
+    auto it = entries.find(std::string(from));
+    if (it == entries.end()) return false;
+    entries[std::string(to)] = it->second;
+    entries.erase(it);
+    if (unreadable.erase(std::string(from))) unreadable.insert(std::string(to));
+    return true;
+  }
+  Outcome MoveAside(std::string_view from, std::string_view to, std::string* why) override {
+    if (entries.count(std::string(to))) return Outcome::Taken;
+    return Replace(from, to, why) ? Outcome::Done : Outcome::Failed;
+  }
+  bool Remove(std::string_view name, std::string*) override {
+    entries.erase(std::string(name));
+    return true;
+  }
+  std::vector<std::string> NamesStartingWith(std::string_view prefix) override {
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : entries)
+      if (name.compare(0, prefix.size(), prefix) == 0) names.push_back(name);
+    return names;
+  }
+
+  std::map<std::string, std::string> entries;
+  std::set<std::string> unreadable;
+  bool lockedRenames = false;
+  bool failCreates = false;
+  int reads = 0;
+};
+
+}  // namespace nr
