@@ -10,9 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "core/Controllers.h"
-#include "core/GameManager.h"
 #include "core/SaveStore.h"
+#include "game_engine_fixture.h"
 #include "platform/Engine.h"
 #include "platform/SaveFile.h"
 #include "platform/TapCoverage.h"
@@ -48,12 +47,7 @@ TEST(TapsFollowThePicture, NoReachableElementLiesUnderAnOpaqueOneInAnyView) {
       FileStorage storage(dir.string());
       SaveFile(storage, NR_SAVE_FILE_NAME, [](std::string_view) {}).Write(SaveIn(view, many));
 
-      EngineConfig config;
-      config.assetDir = NR_ASSET_DIR;
-      config.saveDir = dir.string();
-      config.saveFileName = NR_SAVE_FILE_NAME;
-      config.controllers = [](std::string_view type, Stage& stage) { return CreateController(type, stage); };
-      Engine engine(std::move(config));
+      Engine engine(GameEngineConfig(dir));
       std::string error;
       ASSERT_TRUE(engine.LoadScene("GameScene", &error)) << error;
       for (int f = 0; f < Engine::kFramesPerSecond; ++f) engine.Frame();  // the view settled

@@ -44,12 +44,7 @@ TEST(Wiring, EveryHandlerHasAnElementOrAReasonNotTo) {
   for (const std::string& scene : scenes) {
     const auto dir = std::filesystem::temp_directory_path() / ("nr_wiring_" + scene);
     std::filesystem::create_directories(dir);
-    EngineConfig config;
-    config.assetDir = NR_ASSET_DIR;
-    config.saveDir = dir.string();
-    config.saveFileName = NR_SAVE_FILE_NAME;
-    config.controllers = [](std::string_view type, Stage& stage) { return CreateController(type, stage); };
-    Engine engine(std::move(config));
+    Engine engine(GameEngineConfig(dir));
     std::string error;
     ASSERT_TRUE(engine.LoadScene(scene, &error)) << scene << ": " << error;
     for (const std::string& step : engine.StepNames()) {
