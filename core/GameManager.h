@@ -59,6 +59,7 @@ class GameManager : public Controller, public GameRecord, public GameHandles {
   // The subsystems' public operations, for code outside GameManager's own
   // methods (table functions, tests); steps reach the members directly.
   Work& work() { return work_; }
+  const Navigation& navigation() const { return navigation_; }
   Inventory& inventory() { return inventory_; }
 
   // Save store.

@@ -38,6 +38,10 @@ void Orvella::Drop03() {
 // Each later phase presupposes the ones before it, so none can be skipped.
 void Orvella::Talk() {
   GameManager& g = game_;
+  // The talk leads to the exit, which counts on the player standing in 7B: a
+  // tap on her while the player is already walking out of the view would
+  // send the exit view's move off from the next room.
+  if (g.navigation().MoveInFlight()) return;
   g.Sound(g.SE_UI[0]);
   if (!Tickets::AllHeld(g))
     AskForTicket();

@@ -18,6 +18,8 @@ class Navigation {
   void StartMove(Step handler);
   // The second step's half, 0.5 s later: RoomNo moves on, the view shows.
   void FinishMove(Step second);
+  // From a move's tap until its second step: the view on screen is being left.
+  bool MoveInFlight() const { return moveInFlight_; }
 
  private:
   GameManager& game_;
