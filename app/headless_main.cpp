@@ -10,6 +10,7 @@
 #include "app/GameHooks.h"
 #include "app/Monkey.h"
 #include "app/Runner.h"
+#include "work/TesterTools.h"
 
 int main(int argc, char** argv) {
   int exitCode = 0;
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "ninerooms-headless: plays only headless: --headless --script FILE or --monkey TAPS\n");
     return 2;
   }
+  if (cl.options.testerTools) nr::EnableTesterTools();
   if (cl.options.monkeyTaps > 0) return nr::RunMonkey(cl.options, nr::GameRunnerHooks(cl.options));
   return nr::RunScript(cl.options, nr::GameRunnerHooks(cl.options));
 }

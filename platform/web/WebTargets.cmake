@@ -46,8 +46,9 @@ if(NR_BUILD_TESTS)
   target_link_options(nr_tests_wasm PRIVATE ${NR_NODE_LINK})
   # RunnerSees reads what the runner prints through Google Test's capture of
   # the stdout file descriptor, which emcc's node file system does not have;
-  # the walkthroughs below play the same runner under node.
-  add_test(NAME wasm.unit COMMAND ${NR_NODE_RUN} $<TARGET_FILE:nr_tests_wasm> --gtest_filter=-RunnerSees.*)
+  # the walkthroughs below play the same runner under node. TesterTools starts
+  # the native programs, which a wasm test cannot.
+  add_test(NAME wasm.unit COMMAND ${NR_NODE_RUN} $<TARGET_FILE:nr_tests_wasm> --gtest_filter=-RunnerSees.*:TesterTools.*)
 
   # Every walkthrough, played by the wasm runner under node. That runner
   # cannot draw: a script's screenshots become comments in a copy of it (line

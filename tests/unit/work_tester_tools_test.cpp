@@ -6,16 +6,17 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 namespace nr::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-int PlayGameScript(const std::string& extraArgs) {
-  const fs::path program = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "ninerooms";
+int PlayGameScript(const std::string& programName, const std::string& extraArgs) {
+  const fs::path program = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / programName;
   if (!fs::exists(program)) return -2;
-  const fs::path dir = fs::temp_directory_path() / "nr_tester_tools";
+  const fs::path dir = fs::temp_directory_path() / ("nr_tester_tools_" + programName);
   fs::remove_all(dir);
   fs::create_directories(dir / "save");
   std::ofstream(dir / "top_up.nrs") << "wait 10\nset CoinScore 5\npress PushButton_AAATempFull\nexpect CoinScore 105\n";
@@ -28,11 +29,15 @@ int PlayGameScript(const std::string& extraArgs) {
 }
 
 TEST(TesterTools, TheTopUpIsPressableOnlyWithTheOption) {
-  const int without = PlayGameScript("");
-  if (without == -2) GTEST_SKIP() << "no ninerooms program beside the tests";
-  EXPECT_EQ(without, 1);
-  EXPECT_EQ(PlayGameScript("--tester-tools"), 0);
-  EXPECT_EQ(PlayGameScript("--tester-tools=on"), 2);  // a switch takes no value
+  // Both runners take the option: the game's and the SDL-free one.
+  for (const std::string program : {"ninerooms", "ninerooms-headless"}) {
+    SCOPED_TRACE(program);
+    const int without = PlayGameScript(program, "");
+    ASSERT_NE(without, -2) << "no " << program << " program beside the tests";
+    EXPECT_EQ(without, 1);
+    EXPECT_EQ(PlayGameScript(program, "--tester-tools"), 0);
+    EXPECT_EQ(PlayGameScript(program, "--tester-tools=on"), 2);  // a switch takes no value
+  }
 }
 
 }  // namespace
