@@ -17,7 +17,7 @@ struct GradeRow {
 };
 
 constexpr GradeRow kGrades[] = {
-#define NR_GRADE(flag, fewest, most, verdict, endingScene) {&GameRecord::flag, fewest, most, verdict, endingScene},
+#define NR_GRADE(flag, fewest, most, verdict, music, marks, endingScene) {&GameRecord::flag, fewest, most, verdict, endingScene},
 #include "events/Grades.def"
 #undef NR_GRADE
 };

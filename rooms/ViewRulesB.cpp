@@ -3,6 +3,21 @@
 #include "rooms/ViewRules.h"
 
 namespace nr {
+namespace {
+
+// What the exit view shows of each grade, from the grade rows.
+struct ExitGradeLook {
+  bool GameRecord::*flag;
+  int music;
+  int marks;
+};
+constexpr ExitGradeLook kExitGradeLooks[] = {
+#define NR_GRADE(flag, fewest, most, verdict, music, marks, endingScene) {&GameRecord::flag, music, marks},
+#include "events/Grades.def"
+#undef NR_GRADE
+};
+
+}  // namespace
 
 void View2B(GameManager& g) {
   g.Show(g.room01A[0]);
@@ -168,26 +183,13 @@ void ViewExit(GameManager& g) {
     g.Show(g.escapeB[18]);
   }
   // The grade: its own music, and one more mark for each grade up.
-  if (g.assariEscape) {
-    g.Show(g.BGM_obj[15]);
-    g.Hide(g.escapeB[19]);
-    g.Show(g.escapeB[20]);
-  }
-  if (g.sukkiriEscape) {
-    g.Show(g.BGM_obj[16]);
-    g.Hide(g.escapeB[19]);
-    g.Show(g.escapeB[20]);
-    g.Hide(g.escapeB[21]);
-    g.Show(g.escapeB[22]);
-  }
-  if (g.kireisappariEscape) {
-    g.Show(g.BGM_obj[17]);
-    g.Hide(g.escapeB[19]);
-    g.Show(g.escapeB[20]);
-    g.Hide(g.escapeB[21]);
-    g.Show(g.escapeB[22]);
-    g.Hide(g.escapeB[23]);
-    g.Show(g.escapeB[24]);
+  for (const ExitGradeLook& grade : kExitGradeLooks) {
+    if (!(g.*grade.flag)) continue;
+    g.Show(g.BGM_obj[grade.music]);
+    for (int mark = 0; mark < grade.marks; ++mark) {
+      g.Hide(g.escapeB[19 + 2 * mark]);
+      g.Show(g.escapeB[20 + 2 * mark]);
+    }
   }
 }
 
