@@ -78,6 +78,11 @@ void Navigation::StartMove(Step handler) {
     return;
   }
   if (moveInFlight_) return;
+  // A move leaves the view it belongs to. Handlers and steps that schedule a
+  // move (a way through a cut-in, the vent, the cover) may fire after the
+  // player has already walked on; from any other view the move would carry
+  // RoomNo past closed ways into numbers that are no view.
+  if (game_.RoomNo != row->from) return;
   moveInFlight_ = true;
   game_.Sound(game_.SE_UI[1]);
   game_.Hide(MoveButtons(game_, row->from));
