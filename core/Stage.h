@@ -107,6 +107,8 @@ class Stage {
   virtual bool HasLanguage(std::string_view) { return false; }
   // Makes that language the current one of every localised text.
   virtual void SetCurrentLanguage(std::string_view) {}
+  // The package name of the language the texts are shown in now.
+  virtual std::string CurrentLanguage() { return {}; }
   // Finds a scene element by its name.
   virtual ElementRef FindElementByName(std::string_view name) = 0;
   // Keeps the element, its children and the controllers attached to them

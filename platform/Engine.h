@@ -194,6 +194,7 @@ class Engine final : public Stage, public StepRegistry {
   std::string SystemLocale() override;
   bool HasLanguage(std::string_view name) override;
   void SetCurrentLanguage(std::string_view name) override;
+  std::string CurrentLanguage() override;
   void KeepAcrossScenes(ElementRef element) override;
   ElementRef FindElementByName(std::string_view name) override;
   void Log(std::string_view line) override;

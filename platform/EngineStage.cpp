@@ -211,6 +211,8 @@ void Engine::SetCurrentLanguage(std::string_view name) {
   if (name != impl_->config.language) SetLanguage(name);
 }
 
+std::string Engine::CurrentLanguage() { return impl_->config.language; }
+
 ElementRef Engine::FindElementByName(std::string_view name) {
   RunningScene* s = impl_->scene.get();
   if (s) {

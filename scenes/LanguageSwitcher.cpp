@@ -13,7 +13,7 @@ struct LanguageRow {
   const char* startLog;
 };
 constexpr LanguageRow kLanguages[] = {
-#define NR_LANGUAGE(value, number, name, startLog, step, stepLog) {Language::value, name, startLog},
+#define NR_LANGUAGE(value, number, name, startLog, step, stepLog, ...) {Language::value, name, startLog},
 #include "scenes/Languages.def"
 #undef NR_LANGUAGE
 };
@@ -88,7 +88,7 @@ void LanguageSwitcher::ChangeBySystemLanguage() {
     if (row.value == *chosen) stage_.Log(row.startLog);
 }
 
-#define NR_LANGUAGE(value, number, name, startLog, step, stepLog) \
+#define NR_LANGUAGE(value, number, name, startLog, step, stepLog, ...) \
   void LanguageSwitcher::step() {                                  \
     ChangeLanguage(Language::value);                               \
     stage_.Log(stepLog);                                           \

@@ -11,27 +11,42 @@ namespace {
 constexpr const char* kTitleScene = "TitleScene";
 
 struct MarkRow {
+  const char* language;  // the language's package name
   int notSelected, selected;
 };
-// The row of each mark step, in the order of LanguageMarks.def.
+// The row of each mark step, in the order of Languages.def.
 enum MarkStep {
-#define NR_MARK(step, notSelected, selected) kMark_##step,
-#include "scenes/LanguageMarks.def"
-#undef NR_MARK
+#define NR_LANGUAGE(value, number, name, startLog, step, stepLog, markStep, ...) kMark_##markStep,
+#include "scenes/Languages.def"
+#undef NR_LANGUAGE
 };
 constexpr MarkRow kMarks[] = {
-#define NR_MARK(step, notSelected, selected) {notSelected, selected},
-#include "scenes/LanguageMarks.def"
-#undef NR_MARK
+#define NR_LANGUAGE(value, number, name, startLog, step, stepLog, markStep, notSelected, selected) \
+  {name, notSelected, selected},
+#include "scenes/Languages.def"
+#undef NR_LANGUAGE
 };
 
-// Marks the chosen language (a row of LanguageMarks.def) and unmarks the others.
-void MarkLanguage(GameManager& gm, int chosen) {
-  gm.Sound(gm.SE_UI[0]);
+// Marks the chosen language (a row of Languages.def) and unmarks the others.
+void ShowMarks(GameManager& gm, int chosen) {
   for (int i = 0; i < static_cast<int>(std::size(kMarks)); ++i) {
     gm.SetShown(gm.CI_Setting[kMarks[i].notSelected], i != chosen);
     gm.SetShown(gm.CI_Setting[kMarks[i].selected], i == chosen);
   }
+}
+
+void MarkLanguage(GameManager& gm, int chosen) {
+  gm.Sound(gm.SE_UI[0]);
+  ShowMarks(gm, chosen);
+}
+
+// The row of the language the texts are shown in now (the system's at the
+// first start, or the one chosen in any scene before), or -1.
+int CurrentMarkRow(Stage& stage) {
+  const std::string current = stage.CurrentLanguage();
+  for (int i = 0; i < static_cast<int>(std::size(kMarks)); ++i)
+    if (current == kMarks[i].language) return i;
+  return -1;
 }
 }  // namespace
 
@@ -102,9 +117,12 @@ void GameManager::Restert01() {
 #undef NR_LINK
 
 // The language cut-in. The marks only show the choice; the language buttons
-// also call the language switcher, which changes the texts.
+// also call the language switcher, which changes the texts. The scene's
+// marks know nothing of the language chosen at start or in an earlier scene,
+// so opening the list marks the language the texts are in.
 void GameManager::PushButton_CI_LanguageSetting() {
   Restart(LanguageIcon_Tap01);
+  ShowMarks(*this, CurrentMarkRow(stage()));
   Show(CI_Setting[2]);
   Sound(SE_UI[2]);
 }
@@ -114,9 +132,9 @@ void GameManager::PushButton_Close_LanguageCI() {
   Hide(CI_Setting[2]);
 }
 
-#define NR_MARK(step, notSelected, selected) \
-  void GameManager::step() { MarkLanguage(*this, kMark_##step); }
-#include "scenes/LanguageMarks.def"
-#undef NR_MARK
+#define NR_LANGUAGE(value, number, name, startLog, step, stepLog, markStep, ...) \
+  void GameManager::markStep() { MarkLanguage(*this, kMark_##markStep); }
+#include "scenes/Languages.def"
+#undef NR_LANGUAGE
 
 }  // namespace nr
