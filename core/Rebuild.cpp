@@ -79,6 +79,8 @@ constexpr Rule kTakenAndUsed[] = {
     {{Is(&Record::flag_Ans13)},
      {Hide(&Handles::CI_Ans13, 3), Show(&Handles::CI_Ans13, 4), Hide(&Handles::CI_Ans13, 5), Show(&Handles::CI_Ans13, 6)}},
     {{Is(&Record::flag_Use2_2)}, {Hide(&Handles::room09B, 5)}},
+    // Item 8 given: the way out of view 7B stays open.
+    {{Is(&Record::flag_Use8_1)}, {Show(&Handles::moveButtonRoom07, 15)}},
 };
 
 // The room 6B apparition (elements of room06B).

@@ -18,6 +18,8 @@ class Inventory {
   void HandOverItem(int item, int part = 0);
   // The start-up's rebuild of the item bar from the possession flags.
   void RebuildItemBar();
+  // The one icon of an item's slot, from the possession flags.
+  void ShowSlot(int item);
 
   // Item views.
   void OpenItemView(int item);  // items 2 ... 8

@@ -3,6 +3,8 @@
 // The room side of each get belongs to the place it lies in.
 #include "inventory/Inventory.h"
 
+#include <algorithm>
+
 #include "core/Effects.h"
 
 namespace nr {
@@ -17,11 +19,12 @@ struct ItemGet {
   Step open;
   double delay;
   bool quiet;
+  bool early;
 };
 
 constexpr ItemGet kGets[] = {
-#define NR_ITEM_GET(item, part, held, iconBefore, iconAfter, openStep, delay, quiet) \
-  {item, part, &Record::held, iconBefore, iconAfter, Step::openStep, delay, quiet},
+#define NR_ITEM_GET(item, part, held, iconBefore, iconAfter, openStep, delay, quiet, early) \
+  {item, part, &Record::held, iconBefore, iconAfter, Step::openStep, delay, quiet, early},
 #include "inventory/ItemGets.def"
 #undef NR_ITEM_GET
 };
@@ -36,28 +39,41 @@ void Inventory::HandOverItem(int item, int part) {
       g.Sound(g.SE_UI[4]);
       g.*(get.held) = true;
     }
-    g.Hide(g.item_Icon[get.iconBefore]);
-    g.Show(g.item_Icon[get.iconAfter]);
+    ShowSlot(item);
     g.Schedule(get.open, get.delay);
     return;
   }
 }
 
 // Per item, its slot shows one icon: the empty slot (the first row's
-// iconBefore) while nothing is held, else the icon of the last row held
-// (item 1: the highest part).
-void Inventory::RebuildItemBar() {
+// iconBefore) while nothing is held, else the icon of the number of parts
+// held (item 1's icons count pieces, "3/4"). The parts that come in order
+// count up to the highest one held; a part that can come early (piece 4)
+// adds one, so three pieces never show as four whichever came last.
+void Inventory::ShowSlot(int item) {
   GameManager& g = game_;
-  for (size_t first = 0; first < std::size(kGets);) {
-    size_t end = first;
-    while (end < std::size(kGets) && kGets[end].item == kGets[first].item) ++end;
-    int shown = kGets[first].iconBefore;
-    for (size_t row = first; row < end; ++row)
-      if (g.*(kGets[row].held)) shown = kGets[row].iconAfter;
-    g.SetShown(g.item_Icon[kGets[first].iconBefore], shown == kGets[first].iconBefore);
-    for (size_t row = first; row < end; ++row) g.SetShown(g.item_Icon[kGets[row].iconAfter], shown == kGets[row].iconAfter);
-    first = end;
+  size_t first = 0;
+  while (first < std::size(kGets) && kGets[first].item != item) ++first;
+  size_t end = first;
+  while (end < std::size(kGets) && kGets[end].item == item) ++end;
+  if (first == end) return;
+  int parts = 0, early = 0;
+  for (size_t row = first; row < end; ++row) {
+    if (!(g.*(kGets[row].held))) continue;
+    if (kGets[row].early)
+      ++early;
+    else
+      parts = static_cast<int>(row - first) + 1;
   }
+  const int count = std::min(parts + early, static_cast<int>(end - first));
+  const int shown = count ? kGets[first + count - 1].iconAfter : kGets[first].iconBefore;
+  g.SetShown(g.item_Icon[kGets[first].iconBefore], shown == kGets[first].iconBefore);
+  for (size_t row = first; row < end; ++row) g.SetShown(g.item_Icon[kGets[row].iconAfter], shown == kGets[row].iconAfter);
+}
+
+void Inventory::RebuildItemBar() {
+  for (size_t row = 0; row < std::size(kGets); ++row)
+    if (row == 0 || kGets[row].item != kGets[row - 1].item) ShowSlot(kGets[row].item);
 }
 
 }  // namespace nr

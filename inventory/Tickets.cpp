@@ -42,15 +42,14 @@ void Tickets::OpenPanel() {
     g.Sound(g.SE_UI[2]);
     g.Show(g.ticket_CutIn[0]);
   }
-  // The contents are brought up to date either way.
-  if (!AllHeld(g)) {
-    for (int k = 1; k <= 5; ++k) {
-      if (!(g.*kTicketFlags[k - 1])) continue;
-      g.Hide(g.ticket_CutIn[10 + k]);
-      g.Show(g.ticket_CutIn[4 + k]);
-    }
-    return;
+  // The contents are brought up to date either way, every piece held
+  // included: the piece that completes the ticket shows in its place too.
+  for (int k = 1; k <= 5; ++k) {
+    if (!(g.*kTicketFlags[k - 1])) continue;
+    g.Hide(g.ticket_CutIn[10 + k]);
+    g.Show(g.ticket_CutIn[4 + k]);
   }
+  if (!AllHeld(g)) return;
   g.Hide(g.ticket_CutIn[1]);
   g.Hide(g.ticket_CutIn[3]);
   g.Show(g.ticket_CutIn[2]);

@@ -175,9 +175,9 @@ TEST(ItemGets, TheBarSideSwitchesTheSlotAndOpensTheView) {
   // Item 6's get comes at the end of a sequence that already played the
   // sound and set the flag.
   s.stage.ClearRecords();
+  gm.flag_Item6 = true;
   gm.inventory().HandOverItem(6);
   EXPECT_TRUE(s.stage.sounds.empty());
-  EXPECT_FALSE(gm.flag_Item6);
   EXPECT_TRUE(s.Shown("item_Icon", 16));
   EXPECT_EQ(s.stage.scheduled.back(), (std::pair<std::string, double>{"PushButton_UI_Item06", 0.1}));
 }
