@@ -54,7 +54,10 @@ constexpr Rule kTakenAndUsed[] = {
     {{Is(&Record::flag_Item3)}, {Hide(&Handles::room01A, 13)}},
     {{Is(&Record::flag_Item4)}, {Hide(&Handles::room05B, 3), Show(&Handles::room05B, 4)}},
     {{Is(&Record::flag_Item5)}, {Hide(&Handles::room05B, 7), Show(&Handles::room05B, 8)}},
-    {{Is(&Record::flag_Item6)}, {Hide(&Handles::room02B, 0), Hide(&Handles::room02B, 5), Hide(&Handles::room02B, 4), Hide(&Handles::room06A, 9)}},
+    // The portrait's ghost is freed: its glint went with it.
+    {{Is(&Record::flag_Item6)},
+     {Hide(&Handles::room02B, 0), Hide(&Handles::room02B, 5), Hide(&Handles::room02B, 4), Hide(&Handles::room02B, 1),
+      Hide(&Handles::room06A, 9)}},
     {{Is(&Record::flag_Item7)}, {Hide(&Handles::room06B, 3), Show(&Handles::room06B, 4)}},
     {{Is(&Record::flag_Item8)}, {Hide(&Handles::room06B, 7), Show(&Handles::room06B, 8)}},
     {{Is(&Record::flag_CafeOpen)}, {Hide(&Handles::room08A, 2), Show(&Handles::moveButtonRoom08, 5)}},
