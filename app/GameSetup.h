@@ -15,10 +15,11 @@ inline constexpr std::string_view kStartSceneName = "TitleScene";  // where the 
 inline constexpr std::string_view kGameSceneName = "GameScene";   // what `reload` and a restart load
 
 // The languages, in the order the game offers them, with the system locale
-// codes that choose them.
+// codes that choose them: the rows of the language switcher's table.
 inline constexpr LanguageName kGameLanguages[] = {
-    {"Japanese", "ja"}, {"English", "en"}, {"ChineseTraditional", "zh", true}, {"Chinese", "zh"},
-    {"Korean", "ko"},   {"Russian", "ru"}, {"Spanish", "es"},
+#define NR_LANGUAGE(value, number, name, code, traditional, ...) {name, code, traditional},
+#include "scenes/Languages.def"
+#undef NR_LANGUAGE
 };
 
 // The only outside pages the engine opens: the build's settings, which the

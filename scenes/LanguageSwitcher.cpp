@@ -10,10 +10,13 @@ namespace {
 struct LanguageRow {
   Language value;
   const char* name;
+  std::string_view code;
+  bool traditional;
   const char* startLog;
 };
 constexpr LanguageRow kLanguages[] = {
-#define NR_LANGUAGE(value, number, name, startLog, step, stepLog, ...) {Language::value, name, startLog},
+#define NR_LANGUAGE(value, number, name, code, traditional, startLog, step, stepLog, ...) \
+  {Language::value, name, code, traditional, startLog},
 #include "scenes/Languages.def"
 #undef NR_LANGUAGE
 };
@@ -43,17 +46,20 @@ bool HasTag(const std::vector<std::string>& tags, std::initializer_list<std::str
 std::optional<Language> LanguageForSystemLocale(std::string_view locale) {
   const auto tags = Subtags(locale);
   const std::string& code = tags[0];
-  if (code == "ja") return Language::JPN;
-  if (code == "en") return Language::ENG;
-  if (code == "ko") return Language::KOR;
-  if (code == "ru") return Language::RUS;
-  if (code == "es") return Language::SPA;
-  if (code == "zh") {
-    // The script decides where it is given; otherwise the region.
-    if (HasTag(tags, {"hant"})) return Language::TWA;
-    if (HasTag(tags, {"hans"})) return Language::CHN;
-    if (HasTag(tags, {"tw", "hk", "mo"})) return Language::TWA;
-    if (HasTag(tags, {"cn", "sg", "my"})) return Language::CHN;
+  // Chinese: the script decides where it is given; otherwise the region.
+  std::optional<bool> traditional;
+  if (HasTag(tags, {"hant"}))
+    traditional = true;
+  else if (HasTag(tags, {"hans"}))
+    traditional = false;
+  else if (HasTag(tags, {"tw", "hk", "mo"}))
+    traditional = true;
+  else if (HasTag(tags, {"cn", "sg", "my"}))
+    traditional = false;
+  for (const LanguageRow& row : kLanguages) {
+    if (row.code != code) continue;
+    if (code != "zh") return row.value;
+    if (traditional && *traditional == row.traditional) return row.value;
   }
   return std::nullopt;
 }
@@ -88,7 +94,7 @@ void LanguageSwitcher::ChangeBySystemLanguage() {
     if (row.value == *chosen) stage_.Log(row.startLog);
 }
 
-#define NR_LANGUAGE(value, number, name, startLog, step, stepLog, ...) \
+#define NR_LANGUAGE(value, number, name, code, traditional, startLog, step, stepLog, ...) \
   void LanguageSwitcher::step() {                                  \
     ChangeLanguage(Language::value);                               \
     stage_.Log(stepLog);                                           \

@@ -14,7 +14,7 @@
 namespace nr {
 
 enum class Language : int {
-#define NR_LANGUAGE(value, number, name, startLog, step, stepLog, ...) value = number,
+#define NR_LANGUAGE(value, number, name, code, traditional, startLog, step, stepLog, ...) value = number,
 #include "scenes/Languages.def"
 #undef NR_LANGUAGE
 };
@@ -36,11 +36,11 @@ class LanguageSwitcher : public StepController<LanguageSwitcher> {
   void ChangeLanguage(Language language);
   void ChangeBySystemLanguage();
 
-#define NR_LANGUAGE(value, number, name, startLog, step, stepLog, ...) void step();
+#define NR_LANGUAGE(value, number, name, code, traditional, startLog, step, stepLog, ...) void step();
 #include "scenes/Languages.def"
 #undef NR_LANGUAGE
   static constexpr StepRow<LanguageSwitcher> kSteps[] = {
-#define NR_LANGUAGE(value, number, name, startLog, step, stepLog, ...) {#step, &LanguageSwitcher::step},
+#define NR_LANGUAGE(value, number, name, code, traditional, startLog, step, stepLog, ...) {#step, &LanguageSwitcher::step},
 #include "scenes/Languages.def"
 #undef NR_LANGUAGE
   };

@@ -16,12 +16,12 @@ struct MarkRow {
 };
 // The row of each mark step, in the order of Languages.def.
 enum MarkStep {
-#define NR_LANGUAGE(value, number, name, startLog, step, stepLog, markStep, ...) kMark_##markStep,
+#define NR_LANGUAGE(value, number, name, code, traditional, startLog, step, stepLog, markStep, ...) kMark_##markStep,
 #include "scenes/Languages.def"
 #undef NR_LANGUAGE
 };
 constexpr MarkRow kMarks[] = {
-#define NR_LANGUAGE(value, number, name, startLog, step, stepLog, markStep, notSelected, selected) \
+#define NR_LANGUAGE(value, number, name, code, traditional, startLog, step, stepLog, markStep, notSelected, selected) \
   {name, notSelected, selected},
 #include "scenes/Languages.def"
 #undef NR_LANGUAGE
@@ -132,7 +132,7 @@ void GameManager::PushButton_Close_LanguageCI() {
   Hide(CI_Setting[2]);
 }
 
-#define NR_LANGUAGE(value, number, name, startLog, step, stepLog, markStep, ...) \
+#define NR_LANGUAGE(value, number, name, code, traditional, startLog, step, stepLog, markStep, ...) \
   void GameManager::markStep() { MarkLanguage(*this, kMark_##markStep); }
 #include "scenes/Languages.def"
 #undef NR_LANGUAGE
