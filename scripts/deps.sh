@@ -6,7 +6,7 @@ NR_PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   fonts-wqy-microhei nlohmann-json3-dev
 )
-NR_TEST_PACKAGES=(libgtest-dev libgmock-dev googletest libbenchmark-dev)
+NR_TEST_PACKAGES=(libgtest-dev libgmock-dev googletest libbenchmark-dev clang)
 # Fuzzing (scripts/fuzz): clang with libFuzzer and the sanitizer runtimes.
 NR_FUZZ_PACKAGES=(clang libclang-rt-dev)
 # The browser build (scripts/web) and its tests: emcc, the font subsetter

@@ -3,6 +3,7 @@
 // every lock's opening sequence on its timeline.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <stdexcept>
 
 #include "puzzles/DialLockTable.h"
@@ -13,7 +14,12 @@ namespace {
 
 using testing::PuzzleScene;
 
-std::string Two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+// (printf-style: GCC 12's -Wrestrict misfires on "0" + std::string in Release)
+std::string Two(int n) {
+  char two[12];
+  std::snprintf(two, sizeof two, "%02d", n);
+  return two;
+}
 std::string Press(int lock, int dial) { return "PushButton_Ans" + std::to_string(lock) + "_" + std::to_string(dial); }
 std::string CutIn(int lock) { return "CI_Ans" + Two(lock); }
 
