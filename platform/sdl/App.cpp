@@ -17,6 +17,7 @@
 #include "platform/Engine.h"
 #include "platform/sdl/Audio.h"
 #include "platform/sdl/Locale.h"
+#include "platform/sdl/MediaLibraries.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/Screenshot.h"
@@ -293,6 +294,20 @@ class SceneLoad {
   std::thread thread_;
 };
 
+// The window's icon, set once the first frame is up: the picture library
+// loads then, off the way to the first frame.
+void SetWindowIcon(SDL_Window* window, const std::string& path, SystemServices& services) {
+  if (path.empty()) return;
+  const ImageLibrary* image = Image();
+  SDL_Surface* icon = image ? image->Load(path.c_str()) : nullptr;
+  if (!icon) {
+    services.Log("the window has no icon: " + path + ": " + SDL_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
 // Whether the renderer lost what it drew.
 bool LostPixels(const SDL_Event& ev) {
   return ev.type == SDL_RENDER_TARGETS_RESET || ev.type == SDL_RENDER_DEVICE_RESET;
@@ -374,7 +389,7 @@ int RunWindowed(const WindowOptions& o) {
       if (w.drawer->Draw(engine.tree(), engine.pictures(), engine.canvasW(), engine.canvasH())) present = true;
       if (present) {
         SDL_RenderPresent(w.renderer.get());
-        ++presented;
+        if (++presented == 1) SetWindowIcon(w.window.get(), o.iconPath, services);
       }
       changed = present = false;
     }
