@@ -342,6 +342,7 @@ int RunWindowed(const WindowOptions& o) {
   if (!o.screenshot.empty()) return RunScreenshot(o);
 
   SdlServices services;
+  services.Log("assets from " + (o.assetDir.empty() ? std::string(NR_ASSET_DIR) : o.assetDir));
   const std::string saveDir = o.saveDir.empty() ? PlayerDataFolder() : o.saveDir;
   if (saveDir.empty()) {
     Fail(std::string("cannot find a folder for the save file: ") + SDL_GetError());
