@@ -2,7 +2,8 @@
 # The desktop game installed as a package installs it (cmake --install into
 # a scratch root, prefix /usr): every file where a Linux desktop looks for
 # it, a valid menu entry and AppStream metadata, and the installed program
-# starts, from the menu entry's command, on the files beside it.
+# starts, from the menu entry's command, on the files beside it, with the
+# game's icon on its window.
 #   run_install_check.sh BUILD_DIR WORK_DIR
 set -euo pipefail
 build=$1 work=$2
@@ -39,4 +40,5 @@ exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$id.desktop")
 grep -q "assets from $root/usr/share/ninerooms/assets" "$work/run.txt" ||
   { cat "$work/run.txt"; fail "the installed game did not take the files installed beside it"; }
 grep -q "quit after 30 frames" "$work/run.txt" || { cat "$work/run.txt"; fail "the installed game did not play"; }
+! grep -q "has no icon" "$work/run.txt" || { cat "$work/run.txt"; fail "the window did not get the game's icon"; }
 echo "ok: the installed game starts from its menu entry's command on its installed files"
