@@ -29,32 +29,42 @@
       loading.setAttribute('aria-valuenow', Math.round(100 * share));
     }
   }
-  async function download(name) {
+  async function fetched(name) {
     const response = await fetch(name);
     if (!response.ok) throw new Error(name + ': ' + response.status + ' ' + response.statusText);
-    if (!response.body || !response.body.getReader) {
-      const whole = await response.arrayBuffer();
-      got[name] = whole.byteLength;
-      progress();
-      return whole;
-    }
-    const reader = response.body.getReader();
-    const parts = [];
+    return response;
+  }
+  // The body of a response, counted as it arrives.
+  function counted(name, response) {
     got[name] = 0;
-    for (;;) {
-      const { done, value } = await reader.read();
-      if (done) break;
-      parts.push(value);
-      got[name] += value.length;
-      progress();
-    }
-    const whole = new Uint8Array(got[name]);
-    let at = 0;
-    for (const p of parts) {
-      whole.set(p, at);
-      at += p.length;
-    }
-    return whole.buffer;
+    if (!response.body || !response.body.getReader) return response;
+    const reader = response.body.getReader();
+    const body = new ReadableStream({
+      async pull(controller) {
+        const { done, value } = await reader.read();
+        if (done) {
+          controller.close();
+          return;
+        }
+        got[name] += value.length;
+        progress();
+        controller.enqueue(value);
+      },
+    });
+    return new Response(body, { headers: { 'Content-Type': response.headers.get('Content-Type') || '' } });
+  }
+  async function download(name) {
+    const whole = await counted(name, await fetched(name)).arrayBuffer();
+    got[name] = whole.byteLength;
+    progress();
+    return whole;
+  }
+  // The program, compiled while it arrives.
+  async function compile(name) {
+    const response = counted(name, await fetched(name));
+    if (WebAssembly.compileStreaming && response.headers.get('Content-Type') === 'application/wasm')
+      return WebAssembly.compileStreaming(response);
+    return WebAssembly.compile(await response.arrayBuffer());
   }
 
   // --- The service worker: the site kept for offline play.
@@ -70,7 +80,7 @@
       console.warn('the site cannot be kept for offline play: ' + e.message);
       return;
     }
-    const waiting = registration.waiting;
+    const waiting = registration && registration.waiting;
     if (!waiting || !sw.controller) return;
     await new Promise((resolve) => {
       sw.addEventListener('controllerchange', () => location.reload());
@@ -119,11 +129,15 @@
   window.nrShell = {
     build: BUILD,
     // Before the program: a waiting version taken, then the program's files
-    // fetched with their progress shown.
+    // fetched (the wasm compiled as it arrives) with their progress shown.
     async prepare(Module) {
       await takeWaitingVersion();
-      const [wasm, data] = await Promise.all([download('ninerooms.wasm'), download('ninerooms.data')]);
-      Module.wasmBinary = wasm;
+      const [program, data] = await Promise.all([compile('ninerooms.wasm'), download('ninerooms.data')]);
+      Module.instantiateWasm = (imports, receive) => {
+        WebAssembly.instantiate(program, imports).then((instance) => receive(instance, program),
+                                                        (e) => Module.page.fail('ninerooms.wasm: ' + e.message));
+        return {};
+      };
       Module.getPreloadedPackage = (name) => (name.endsWith('ninerooms.data') ? data : null);
     },
     // The first frame is drawn: the loading screen goes, the back gesture is armed.
