@@ -40,8 +40,9 @@ function fatal(message) {
 }
 
 if (!siteDir || !desktopProgram) fatal('usage: browser_test.mjs SITE_DIR DESKTOP_PROGRAM [--measure]');
-for (const f of ['index.html', 'page.js', 'ninerooms.js', 'ninerooms.wasm', 'ninerooms.data', 'font.woff2'])
-  if (!fs.existsSync(path.join(siteDir, f))) fatal(`the site has no ${f} (./scripts/web builds it)`);
+for (const f of ['index.html', 'page.js', 'shell.js', 'sw.js', 'manifest.webmanifest', 'test-hooks.js', 'ninerooms.js',
+                 'ninerooms.wasm', 'ninerooms.data', 'font.woff2'])
+  if (!fs.existsSync(path.join(siteDir, f))) fatal(`the site has no ${f} (./scripts/web --tests builds it)`);
 if (!fs.existsSync(desktopProgram)) fatal(`no desktop program at ${desktopProgram}`);
 
 function findOnPath(name) {
@@ -292,6 +293,23 @@ async function appChecks() {
       if (!box || !box.classList.contains('gone')) requestAnimationFrame(look);
     };
     requestAnimationFrame(look);
+    // On which event of a tap the page asks for the full screen and makes its sound: a
+    // phone's browser counts a finger's lift (pointerup) as a gesture, not its touch.
+    window.nrAskedOn = { fullscreen: [], audio: [] };
+    const ask = Element.prototype.requestFullscreen;
+    // The first request is refused, as a browser may: the next tap asks again.
+    Element.prototype.requestFullscreen = function (...args) {
+      window.nrAskedOn.fullscreen.push(window.event && window.event.type);
+      if (window.nrAskedOn.fullscreen.length === 1) return Promise.reject(new TypeError('refused'));
+      return ask.apply(this, args);
+    };
+    const Context = window.AudioContext;
+    window.AudioContext = class extends Context {
+      constructor(...args) {
+        super(...args);
+        window.nrAskedOn.audio.push(window.event && window.event.type);
+      }
+    };
   });
   // A phone's network (4 MB/s), so the files take a while to arrive.
   const cdp = await context.newCDPSession(page);
@@ -333,10 +351,16 @@ async function appChecks() {
   check(installability.filter((e) => e !== 'in-incognito').length === 0,
         `Chromium finds no installability error (${JSON.stringify(installability)})`);
 
-  // A finger's tap asks for the full screen.
+  // A finger's tap asks for the full screen; refused, the next tap asks again.
   await page.touchscreen.tap(195, 600);
   await page.waitForTimeout(300);
-  check(await page.evaluate(() => document.fullscreenElement !== null), 'a tap by finger gets the full screen');
+  check(await page.evaluate(() => document.fullscreenElement === null), 'the first tap\'s request is refused');
+  await page.touchscreen.tap(195, 600);
+  await page.waitForTimeout(300);
+  check(await page.evaluate(() => document.fullscreenElement !== null), 'the next tap by finger gets the full screen');
+  const askedOn = await page.evaluate(() => window.nrAskedOn);
+  check(askedOn.fullscreen.length === 2 && askedOn.fullscreen.every((e) => e === 'pointerup') && askedOn.audio[0] === 'pointerup',
+        `both are asked for as the finger lifts (${JSON.stringify(askedOn)})`);
 
   // Offline after that one visit: the game starts from what the worker kept.
   const first = await page.evaluate(() => nrShell.build);
