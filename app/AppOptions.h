@@ -30,6 +30,10 @@ struct AppOptions {
 
   std::string assetDir;  // --assets DIR (default: the build's assets folder)
   std::string fontPath;  // --font FILE (default: the WenQuanYi Micro Hei path)
+  // Where the pages shipped with the game open (set by the front-end: the
+  // installed pages folder as a file:// address; empty: "./", beside the
+  // web page, as the runner notes them).
+  std::string shippedPages;
 
   bool testerTools = false;  // --tester-tools: the top-up button on screen
 };

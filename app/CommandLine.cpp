@@ -101,6 +101,7 @@ std::string Usage() {
          "  --assets DIR            the assets folder (default: the build's)\n"
          "  --font FILE             the font file (default: WenQuanYi Micro Hei)\n"
          "  --tester-tools          show the tester's top-up button (coins, energy, souls)\n"
+         "  --version               the game's version\n"
          "  --help                  this text\n";
 }
 
@@ -109,6 +110,9 @@ CommandLine ReadCommandLine(int argc, char** argv, const char* program, int* exi
   *exitCode = -1;
   if (cl.outcome == CommandLine::Outcome::Help) {
     std::fputs(Usage().c_str(), stdout);
+    *exitCode = 0;
+  } else if (cl.outcome == CommandLine::Outcome::Version) {
+    std::printf("Nine Rooms %s\n", NR_VERSION);
     *exitCode = 0;
   } else if (cl.outcome == CommandLine::Outcome::Error) {
     std::fprintf(stderr, "%s: %s\n(%s --help lists the options)\n", program, cl.error.c_str(), program);
@@ -138,6 +142,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (flag == "--help" || flag == "-h") {
       r.outcome = CommandLine::Outcome::Help;
+      return r;
+    }
+    if (flag == "--version") {
+      r.outcome = CommandLine::Outcome::Version;
       return r;
     }
     if (flag.rfind("--", 0) != 0) return fail("unexpected argument " + flag);

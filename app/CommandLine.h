@@ -10,7 +10,7 @@
 namespace nr {
 
 struct CommandLine {
-  enum class Outcome { Run, Help, Error };
+  enum class Outcome { Run, Help, Version, Error };
   Outcome outcome = Outcome::Run;
   AppOptions options;
   std::string error;  // for Outcome::Error: what was wrong, in one line

@@ -34,7 +34,11 @@ EngineConfig GameEngineConfig(const AppOptions& o, const FrontEndParts& parts) {
   c.knowsField = [](std::string_view type, std::string_view field) {
     return type != kRecordController || FindRecordField(field) != nullptr;
   };
-  for (std::string_view page : kOutsidePages) c.allowedPages.emplace_back(page);
+  for (std::string_view page : kOutsidePages)
+    if (!page.empty()) c.allowedPages.emplace_back(page);
+  for (const PageButton& b : kPageButtons)
+    if (b.page.empty()) c.hiddenButtons.emplace_back(b.step);
+  c.shippedPages = o.shippedPages.empty() ? std::string("./") : o.shippedPages;
   c.audio = parts.audio;
   c.services = parts.services;
   c.recordPlayedClips = parts.recordPlayedClips;

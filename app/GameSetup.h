@@ -26,4 +26,18 @@ inline constexpr LanguageName kGameLanguages[] = {
 // game logic links to by the same names.
 inline constexpr auto& kOutsidePages = OutsidePages::all;
 
+// The buttons that open an outside page, by the step they call: a page the
+// build has no address for (an empty setting) hides its buttons.
+struct PageButton {
+  std::string_view step;
+  std::string_view page;
+};
+inline constexpr PageButton kPageButtons[] = {
+#define NR_LINK(step, tween, page) {#step, OutsidePages::page},
+#include "scenes/SettingsLinks.def"
+#undef NR_LINK
+    {"PushButton_Review", OutsidePages::review},   // the endings
+    {"PushButton_BookURL01", OutsidePages::book},  // the alien's book
+};
+
 }  // namespace nr

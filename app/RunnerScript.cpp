@@ -12,7 +12,11 @@ bool Blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 ScriptLine ScriptLine::Read(const std::string& line) {
   ScriptLine l;
-  l.text = line.substr(0, line.find('#'));
+  // A comment starts at a '#' that begins the line or follows a blank; one
+  // inside a word belongs to it (an address's #part).
+  size_t comment = line.find('#');
+  while (comment != std::string::npos && comment > 0 && !Blank(line[comment - 1])) comment = line.find('#', comment + 1);
+  l.text = line.substr(0, comment);
   size_t i = 0;
   while (i < l.text.size()) {
     while (i < l.text.size() && Blank(l.text[i])) ++i;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DataDirs.h"
 #include "app/GameHooks.h"
 #include "app/GameSetup.h"
 #include "app/Monkey.h"
@@ -31,6 +32,7 @@ nr::sdl::WindowOptions WindowOptionsFrom(const nr::AppOptions& o) {
   w.screenshotAt = o.screenshotAt;
   w.assetDir = o.assetDir;
   w.fontPath = o.fontPath;
+  w.iconPath = nr::FindDataDirs().icon;
   return w;
 }
 }  // namespace
@@ -39,7 +41,11 @@ int main(int argc, char** argv) {
   int exitCode = 0;
   const nr::CommandLine cl = nr::ReadCommandLine(argc, argv, "ninerooms", &exitCode);
   if (exitCode >= 0) return exitCode;
-  const nr::AppOptions& o = cl.options;
+  // The installed game's files lie beside its program; the build's elsewhere.
+  nr::AppOptions o = cl.options;
+  const nr::DataDirs data = nr::FindDataDirs();
+  if (o.assetDir.empty()) o.assetDir = data.assets;
+  if (!o.headless) o.shippedPages = nr::FileAddress(data.pages);
   if (o.testerTools) nr::EnableTesterTools();
   if (o.headless) {
     nr::RunnerHooks hooks = nr::GameRunnerHooks(o);

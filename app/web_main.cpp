@@ -12,7 +12,8 @@
 
 namespace {
 
-// The page hands over "--scene NAME" from its address (?scene=NAME); anything
+#ifdef NR_WEB_TEST_HOOKS
+// The test page hands over "--scene NAME" from its address (?scene=NAME); anything
 // else, or a name that is not a plain scene name, starts the usual scene.
 std::string StartScene(int argc, char** argv) {
   if (argc == 3 && std::string_view(argv[1]) == "--scene") {
@@ -25,6 +26,10 @@ std::string StartScene(int argc, char** argv) {
   }
   return std::string(nr::kStartSceneName);
 }
+#else
+// The public page starts where a player starts.
+std::string StartScene(int, char**) { return std::string(nr::kStartSceneName); }
+#endif
 
 }  // namespace
 

@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "nr_pages.h"  // the build's page settings
+
 namespace nr {
 
 struct OutsidePages {

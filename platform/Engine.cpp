@@ -194,6 +194,11 @@ void Engine::PlaceScene(std::unique_ptr<RunningScene> fresh) {
     return it == data.elementByName.end() ? -1 : it->second;
   }();
   ResolveTexts(data, m.texts, [this](std::string_view l) { Log(l); });
+  for (int32_t id = 1; id < data.tree.size(); ++id) {
+    Element& e = data.tree.at(id);
+    const auto& hidden = m.config.hiddenButtons;
+    if (!e.handler.empty() && std::find(hidden.begin(), hidden.end(), e.handler) != hidden.end()) e.shown = false;
+  }
   IndexScene(*fresh);
   if (m.config.audio) m.config.audio->Load(data.clips, data.music);
   m.scene = std::move(fresh);

@@ -64,6 +64,16 @@ struct EngineConfig {
   AudioOut* audio = nullptr;      // may be null (headless): plays are still recorded
   SystemServices* services = nullptr;  // may be null: log to stderr, pages refused
   std::vector<std::string> allowedPages;  // the only addresses OpenExternalPage opens
+  // Where the pages shipped with the game lie, as a browser opens them
+  // ("file:///usr/share/ninerooms/pages/" on a desktop, "./" on the site).
+  // An allowed address that names one ("about.html#credits") opens there,
+  // in the game's language; empty: none is shipped, and such an address is
+  // refused.
+  std::string shippedPages;
+  // Buttons that are not shown: every element whose tap calls one of these
+  // steps is hidden as its scene loads (a link to a page the build has no
+  // address for).
+  std::vector<std::string> hiddenButtons;
   // The system language the game is told ("ja", "zh-Hant" ...); empty: the
   // first of the services' preferred locales, or, when there are none, the
   // locale of `language`.

@@ -12,6 +12,25 @@ namespace nr {
 
 namespace {
 constexpr std::string_view kSecurePrefix = "https://";
+
+// A page shipped with the game: a file name of small letters, digits, '-'
+// and '_' ending in .html, and maybe a #part of letters, digits, '-' and '_';
+// nothing that could climb out of its folder or name another scheme.
+bool IsShippedPage(std::string_view address) {
+  const size_t hash = address.find('#');
+  const std::string_view file = address.substr(0, hash);
+  const std::string_view part = hash == std::string_view::npos ? "" : address.substr(hash + 1);
+  constexpr std::string_view kEnd = ".html";
+  if (file.size() <= kEnd.size() || file.substr(file.size() - kEnd.size()) != kEnd) return false;
+  auto plain = [](std::string_view s, bool upper) {
+    return std::all_of(s.begin(), s.end(), [upper](char c) {
+      return (c >= 'a' && c <= 'z') || (upper && c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+             c == '_';
+    });
+  };
+  return plain(file.substr(0, file.size() - kEnd.size()), false) &&
+         (hash == std::string_view::npos || (!part.empty() && plain(part, true)));
+}
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -157,13 +176,20 @@ void Engine::SetRoomPanelPosition(float x, float y) {
 
 void Engine::OpenExternalPage(std::string_view address) {
   const auto& allowed = impl_->config.allowedPages;
-  bool listed = std::find(allowed.begin(), allowed.end(), address) != allowed.end();
-  if (!listed || address.substr(0, kSecurePrefix.size()) != kSecurePrefix) {
-    Log("OpenExternalPage: refused " + std::string(address) + " (not an https address of the build's pages)");
+  const bool listed = !address.empty() && std::find(allowed.begin(), allowed.end(), address) != allowed.end();
+  std::string opened(address);
+  if (listed && IsShippedPage(address) && !impl_->config.shippedPages.empty()) {
+    // The page opens in the game's language: ?lang= before the #part.
+    const size_t hash = opened.find('#');
+    opened = impl_->config.shippedPages + opened.substr(0, hash) + "?lang=" + impl_->config.language +
+             (hash == std::string::npos ? "" : opened.substr(hash));
+  } else if (!listed || address.substr(0, kSecurePrefix.size()) != kSecurePrefix) {
+    Log("OpenExternalPage: refused " + std::string(address) +
+        " (not an https address of the build's pages, nor a page shipped with the game)");
     return;
   }
-  if (!impl_->config.services || !impl_->config.services->OpenUrl(address))
-    Log("OpenExternalPage: could not open " + std::string(address));
+  if (!impl_->config.services || !impl_->config.services->OpenUrl(opened))
+    Log("OpenExternalPage: could not open " + opened);
 }
 
 void Engine::KeepAcrossScenes(ElementRef element) {

@@ -8,7 +8,7 @@ constexpr const char* kGameScene = "GameScene";
 }  // namespace
 
 void TitleManager::Require(SceneRequirements& needs) const {
-  needs.groups.push_back({"Loading_Vane", 0});
+  needs.groups.push_back({"Loading_Vane", 1});
   needs.groups.push_back({"TitleLogo", 7});
   needs.groups.push_back({"TitleFade", 0});
   needs.animations.push_back({"TitleLogo", 0, {kZoomClip}});
@@ -60,6 +60,10 @@ void TitleManager::RamiseLogoStart02() {  // 16 s
 }
 
 void TitleManager::LoadingOff() { stage_.SetElementShown(Loading_Vane[0], false); }
+
+// A tap on the maker's logo cannot start the game yet (the opening is
+// fixed): the logo says the game starts in a moment.
+void TitleManager::PushButton_Splash() { stage_.SetElementShown(Loading_Vane[1], true); }
 
 void TitleManager::PushButton_StartGame() {
   stage_.SetElementShown(TitleFade[0], true);

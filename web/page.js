@@ -2,8 +2,9 @@
 // The page around the game's program (ninerooms.js): the canvas sized to the
 // screen in device pixels, the drawing calls the program makes each frame
 // something changed, text measured once per text and size, pointer events
-// turned into the program's presses, Web Audio unlocked by the first tap,
-// and the save written through when the page is hidden.
+// turned into the program's presses, Web Audio unlocked and the full
+// screen asked for by a tap, and the save written through when the page is
+// hidden. Around it, web/shell.js shows the loading and fetches the files.
 (function () {
   const canvas = document.getElementById('game');
   const ctx = canvas.getContext('2d', { alpha: false });
@@ -299,7 +300,8 @@
 
   function fail(message) {
     const box = document.getElementById('problem');
-    box.textContent = 'Nine Rooms cannot start:\n' + message;
+    box.textContent = nrPage.cannotStart() + '\n' + message;
+    document.getElementById('loading').classList.add('gone');
     box.style.display = 'block';
     console.error(message);
   }
@@ -327,7 +329,10 @@
     if (drew) {
       stats.draws++;
       stats.drawBusyMs += spent;
-      if (stats.firstFrameMs === null) stats.firstFrameMs = performance.now();
+      if (stats.firstFrameMs === null) {
+        stats.firstFrameMs = performance.now();
+        nrShell.started();
+      }
     }
     requestAnimationFrame(tick);
   }
@@ -338,7 +343,6 @@
     return [(e.clientX - r.left) * canvas.width / r.width, (e.clientY - r.top) * canvas.height / r.height];
   }
   const POINTER_DOWN = 0, POINTER_UP = 1, POINTER_CANCEL = 2;
-  let portraitAsked = false;
   function pointer(kind) {
     return (e) => {
       if (!Module.calledRun) return;
@@ -346,6 +350,10 @@
       if (kind === POINTER_DOWN) {
         if (e.button !== undefined && e.button > 0) return;  // the primary button or a finger only
         canvas.setPointerCapture(e.pointerId);
+      }
+      // Sound and the full screen start from a gesture the browser counts as
+      // one: a mouse button going down, but a finger or a pen only as it lifts.
+      if (kind === (e.pointerType === 'mouse' ? POINTER_DOWN : POINTER_UP)) {
         audio.unlock();
         askPortrait();
       }
@@ -353,15 +361,20 @@
       Module._nr_web_pointer(kind, e.pointerId, x, y);
     };
   }
-  // On a phone, the first tap asks for the full screen held in portrait (refusals are fine).
+  // On a phone, a tap asks for the full screen held in portrait; a refusal is
+  // fine, and the next tap asks again.
+  let portrait = 'not asked';  // 'asking', 'given'
   function askPortrait() {
-    if (portraitAsked || !matchMedia('(pointer: coarse)').matches) return;
-    portraitAsked = true;
+    if (portrait !== 'not asked' || !matchMedia('(pointer: coarse)').matches) return;
     const root = document.documentElement;
     if (!root.requestFullscreen || document.fullscreenElement) return;
+    portrait = 'asking';
     root.requestFullscreen({ navigationUI: 'hide' })
-      .then(() => screen.orientation && screen.orientation.lock && screen.orientation.lock('portrait'))
-      .catch(() => {});
+      .then(() => {
+        portrait = 'given';
+        if (screen.orientation && screen.orientation.lock) return screen.orientation.lock('portrait').catch(() => {});
+      })
+      .catch(() => { portrait = 'not asked'; });
   }
   canvas.addEventListener('pointerdown', pointer(POINTER_DOWN));
   canvas.addEventListener('pointerup', pointer(POINTER_UP));
@@ -381,39 +394,18 @@
   });
   window.addEventListener('pagehide', hidden);
 
-  // The test's questions to the running game (tests/web/browser_test.mjs).
-  function cString(s) { return Module.ccall('nr_probe_text', 'string', ['string'], [s]); }
-  const probe = {
-    pressable(handler) {
-      const p = Module.ccall('nr_probe_pressable', 'number', ['string'], [handler]);
-      if (!p) return null;
-      const f = Module.HEAPF32.subarray(p >> 2, (p >> 2) + 4), dpr = canvas.width / canvas.clientWidth;
-      return { x: (f[0] + f[2] / 2) / dpr, y: (f[1] + f[3] / 2) / dpr, w: f[2] / dpr, h: f[3] / dpr };
-    },
-    shown: (name) => Module.ccall('nr_probe_shown', 'number', ['string'], [name]),
-    text: cString,
-    field(name) {
-      const p = Module._malloc(4);
-      const ok = Module.ccall('nr_probe_field', 'number', ['string', 'number'], [name, p]);
-      const value = Module.HEAP32[p >> 2];
-      Module._free(p);
-      return ok ? value : null;
-    },
-    now: () => Module._nr_probe_now(),
-    freeze(seconds) { Module._nr_probe_freeze(seconds); redrawWanted = true; },
-    saved: () => Module.page.persisted(),
+  // What the test build's hooks (web/test-hooks.js) read of the page.
+  const inside = {
+    canvas,
+    stats,
+    redraw() { redrawWanted = true; },
     audio: () => ({ state: audio.context ? audio.context.state : 'locked', clips: audio.clipsStarted,
                     tracks: audio.sources.size, BGMVol: audio.gains.BGMVol, SEVol: audio.gains.SEVol }),
-    stats,
   };
 
-  // ?scene=NAME starts in another scene, as --scene does on the desktop (for
-  // tests); the program accepts only a scene name made of letters and digits.
-  const startScene = new URLSearchParams(window.location.search).get('scene');
-
   window.Module = {
-    arguments: startScene ? ['--scene', startScene] : [],
-    page: { draw, audio: audioCalls, fail, probe },
+    arguments: [],
+    page: { draw, audio: audioCalls, fail, inside, language: (name) => nrPage.language(name) },
     print: (line) => console.log(line),
     printErr: (line) => console.error(line),
     onRuntimeInitialized() {},
@@ -426,5 +418,7 @@
   program.src = 'ninerooms.js';
   program.onerror = () => fail('ninerooms.js did not load');
   const fontReady = document.fonts ? document.fonts.load('16px NineRooms').catch(() => []) : Promise.resolve();
-  fontReady.then(() => document.body.appendChild(program));
+  Promise.all([fontReady, nrShell.prepare(window.Module)])
+    .then(() => document.body.appendChild(program))
+    .catch((e) => fail(String(e && e.message || e)));
 })();

@@ -17,6 +17,7 @@
 #include "platform/Engine.h"
 #include "platform/sdl/Audio.h"
 #include "platform/sdl/Locale.h"
+#include "platform/sdl/MediaLibraries.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/Screenshot.h"
@@ -293,6 +294,20 @@ class SceneLoad {
   std::thread thread_;
 };
 
+// The window's icon, set once the first frame is up: the picture library
+// loads then, off the way to the first frame.
+void SetWindowIcon(SDL_Window* window, const std::string& path, SystemServices& services) {
+  if (path.empty()) return;
+  const ImageLibrary* image = Image();
+  SDL_Surface* icon = image ? image->Load(path.c_str()) : nullptr;
+  if (!icon) {
+    services.Log("the window has no icon: " + path + ": " + SDL_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
 // Whether the renderer lost what it drew.
 bool LostPixels(const SDL_Event& ev) {
   return ev.type == SDL_RENDER_TARGETS_RESET || ev.type == SDL_RENDER_DEVICE_RESET;
@@ -327,6 +342,7 @@ int RunWindowed(const WindowOptions& o) {
   if (!o.screenshot.empty()) return RunScreenshot(o);
 
   SdlServices services;
+  services.Log("assets from " + (o.assetDir.empty() ? std::string(NR_ASSET_DIR) : o.assetDir));
   const std::string saveDir = o.saveDir.empty() ? PlayerDataFolder() : o.saveDir;
   if (saveDir.empty()) {
     Fail(std::string("cannot find a folder for the save file: ") + SDL_GetError());
@@ -374,7 +390,7 @@ int RunWindowed(const WindowOptions& o) {
       if (w.drawer->Draw(engine.tree(), engine.pictures(), engine.canvasW(), engine.canvasH())) present = true;
       if (present) {
         SDL_RenderPresent(w.renderer.get());
-        ++presented;
+        if (++presented == 1) SetWindowIcon(w.window.get(), o.iconPath, services);
       }
       changed = present = false;
     }

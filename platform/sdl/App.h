@@ -27,6 +27,7 @@ struct WindowOptions {
 
   std::string assetDir;  // empty: the build's assets folder
   std::string fontPath;  // empty: the build's font
+  std::string iconPath;  // the window's icon, a PNG (empty or missing: the system's)
 };
 
 // Runs the game in a window until it is closed (or, with a screenshot file,

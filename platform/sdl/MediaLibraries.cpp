@@ -35,12 +35,12 @@ const ImageLibrary* Image() {
   static const ImageLibrary* library = []() -> const ImageLibrary* {
     static ImageLibrary l{};
 #if NR_LINK_MEDIA_LIBS
-    l = ImageLibrary{&IMG_Init, &IMG_Quit, &IMG_LoadTexture, &IMG_SavePNG};
+    l = ImageLibrary{&IMG_Init, &IMG_Quit, &IMG_LoadTexture, &IMG_Load, &IMG_SavePNG};
     return &l;
 #else
     Loader load("libSDL2_image-2.0.so.0");
     load.Get(l.Init, "IMG_Init").Get(l.Quit, "IMG_Quit").Get(l.LoadTexture, "IMG_LoadTexture");
-    load.Get(l.SavePNG, "IMG_SavePNG");
+    load.Get(l.Load, "IMG_Load").Get(l.SavePNG, "IMG_SavePNG");
     return load.ok() ? &l : nullptr;
 #endif
   }();

@@ -16,6 +16,7 @@ struct ImageLibrary {
   int(SDLCALL* Init)(int flags);
   void(SDLCALL* Quit)();
   SDL_Texture*(SDLCALL* LoadTexture)(SDL_Renderer* renderer, const char* file);
+  SDL_Surface*(SDLCALL* Load)(const char* file);
   int(SDLCALL* SavePNG)(SDL_Surface* surface, const char* file);
 };
 

@@ -8,15 +8,22 @@ namespace nr::sdl {
 
 bool IsOpenableAddress(std::string_view address) {
   constexpr std::string_view kScheme = "https://";
-  if (!address.starts_with(kScheme) || address.size() == kScheme.size()) return false;
+  // A page shipped with the game: an .html file of an absolute folder, with
+  // no way up out of it.
+  constexpr std::string_view kFile = "file:///";
   for (unsigned char c : address)
     if (c <= ' ' || c == 0x7f) return false;
-  return true;
+  if (address.starts_with(kFile)) {
+    const std::string_view file = address.substr(0, address.find_first_of("?#"));
+    return file.ends_with(".html") && file.find("/../") == std::string_view::npos &&
+           file.find("/./") == std::string_view::npos;
+  }
+  return address.starts_with(kScheme) && address.size() > kScheme.size();
 }
 
 bool SdlServices::OpenUrl(std::string_view address) {
   if (!IsOpenableAddress(address)) {
-    Log("refused to open a page that is not a plain https address: " + std::string(address));
+    Log("refused to open a page that is neither a plain https address nor a page of the game: " + std::string(address));
     return false;
   }
   const std::string url(address);

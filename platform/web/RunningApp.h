@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/FixedStep.h"
 #include "platform/sdl/TapTracker.h"
@@ -48,6 +49,7 @@ class WebApp {
   std::optional<double> lastMs_;
   int drawnW_ = 0, drawnH_ = 0;
   bool frozen_ = false;
+  std::string pageLanguage_;  // the language the page was last told
 };
 
 // The running game (set once by StartWeb).

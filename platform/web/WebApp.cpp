@@ -12,6 +12,10 @@ namespace nr::web {
 namespace {
 
 EM_JS(void, nr_js_fail, (const char* message), { Module.page.fail(UTF8ToString(message)); });
+// The page's title and lang follow the game's language.
+EM_JS(void, nr_js_language, (const char* name), {
+  if (Module.page.language) Module.page.language(UTF8ToString(name));
+});
 
 }  // namespace
 
@@ -43,6 +47,10 @@ bool WebApp::Frame(double nowMs, int outW, int outH, bool force) {
     const double elapsed = lastMs_ ? (nowMs - *lastMs_) / 1000 : 0;
     lastMs_ = nowMs;
     for (int n = clock_.DueFrames(elapsed); n > 0; --n) engine_->Frame();
+  }
+  if (engine_->Language() != pageLanguage_) {
+    pageLanguage_ = engine_->Language();
+    nr_js_language(pageLanguage_.c_str());
   }
   // Nothing changed and the output kept its size: nothing is drawn.
   const bool resized = outW != drawnW_ || outH != drawnH_;
@@ -106,6 +114,13 @@ EMSCRIPTEN_KEEPALIVE int nr_web_frame(double nowMs, int outW, int outH, int forc
 
 EMSCRIPTEN_KEEPALIVE void nr_web_pointer(int kind, int pointer, float px, float py) {
   if (nr::web::WebApp* app = nr::web::TheApp(); app && app->HasScene()) app->Pointer(kind, pointer, px, py);
+}
+
+// The phone's back gesture: 1 when the scene took it as its back key, 0
+// when the scene has none (the page then asks whether to leave the game).
+EMSCRIPTEN_KEEPALIVE int nr_web_back() {
+  nr::web::WebApp* app = nr::web::TheApp();
+  return app && app->HasScene() && app->engine().PressBack() ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void nr_web_hidden() {

@@ -9,20 +9,34 @@ target_link_options(ninerooms-headless PRIVATE ${NR_NODE_LINK})
 # Browser back-end: canvas drawing, pointer taps, Web Audio, IndexedDB save,
 # the browser's languages and tabs. The SDL-free pieces of the desktop's
 # back-end (locale mapping, tap tracking, canvas mapping) are shared.
+# The test build (NR_BUILD_TESTS, ./scripts/web --tests) adds the browser
+# test's hooks: the probe (with its time freeze) and ?scene=; the public
+# page has neither.
 file(GLOB NR_WEB_SOURCES CONFIGURE_DEPENDS platform/web/*.cpp)
+list(REMOVE_ITEM NR_WEB_SOURCES ${CMAKE_SOURCE_DIR}/platform/web/Probe.cpp)
+if(NR_BUILD_TESTS)
+  list(APPEND NR_WEB_SOURCES platform/web/Probe.cpp)
+endif()
 add_library(nr_web STATIC ${NR_WEB_SOURCES}
   platform/sdl/Locale.cpp platform/sdl/TapTracker.cpp platform/sdl/CanvasView.cpp)
 target_link_libraries(nr_web PUBLIC nr_engine)
 target_compile_options(nr_web PRIVATE ${NR_WARNINGS})
 
 # The page's program: ninerooms.js, .wasm and .data (the scenes and texts).
-set(NR_WEB_EXPORTS _main _malloc _free _nr_web_frame _nr_web_pointer _nr_web_hidden
-  _nr_probe_pressable _nr_probe_shown _nr_probe_text _nr_probe_field _nr_probe_now _nr_probe_freeze)
+set(NR_WEB_EXPORTS _main _malloc _free _nr_web_frame _nr_web_pointer _nr_web_hidden _nr_web_back)
+if(NR_BUILD_TESTS)
+  list(APPEND NR_WEB_EXPORTS
+    _nr_probe_pressable _nr_probe_shown _nr_probe_text _nr_probe_field _nr_probe_now _nr_probe_freeze)
+endif()
 list(JOIN NR_WEB_EXPORTS "," NR_WEB_EXPORT_LIST)
 add_executable(ninerooms-web app/web_main.cpp)
 set_target_properties(ninerooms-web PROPERTIES OUTPUT_NAME ninerooms SUFFIX .js)
 target_link_libraries(ninerooms-web PRIVATE nr_web nr_runner)
 target_compile_options(ninerooms-web PRIVATE ${NR_WARNINGS})
+add_dependencies(ninerooms-web nr_data)
+if(NR_BUILD_TESTS)
+  target_compile_definitions(ninerooms-web PRIVATE NR_WEB_TEST_HOOKS)
+endif()
 target_link_options(ninerooms-web PRIVATE -Os -sENVIRONMENT=web -lidbfs.js
   -sEXPORTED_FUNCTIONS=${NR_WEB_EXPORT_LIST}
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,stringToUTF8

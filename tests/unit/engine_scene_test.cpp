@@ -288,6 +288,43 @@ TEST_F(EngineScene, OnlyListedHttpsPagesAreOpened) {
   EXPECT_EQ(services.opened, (std::vector<std::string>{"https://example.org/game"}));
 }
 
+// A page shipped with the game opens from its folder, in the game's language;
+// only a plain NAME.html#part that the build lists gets there.
+TEST_F(EngineScene, ShippedPagesOpenFromTheirFolderInTheGamesLanguage) {
+  EngineConfig c = FixtureConfig(&audio, &services);
+  c.shippedPages = "file:///usr/share/ninerooms/pages/";
+  static constexpr LanguageName kTwo[] = {{"English", "en"}, {"Spanish", "es"}};
+  c.language = "Spanish";
+  c.languages = kTwo;
+  c.allowedPages = {"about.html#games", "about.html", "../etc/x.html", "about.html#a?b", "javascript:x.html", ""};
+  Engine e(std::move(c));
+  for (const char* a : {"about.html#games", "about.html", "../etc/x.html", "about.html#a?b", "javascript:x.html", "",
+                        "other.html"})
+    e.OpenExternalPage(a);
+  EXPECT_EQ(services.opened, (std::vector<std::string>{
+                                 "file:///usr/share/ninerooms/pages/about.html?lang=Spanish#games",
+                                 "file:///usr/share/ninerooms/pages/about.html?lang=Spanish"}));
+  // Without a folder for them, none opens.
+  EngineConfig none = FixtureConfig(&audio, &services);
+  none.allowedPages = {"about.html#games"};
+  services.opened.clear();
+  Engine n(std::move(none));
+  n.OpenExternalPage("about.html#games");
+  EXPECT_TRUE(services.opened.empty());
+}
+
+// A link to a page the build has no address for is not shown, nor tapped.
+TEST_F(EngineScene, HiddenButtonsAreNotShownAsTheirSceneLoads) {
+  EngineConfig c = FixtureConfig(&audio, &services);
+  c.hiddenButtons = {"StepA"};
+  Engine e(std::move(c));
+  ASSERT_TRUE(e.LoadScene("EngineScene", nullptr));
+  const int32_t pair = e.ElementNamed("pair");
+  EXPECT_FALSE(e.tree().EffectivelyShown(pair));
+  EXPECT_TRUE(e.tree().EffectivelyShown(e.ElementNamed("button")));
+  EXPECT_NE(e.HitTest(400, -600), pair);
+}
+
 TEST_F(EngineScene, InitialValuesKeepTheirKinds) {
   auto values = engine->InitialValues("Tester");
   ASSERT_EQ(values.size(), 2u);

@@ -125,11 +125,15 @@ TEST(SdlLocale, TakesTheFirstPreferredLanguageTheGameHas) {
   EXPECT_EQ(LanguageForLocales({}, kGameLanguages), "English");
 }
 
-TEST(SdlServices, OpensOnlyPlainHttpsAddresses) {
+TEST(SdlServices, OpensOnlyPlainHttpsAddressesAndTheGamesPages) {
   const std::map<std::string, bool> cases = {
       {"https://example.com/page", true},
       {"http://example.com", false},
       {"file:///etc/passwd", false},
+      {"file:///usr/share/ninerooms/pages/about.html?lang=Spanish#games", true},
+      {"file:///usr/share/ninerooms/pages/../../../etc/x.html", false},
+      {"file://host/about.html", false},
+      {"file:///a b/about.html", false},
       {"https://", false},
       {"HTTPS://example.com", false},
       {"https://example.com/a b", false},

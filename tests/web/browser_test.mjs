@@ -2,7 +2,12 @@
 // CSS pixels at device scale 3, touch): the page loads and draws, taps by
 // finger walk between rooms and open a dial lock, the save survives a
 // reload, a Japanese browser gets Japanese texts, and a fixed moment looks
-// like the desktop renderer's screenshot of it.
+// like the desktop renderer's screenshot of it. As an app: the install
+// criteria are met (manifest, icons, an active service worker), it starts
+// offline after one visit, a new build is taken at the next start and not
+// before, the loading screen shows progress in the player's language, a
+// tap by finger gets the full screen, and the back gesture is the game's
+// back key (the settings panel; on the title, a question before leaving).
 //
 //   node browser_test.mjs SITE_DIR DESKTOP_PROGRAM [--measure]
 //
@@ -35,8 +40,9 @@ function fatal(message) {
 }
 
 if (!siteDir || !desktopProgram) fatal('usage: browser_test.mjs SITE_DIR DESKTOP_PROGRAM [--measure]');
-for (const f of ['index.html', 'page.js', 'ninerooms.js', 'ninerooms.wasm', 'ninerooms.data', 'font.woff2'])
-  if (!fs.existsSync(path.join(siteDir, f))) fatal(`the site has no ${f} (./scripts/web builds it)`);
+for (const f of ['index.html', 'page.js', 'shell.js', 'sw.js', 'manifest.webmanifest', 'test-hooks.js', 'ninerooms.js',
+                 'ninerooms.wasm', 'ninerooms.data', 'font.woff2'])
+  if (!fs.existsSync(path.join(siteDir, f))) fatal(`the site has no ${f} (./scripts/web --tests builds it)`);
 if (!fs.existsSync(desktopProgram)) fatal(`no desktop program at ${desktopProgram}`);
 
 function findOnPath(name) {
@@ -62,8 +68,9 @@ try {
 
 // The site, served on a free port of this machine only.
 const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream', '.woff2': 'font/woff2', '.png': 'image/png' };
-const root = path.resolve(siteDir);
+  '.data': 'application/octet-stream', '.woff2': 'font/woff2', '.png': 'image/png', '.svg': 'image/svg+xml',
+  '.webmanifest': 'application/manifest+json' };
+let root = path.resolve(siteDir);  // the update check serves a newer build from elsewhere
 const server = http.createServer((req, res) => {
   const url = new URL(req.url, 'http://localhost');
   const file = path.join(root, decodeURIComponent(url.pathname === '/' ? '/index.html' : url.pathname));
@@ -168,6 +175,15 @@ try {
   await waitGameTime(page, 0.6);
   check((await probe(page, 'field', 'RoomNo')) === 2, 'a tap on the opened door walks to room 2');
 
+  // The phone's back gesture is the game's back key: it opens the settings panel, and closes it again.
+  await page.evaluate(() => history.back());
+  await waitGameTime(page, 0.3);
+  check((await probe(page, 'shown', 'CI_Setting[0]')) === 1, 'the back gesture opens the settings panel');
+  await page.evaluate(() => history.back());
+  await waitGameTime(page, 0.3);
+  check((await probe(page, 'shown', 'CI_Setting[0]')) === 0 && page.url().startsWith(site),
+        'a second back gesture closes it, and the game stays');
+
   // 2. A reload resumes from the save in IndexedDB.
   await page.reload();
   await page.waitForFunction(() => window.Module && Module.page.probe.stats.firstFrameMs !== null, null, { timeout: 30000 });
@@ -178,7 +194,16 @@ try {
   const titleContext = await browser.newContext({ ...PHONE, locale: 'en-US' });
   const titlePage = await openGame(titleContext, null);
   check((await probe(titlePage, 'text', 'TitleLogo[6]')) === 'Nine Rooms', 'the page opens on the title scene');
+  await titlePage.evaluate(() => history.back());
+  await titlePage.waitForTimeout(300);
+  check(await titlePage.evaluate(() => nrShell.leaveAsked()), 'the back gesture on the title asks before leaving');
+  await titlePage.click('#leave .stay');
+  check(!(await titlePage.evaluate(() => nrShell.leaveAsked())) && titlePage.url().startsWith(site),
+        '"keep playing" stays in the game');
   await titleContext.close();
+
+  // 5. The app on a Spanish phone: the loading screen from the first paint, install criteria, offline, an update.
+  await appChecks();
 
   // 3. A Japanese browser.
   const ja = await browser.newContext({ ...PHONE, locale: 'ja-JP' });
@@ -250,6 +275,133 @@ try {
   await browser.close();
   server.close();
 }
+// The app: loading, install criteria, full screen, offline start, update at the next start.
+async function appChecks() {
+  const context = await browser.newContext({ ...PHONE, locale: 'es-ES' });
+  const page = await context.newPage();
+  page.on('pageerror', (e) => fail('page error: ' + e.message));
+  // What the loading screen shows, from the first paint: its text and every share of the bar.
+  await page.addInitScript(() => {
+    window.nrSeenLoading = { text: null, shares: [] };
+    const look = () => {
+      const box = document.getElementById('loading');
+      if (box && !box.classList.contains('gone')) {
+        window.nrSeenLoading.text = window.nrSeenLoading.text || box.innerText.trim();
+        const share = Number(box.getAttribute('aria-valuenow'));
+        if (!window.nrSeenLoading.shares.includes(share)) window.nrSeenLoading.shares.push(share);
+      }
+      if (!box || !box.classList.contains('gone')) requestAnimationFrame(look);
+    };
+    requestAnimationFrame(look);
+    // On which event of a tap the page asks for the full screen and makes its sound: a
+    // phone's browser counts a finger's lift (pointerup) as a gesture, not its touch.
+    window.nrAskedOn = { fullscreen: [], audio: [] };
+    const ask = Element.prototype.requestFullscreen;
+    // The first request is refused, as a browser may: the next tap asks again.
+    Element.prototype.requestFullscreen = function (...args) {
+      window.nrAskedOn.fullscreen.push(window.event && window.event.type);
+      if (window.nrAskedOn.fullscreen.length === 1) return Promise.reject(new TypeError('refused'));
+      return ask.apply(this, args);
+    };
+    const Context = window.AudioContext;
+    window.AudioContext = class extends Context {
+      constructor(...args) {
+        super(...args);
+        window.nrAskedOn.audio.push(window.event && window.event.type);
+      }
+    };
+  });
+  // A phone's network (4 MB/s), so the files take a while to arrive.
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Network.emulateNetworkConditions',
+                 { offline: false, latency: 40, downloadThroughput: 4e6, uploadThroughput: 1e6 });
+  await page.goto(site);
+  await page.waitForFunction(() => Module.page.probe && Module.page.probe.stats.firstFrameMs !== null, null, { timeout: 60000 });
+  const seen = await page.evaluate(() => window.nrSeenLoading);
+  const between = seen.shares.filter((s) => s > 0 && s < 100);
+  check(seen.text === 'Cargando…' && between.length >= 3,
+        `the loading screen shows "${seen.text}" and its progress (${seen.shares.length} steps: ${seen.shares.slice(0, 8).join(', ')}…)`);
+  check(await page.evaluate(() => document.getElementById('loading').classList.contains('gone')),
+        'the loading screen goes once the game draws');
+  const lang = await page.evaluate(() => [document.documentElement.lang, document.title]);
+  check(lang[0] === 'es' && lang[1] === (await probe(page, 'text', 'TitleLogo[6]')),
+        `the page's lang and title are the player's language (${lang.join(', ')})`);
+  await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+
+  // Install criteria: the manifest parses, its icons load, a service worker controls the page.
+  const manifest = await cdp.send('Page.getAppManifest');
+  check(manifest.errors.length === 0 && manifest.data, `the manifest parses (${JSON.stringify(manifest.errors)})`);
+  const parsed = JSON.parse(manifest.data);
+  const sizes = parsed.icons.map((i) => i.sizes);
+  check(parsed.orientation === 'portrait' && sizes.includes('192x192') && sizes.includes('512x512') &&
+        parsed.icons.some((i) => i.purpose === 'maskable'), 'the manifest asks for portrait, with icons of 192, 512 and a maskable one');
+  const iconsLoad = await page.evaluate(async (icons) => {
+    for (const icon of icons) {
+      const img = new Image();
+      img.src = icon.src;
+      try { await img.decode(); } catch { return icon.src; }
+    }
+    return 'all';
+  }, parsed.icons);
+  check(iconsLoad === 'all', `every icon of the manifest loads (${iconsLoad})`);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 20000 });
+  const worker = await page.evaluate(async () => (await navigator.serviceWorker.ready).active.state);
+  check(worker === 'activated', `a service worker is active and controls the page (${worker})`);
+  const installability = (await cdp.send('Page.getInstallabilityErrors')).installabilityErrors.map((e) => e.errorId);
+  check(installability.filter((e) => e !== 'in-incognito').length === 0,
+        `Chromium finds no installability error (${JSON.stringify(installability)})`);
+
+  // A finger's tap asks for the full screen; refused, the next tap asks again.
+  await page.touchscreen.tap(195, 600);
+  await page.waitForTimeout(300);
+  check(await page.evaluate(() => document.fullscreenElement === null), 'the first tap\'s request is refused');
+  await page.touchscreen.tap(195, 600);
+  await page.waitForTimeout(300);
+  check(await page.evaluate(() => document.fullscreenElement !== null), 'the next tap by finger gets the full screen');
+  const askedOn = await page.evaluate(() => window.nrAskedOn);
+  check(askedOn.fullscreen.length === 2 && askedOn.fullscreen.every((e) => e === 'pointerup') && askedOn.audio[0] === 'pointerup',
+        `both are asked for as the finger lifts (${JSON.stringify(askedOn)})`);
+
+  // Offline after that one visit: the game starts from what the worker kept.
+  const first = await page.evaluate(() => nrShell.build);
+  await page.close();
+  await context.setOffline(true);
+  const offline = await context.newPage();
+  await offline.goto(site).catch((e) => fail('offline: ' + e.message));
+  await offline.waitForFunction(() => window.Module && Module.page.probe && Module.page.probe.stats.firstFrameMs !== null,
+                                null, { timeout: 30000 }).catch(() => {});
+  check(await offline.evaluate(() => window.Module && Module.page.probe.stats.firstFrameMs !== null).catch(() => false),
+        'without a network the game starts from the kept site');
+  await offline.close();
+  await context.setOffline(false);
+
+  // A new build on the server: found during the next visit and kept waiting
+  // (that game plays on the old one), taken at the start after it.
+  const newer = fs.mkdtempSync(path.join(os.tmpdir(), 'nr-site-'));
+  fs.cpSync(root, newer, { recursive: true });
+  const second = first.split('').reverse().join('');
+  for (const f of ['sw.js', 'shell.js'])
+    fs.writeFileSync(path.join(newer, f), fs.readFileSync(path.join(newer, f), 'utf8').replaceAll(first, second));
+  const before = root;
+  root = newer;
+  const during = await context.newPage();
+  await during.goto(site);
+  await during.waitForFunction(() => window.nrShell && nrShell.waitingVersion(), null, { timeout: 30000 }).catch(() => {});
+  const duringState = await during.evaluate(() => [nrShell.build, nrShell.waitingVersion()]);
+  check(duringState[0] === first && duringState[1], `a new build found while playing waits (playing ${duringState[0]})`);
+  await during.close();
+  const next = await context.newPage();
+  await next.goto(site);
+  await next.waitForFunction(() => window.Module && Module.page.probe && Module.page.probe.stats.firstFrameMs !== null,
+                             null, { timeout: 30000 });
+  const nextState = await next.evaluate(async () => [nrShell.build, await caches.keys()]);
+  check(nextState[0] === second && nextState[1].length === 1 && nextState[1][0] === 'ninerooms-' + second,
+        `the next start takes the new build and removes the old cache (${JSON.stringify(nextState)})`);
+  root = before;
+  fs.rmSync(newer, { recursive: true, force: true });
+  await context.close();
+}
+
 if (failures) {
   console.error(`${failures} check(s) failed`);
   process.exit(1);

@@ -1,0 +1,155 @@
+'use strict';
+// The page around the game as an app: the loading screen with the real
+// progress of the game's files, the service worker that keeps the site for
+// offline play (a new version found while playing is taken at the next
+// start, never mid-game), the phone's back gesture as the game's back key,
+// and the question before leaving the game from the title. Texts come from
+// window.nrPage (index.html), in the player's language.
+(function () {
+  // Filled in by ./scripts/web: the build's hash and the files' sizes.
+  const BUILD = '/*NR_BUILD*/';
+  const SIZES = /*NR_SIZES*/{};
+
+  // --- Loading: the bytes of the game's files as they arrive.
+  const loading = document.getElementById('loading');
+  const fill = loading.querySelector('.fill');
+  const got = {};
+  let shownShare = 0;
+  function progress() {
+    let total = 0, have = 0;
+    for (const name of Object.keys(SIZES)) {
+      total += SIZES[name];
+      have += Math.min(got[name] || 0, SIZES[name]);
+    }
+    // The last tenth is the program starting and drawing its first frame.
+    const share = total > 0 ? 0.9 * have / total : 0;
+    if (share > shownShare) {
+      shownShare = share;
+      fill.style.width = (100 * share).toFixed(1) + '%';
+      loading.setAttribute('aria-valuenow', Math.round(100 * share));
+    }
+  }
+  async function fetched(name) {
+    const response = await fetch(name);
+    if (!response.ok) throw new Error(name + ': ' + response.status + ' ' + response.statusText);
+    return response;
+  }
+  // The body of a response, counted as it arrives.
+  function counted(name, response) {
+    got[name] = 0;
+    if (!response.body || !response.body.getReader) return response;
+    const reader = response.body.getReader();
+    const body = new ReadableStream({
+      async pull(controller) {
+        const { done, value } = await reader.read();
+        if (done) {
+          controller.close();
+          return;
+        }
+        got[name] += value.length;
+        progress();
+        controller.enqueue(value);
+      },
+    });
+    return new Response(body, { headers: { 'Content-Type': response.headers.get('Content-Type') || '' } });
+  }
+  async function download(name) {
+    const whole = await counted(name, await fetched(name)).arrayBuffer();
+    got[name] = whole.byteLength;
+    progress();
+    return whole;
+  }
+  // The program, compiled while it arrives.
+  async function compile(name) {
+    const response = counted(name, await fetched(name));
+    if (WebAssembly.compileStreaming && response.headers.get('Content-Type') === 'application/wasm')
+      return WebAssembly.compileStreaming(response);
+    return WebAssembly.compile(await response.arrayBuffer());
+  }
+
+  // --- The service worker: the site kept for offline play.
+  const sw = 'serviceWorker' in navigator && window.isSecureContext ? navigator.serviceWorker : null;
+  let registration = null;
+  // A version found while the game was played last time waits: it is taken
+  // now, before the game starts (the page loads again under it).
+  async function takeWaitingVersion() {
+    if (!sw) return;
+    try {
+      registration = await sw.register('sw.js');
+    } catch (e) {
+      console.warn('the site cannot be kept for offline play: ' + e.message);
+      return;
+    }
+    const waiting = registration && registration.waiting;
+    if (!waiting || !sw.controller) return;
+    await new Promise((resolve) => {
+      sw.addEventListener('controllerchange', () => location.reload());
+      waiting.postMessage('take-over');
+      setTimeout(resolve, 3000);  // it did not take over: play this version
+    });
+  }
+
+  // --- The back gesture: a history entry of the game's own, taken back by
+  // the gesture and set again, with the back key pressed in the game.
+  const leave = document.getElementById('leave');
+  let armed = false;
+  function arm() {
+    if (!armed) history.pushState({ nineRooms: true }, '');
+    armed = true;
+  }
+  function back() {
+    if (leave.classList.contains('open')) return false;
+    if (Module._nr_web_back()) return true;
+    leave.classList.add('open');  // the title: leaving asks first
+    return false;
+  }
+  window.addEventListener('popstate', () => {
+    armed = false;
+    if (!Module.calledRun) return;
+    if (back()) arm();
+  });
+  window.addEventListener('keydown', (e) => {
+    if (e.key !== 'Escape' || e.repeat || !Module.calledRun) return;
+    e.preventDefault();
+    back();
+  });
+  leave.querySelector('.stay').addEventListener('click', () => {
+    leave.classList.remove('open');
+    arm();
+  });
+  leave.querySelector('.go').addEventListener('click', () => {
+    leave.classList.remove('open');
+    // Back past the game's page; an app opened from the home screen has no
+    // page before it and closes.
+    if (armed) history.go(-2);
+    else history.back();
+    setTimeout(() => window.close(), 300);
+  });
+
+  window.nrShell = {
+    build: BUILD,
+    // Before the program: a waiting version taken, then the program's files
+    // fetched (the wasm compiled as it arrives) with their progress shown.
+    async prepare(Module) {
+      await takeWaitingVersion();
+      const [program, data] = await Promise.all([compile('ninerooms.wasm'), download('ninerooms.data')]);
+      Module.instantiateWasm = (imports, receive) => {
+        WebAssembly.instantiate(program, imports).then((instance) => receive(instance, program),
+                                                        (e) => Module.page.fail('ninerooms.wasm: ' + e.message));
+        return {};
+      };
+      Module.getPreloadedPackage = (name) => (name.endsWith('ninerooms.data') ? data : null);
+    },
+    // The first frame is drawn: the loading screen goes, the back gesture is armed.
+    started() {
+      fill.style.width = '100%';
+      loading.setAttribute('aria-valuenow', 100);
+      loading.classList.add('gone');
+      arm();
+    },
+    leaveAsked: () => leave.classList.contains('open'),
+    waitingVersion: () => !!(registration && registration.waiting),
+    loaded: () => ({ ...got }),
+    sizes: SIZES,
+  };
+})();
