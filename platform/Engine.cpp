@@ -74,17 +74,36 @@ bool Engine::LoadScene(std::string_view name, std::string* error) {
     m.readScenes.clear();
     m.readScenesStamp = std::move(stamp);
   }
+  const auto readFiles = [&] {
+    if (!ReadScene(m.config.assetDir, name, fresh->data, problems)) return;
+    if (!WriteCachedScene(m.config.sceneCacheDir, name, m.readScenesStamp, fresh->data))
+      m.readScenes.emplace(std::string(name), fresh->data);
+  };
+  bool fromCache = false;
   if (auto read = m.readScenes.find(name); read != m.readScenes.end()) {
     fresh->data = read->second;
   } else if (ReadCachedScene(m.config.sceneCacheDir, name, m.readScenesStamp, fresh->data)) {
-    // read from the binary cache
-  } else if (ReadScene(m.config.assetDir, name, fresh->data, problems)) {
-    if (!WriteCachedScene(m.config.sceneCacheDir, name, m.readScenesStamp, fresh->data))
-      m.readScenes.emplace(std::string(name), fresh->data);
+    fromCache = true;
+  } else {
+    readFiles();
   }
   m.ads->AddLayer(fresh->data);
   CreateControllers(*fresh, problems);
   CheckScene(*fresh, problems);
+  if (!problems.empty() && fromCache) {
+    // The files are the truth: a cache they would not have produced is
+    // dropped, never refused start after start.
+    Log("scene cache of " + std::string(name) + " is refused (" + problems.Joined() +
+        "); reading the scene files instead");
+    fresh->controllers.clear();
+    DiscardCachedScene(m.config.sceneCacheDir, name);
+    fresh = std::make_unique<RunningScene>();
+    problems = Problems{};
+    readFiles();
+    m.ads->AddLayer(fresh->data);
+    CreateControllers(*fresh, problems);
+    CheckScene(*fresh, problems);
+  }
   if (!problems.empty()) {
     if (error) *error = problems.Joined();
     // The refused scene's controllers end here; the running scene stays.
