@@ -69,6 +69,7 @@ class Play {
     parts.audio = &audio_;
     parts.services = &services_;
     parts.saveDir = saveDir_;
+    engine_.reset();  // the old game lets go of the save folder first
     engine_ = std::make_unique<Engine>(hooks_.engineConfig(parts));
     std::string error;
     if (!engine_->LoadScene(hooks_.gameScene, &error)) return "the game scene cannot be loaded: " + error;

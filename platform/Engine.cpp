@@ -134,6 +134,10 @@ void Engine::CreateControllers(RunningScene& fresh, Problems& problems) {
   // The ad provider's own buttons (the close of a full-screen ad).
   m.registering = &fresh;
   m.ads->RegisterSteps(*this);
+  // The save notice's button: the player takes the save over from another game.
+  AddStep(SaveNoticeView::kTakeOverStep, [this] {
+    if (impl_->save) impl_->save->TakeOver();
+  });
   m.registering = nullptr;
   for (const auto& dup : fresh.duplicateSteps)
     problems.AddPlain(fresh.data.name + ": step " + Quoted(dup) + " is registered twice");
@@ -245,6 +249,7 @@ void Engine::IndexScene(RunningScene& s) {
 // that the scene changed.
 void Engine::StartScene() {
   RunningScene* s = impl_->scene.get();
+  impl_->saveNotice.Place(s->data, impl_->texts, [this](std::string_view l) { Log(l); });
   // What plays when shown and is shown from the start plays from the start.
   for (size_t i = 0; i < s->data.animations.size(); ++i) {
     AnimationPlayer& a = s->data.animations[i];
@@ -335,9 +340,12 @@ void Engine::Frame() {
     s->steps[step]();
     if (AfterCall()) return;
   }
-  // 2b. Advertising events, on the main loop and never inside a step.
+  // 2b. Advertising events, on the main loop and never inside a step; the
+  // save's news (a late write's end, a notice to show).
   m.ads->Frame();
   if (m.ads->TakeVisibleChange()) m.visibleChange = true;
+  if (m.save && m.saveNotice.Frame(s->data, *m.save, m.texts, [this](std::string_view l) { Log(l); }))
+    m.visibleChange = true;
   // 3. Tweens, then animations (only those playing), then the steps their keys reached.
   std::vector<int32_t>& fired = s->firedSteps;
   fired.clear();
