@@ -70,6 +70,9 @@ struct Unreadable {
 };
 
 TEST_F(Folder, ASaveThatIsNotAReadableFileNeverBlocksAndIsNeverReplaced) {
+#if defined(__EMSCRIPTEN__)
+  GTEST_SKIP() << "node's file system under emcc does not report devices and FIFOs as the kernel does";
+#endif
   const Unreadable cases[] = {
       {"a FIFO", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0600) == 0; }},
       {"a folder", [](const fs::path& p) { return fs::create_directory(p); }},
