@@ -5,11 +5,11 @@
 // Writing is atomic: the new text goes durably to a temporary entry of an
 // unpredictable name ("<name>.tmp-<random>", created exclusively), which then
 // replaces the old entry in one step; temporaries an interrupted save left
-// are removed the first time the entry is used. An entry that cannot be read
-// as a save (damaged, too large or too deep, or not even examinable) is
-// renamed aside to "<name>.corrupt-<time>-<random>", never over another kept
-// file, and logged before anything could overwrite it; when it cannot be
-// moved aside, no write replaces it.
+// are removed the first time the entry is used. An entry read whole that is
+// not a save (damaged, too large or too deep) is renamed aside to
+// "<name>.corrupt-<time>-<random>", never over another kept file, and logged
+// before anything could overwrite it; when it cannot be moved aside, no write
+// replaces it.
 //
 // The rules the same on every back-end:
 // - One game per save: the folder is claimed before the first use; while

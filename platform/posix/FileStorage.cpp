@@ -38,7 +38,8 @@ bool ReadAll(int fd, size_t size, std::string* out) {
     done += static_cast<size_t>(n);
   }
   out->resize(done);
-  return true;
+  if (done < size) errno = EAGAIN;  // it shrank while it was read: not read whole
+  return done == size;
 }
 }  // namespace
 
