@@ -17,6 +17,7 @@ struct AppOptions {
   std::string ads;         // --ads load|fail|none (empty: the build's setting)
   long monkeyTaps = 0;           // --monkey TAPS (0: no monkey)
   unsigned long long monkeySeed = 1;  // --seed S
+  int failingSaves = 0;          // --failing-saves PERCENT: the monkey's saves fail at random
 
   // Window.
   int windowW = 0, windowH = 0;  // --window WxH (0: a default that fits the screen)

@@ -61,6 +61,7 @@ constexpr OptionRow kOptions[] = {
     {"--font", true},
     {"--renderer", true},
     {"--monkey", true},
+    {"--failing-saves", true},
     {"--seed", true},
 };
 
@@ -88,7 +89,9 @@ std::string Usage() {
          "  --scratch-save          the save folder is a throwaway: saves are not flushed to the disk\n"
          "\n"
          "Plays at random against the engine, checking what the game must always hold:\n"
-         "  --headless --monkey TAPS [--seed S]\n"
+         "  --headless --monkey TAPS [--seed S] [--failing-saves PERCENT]\n"
+         "                          (PERCENT of the save's writes fail, and some of its reads;\n"
+         "                          nothing the last good save held may be lost)\n"
          "\n"
          "Both:\n"
          "  --scene NAME            the scene to start in (default: TitleScene, where the game starts)\n"
@@ -206,6 +209,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       long seed = 0;
       if (!ParseLong(value, &seed) || seed < 0) return fail("--seed " + value + ": expected a whole number of 0 or more");
       o.monkeySeed = static_cast<unsigned long long>(seed);
+    } else if (flag == "--failing-saves") {
+      long percent = 0;
+      if (!ParseLong(value, &percent) || percent < 0 || percent > 100)
+        return fail("--failing-saves " + value + ": expected a percentage from 0 to 100");
+      o.failingSaves = static_cast<int>(percent);
     } else if (flag == "--assets") {
       o.assetDir = value;
     } else if (flag == "--font") {
@@ -218,6 +226,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   if (!o.script.empty() && monkey) return fail("--script and --monkey do not go together");
   if (monkey && !o.headless) return fail("--monkey plays only with --headless");
   if (seen.count("--seed") && !monkey) return fail("--seed goes with --monkey TAPS");
+  if (seen.count("--failing-saves") && !monkey) return fail("--failing-saves goes with --monkey TAPS");
   if (!o.script.empty() && !o.headless) return fail("--script plays only with --headless");
   if (o.headless && (o.windowW > 0 || o.fullscreen || o.quitAfterFrames >= 0 || !o.screenshot.empty() ||
                      seen.count("--renderer")))

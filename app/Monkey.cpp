@@ -6,14 +6,17 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "app/FlakySaves.h"
 #include "app/SilentAudio.h"
 #include "core/GameRecord.h"
 #include "core/RecordChecks.h"
 #include "platform/HitTest.h"
+#include "platform/SaveFile.h"
 #include "platform/TapCoverage.h"
 
 namespace nr {
@@ -61,7 +64,8 @@ std::string Show(const Action& a) {
 // One play: an engine on a save folder, acting and checking.
 class Play {
  public:
-  Play(const RunnerHooks& hooks, std::string saveDir) : hooks_(hooks), saveDir_(std::move(saveDir)) {}
+  Play(const RunnerHooks& hooks, std::string saveDir, int failingSaves = 0, uint64_t seed = 1)
+      : hooks_(hooks), saveDir_(std::move(saveDir)), failingSaves_(failingSaves), seed_(seed) {}
 
   // Empty when the game scene started; else why not.
   std::string Start() {
@@ -69,9 +73,24 @@ class Play {
     parts.audio = &audio_;
     parts.services = &services_;
     parts.saveDir = saveDir_;
-    engine_ = std::make_unique<Engine>(hooks_.engineConfig(parts));
+    EngineConfig config = hooks_.engineConfig(parts);
+    if (failingSaves_ > 0) {
+      const fs::path save = fs::path(saveDir_) / config.saveFileName;
+      ledger_ = SaveLedger{};
+      if (std::ifstream in(save, std::ios::binary); in) {
+        ledger_.any = true;
+        ledger_.lastGood.assign(std::istreambuf_iterator<char>(in), {});
+      }
+      config.saveStorage = [this, name = config.saveFileName](const std::string& dir) {
+        return std::make_unique<FlakyStorage>(dir, name, failingSaves_, seed_, ledger_);
+      };
+      saveName_ = config.saveFileName;
+    }
+    engine_.reset();  // the old game lets go of the save folder first
+    engine_ = std::make_unique<Engine>(std::move(config));
     std::string error;
     if (!engine_->LoadScene(hooks_.gameScene, &error)) return "the game scene cannot be loaded: " + error;
+    if (std::string fault = Resumed(); !fault.empty()) return fault;
     return Check();
   }
 
@@ -99,11 +118,14 @@ class Play {
         return {};
       case Action::Kind::Save:
         if (!engine_->RunStep("ExitSave01")) return {};  // not in the game scene
+        if (std::string fault = SaveKept(); !fault.empty()) return fault;
         return Check();
       case Action::Kind::Reload: {
         std::string error;
         if (!engine_->LoadScene(hooks_.gameScene, &error)) return "the game scene cannot be reloaded: " + error;
         ++reloads;
+        if (std::string fault = SaveKept(); !fault.empty()) return fault;
+        if (std::string fault = Resumed(); !fault.empty()) return fault;
         return Check();
       }
     }
@@ -112,6 +134,7 @@ class Play {
 
   // Every element's cover, which is too dear to check after each action.
   std::string Sweep() {
+    if (std::string fault = SaveKept(); !fault.empty()) return fault;
     auto covered = CoveredTaps(engine_->tree());
     if (covered.empty()) return {};
     return Describe(engine_->tree(), covered.front()) + (covered.size() > 1 ? " (and " + std::to_string(covered.size() - 1) + " more)" : "");
@@ -175,6 +198,35 @@ class Play {
   }
 
  private:
+  // With saves failing: the file on disk is the last save whose write went through.
+  std::string SaveKept() const {
+    if (failingSaves_ == 0) return {};
+    if (ledger_.overwroteUnread) return "a save the game could not read was written over or deleted";
+    std::ifstream in(fs::path(saveDir_) / saveName_, std::ios::binary);
+    if (!in) return ledger_.any ? "the last good save is gone from the disk" : "";
+    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    if (!ledger_.any) return "a save is on the disk though none was written";
+    return bytes == ledger_.lastGood ? "" : "the save on the disk is not the last one written";
+  }
+  // With saves failing: a game that read the last good save resumed what it held.
+  std::string Resumed() {
+    if (failingSaves_ == 0 || !ledger_.any || ledger_.lastReadFailed) return {};
+    auto* r = dynamic_cast<GameRecord*>(engine_->FindControllerByType("GameManager"));
+    std::string why;
+    const auto doc = ParseBoundedJson(ledger_.lastGood, kSaveJsonLimits, &why);
+    if (!r || !doc || !doc->contains("properties")) return "the last good save cannot be read back";
+    for (const auto& [name, value] : (*doc)["properties"].items()) {
+      const bool kept = name == "CoinScore" || name == "SoulScore" || name == "WorkScore" || name.rfind("flag_", 0) == 0;
+      const FieldInfo* f = FindRecordField(name);
+      if (!kept || !f) continue;
+      const int32_t saved = value.is_boolean() ? (value.get<bool>() ? 1 : 0) : value.get<int32_t>();
+      if (f->Get(*r) != saved)
+        return "resumed with " + name + " = " + std::to_string(f->Get(*r)) + ", the last good save holds " +
+               std::to_string(saved);
+    }
+    return {};
+  }
+
   std::string Check() {
     std::string error = engine_->TakeSwitchError();
     if (!error.empty()) return "a scene switch failed: " + error;
@@ -189,6 +241,10 @@ class Play {
 
   const RunnerHooks& hooks_;
   std::string saveDir_;
+  int failingSaves_;
+  uint64_t seed_;
+  SaveLedger ledger_;
+  std::string saveName_;
   SilentAudio audio_;
   QuietServices services_;
   std::unique_ptr<Engine> engine_;
@@ -209,12 +265,12 @@ std::string FreshFolder(const std::string& from, int n) {
 
 // Replays a sequence from the same start; the index of the action after
 // which a fault showed (-1: none), with the fault.
-long Replay(const RunnerHooks& hooks, const std::string& startFolder, const std::vector<Action>& actions, int n,
-            std::string* fault, std::vector<std::string>* trace = nullptr) {
+long Replay(const RunnerHooks& hooks, const AppOptions& o, const std::string& startFolder,
+            const std::vector<Action>& actions, int n, std::string* fault, std::vector<std::string>* trace = nullptr) {
   const std::string dir = FreshFolder(startFolder, n);
   long failedAt = -1;
   {
-    Play play(hooks, dir);
+    Play play(hooks, dir, o.failingSaves, o.monkeySeed);
     *fault = play.Start();
     if (!fault->empty()) failedAt = 0;
     for (size_t i = 0; failedAt < 0 && i < actions.size(); ++i) {
@@ -229,7 +285,8 @@ long Replay(const RunnerHooks& hooks, const std::string& startFolder, const std:
 }
 
 // Delta debugging: drop chunks of the sequence while it still fails.
-std::vector<Action> Shrink(const RunnerHooks& hooks, const std::string& startFolder, std::vector<Action> actions) {
+std::vector<Action> Shrink(const RunnerHooks& hooks, const AppOptions& o, const std::string& startFolder,
+                           std::vector<Action> actions) {
   const auto began = std::chrono::steady_clock::now();
   int replays = 0;
   size_t parts = 2;
@@ -242,7 +299,7 @@ std::vector<Action> Shrink(const RunnerHooks& hooks, const std::string& startFol
       std::vector<Action> candidate(actions.begin(), actions.begin() + static_cast<long>(start));
       candidate.insert(candidate.end(), actions.begin() + static_cast<long>(std::min(start + chunk, actions.size())),
                        actions.end());
-      long at = Replay(hooks, startFolder, candidate, ++replays, &fault);
+      long at = Replay(hooks, o, startFolder, candidate, ++replays, &fault);
       if (at >= 0) {
         candidate.resize(static_cast<size_t>(at) + 1);
         actions = std::move(candidate);
@@ -276,7 +333,7 @@ int RunMonkey(const AppOptions& o, const RunnerHooks& hooks) {
 
   std::mt19937_64 rng(o.monkeySeed);
   std::vector<Action> done;
-  Play play(hooks, dir);
+  Play play(hooks, dir, o.failingSaves, o.monkeySeed);
   std::string fault = play.Start();
   const bool resumed = fs::exists(fs::path(dir) / NR_SAVE_FILE_NAME);
   long actions = 0;
@@ -295,9 +352,10 @@ int RunMonkey(const AppOptions& o, const RunnerHooks& hooks) {
     fault = play.Do(save);
   }
   if (fault.empty()) {
-    std::printf("monkey: seed %llu: %ld taps, %ld frames, %ld reloads, %s; no fault\n",
+    std::printf("monkey: seed %llu: %ld taps, %ld frames, %ld reloads, %s%s; no fault\n",
                 static_cast<unsigned long long>(o.monkeySeed), play.taps, play.frames, play.reloads,
-                resumed ? "resumed from a save" : "from a fresh game");
+                resumed ? "resumed from a save" : "from a fresh game",
+                o.failingSaves ? (", " + std::to_string(o.failingSaves) + " % of saves failing").c_str() : "");
     cleanUp();
     return 0;
   }
@@ -305,10 +363,10 @@ int RunMonkey(const AppOptions& o, const RunnerHooks& hooks) {
               static_cast<unsigned long long>(o.monkeySeed), done.size(), play.taps, fault.c_str(),
               play.LastLog().c_str());
   std::fflush(stdout);
-  std::vector<Action> shortest = Shrink(hooks, startCopy, done);
+  std::vector<Action> shortest = Shrink(hooks, o, startCopy, done);
   std::string shrunkFault;
   std::vector<std::string> trace;
-  if (Replay(hooks, startCopy, shortest, -2, &shrunkFault, &trace) < 0) {
+  if (Replay(hooks, o, startCopy, shortest, -2, &shrunkFault, &trace) < 0) {
     shortest = done;  // the shrink lost the fault (it should not): report the whole run
     shrunkFault = fault;
     trace.clear();

@@ -74,17 +74,36 @@ bool Engine::LoadScene(std::string_view name, std::string* error) {
     m.readScenes.clear();
     m.readScenesStamp = std::move(stamp);
   }
+  const auto readFiles = [&] {
+    if (!ReadScene(m.config.assetDir, name, fresh->data, problems)) return;
+    if (!WriteCachedScene(m.config.sceneCacheDir, name, m.readScenesStamp, fresh->data))
+      m.readScenes.emplace(std::string(name), fresh->data);
+  };
+  bool fromCache = false;
   if (auto read = m.readScenes.find(name); read != m.readScenes.end()) {
     fresh->data = read->second;
   } else if (ReadCachedScene(m.config.sceneCacheDir, name, m.readScenesStamp, fresh->data)) {
-    // read from the binary cache
-  } else if (ReadScene(m.config.assetDir, name, fresh->data, problems)) {
-    if (!WriteCachedScene(m.config.sceneCacheDir, name, m.readScenesStamp, fresh->data))
-      m.readScenes.emplace(std::string(name), fresh->data);
+    fromCache = true;
+  } else {
+    readFiles();
   }
   m.ads->AddLayer(fresh->data);
   CreateControllers(*fresh, problems);
   CheckScene(*fresh, problems);
+  if (!problems.empty() && fromCache) {
+    // The files are the truth: a cache they would not have produced is
+    // dropped, never refused start after start.
+    Log("scene cache of " + std::string(name) + " is refused (" + problems.Joined() +
+        "); reading the scene files instead");
+    fresh->controllers.clear();
+    DiscardCachedScene(m.config.sceneCacheDir, name);
+    fresh = std::make_unique<RunningScene>();
+    problems = Problems{};
+    readFiles();
+    m.ads->AddLayer(fresh->data);
+    CreateControllers(*fresh, problems);
+    CheckScene(*fresh, problems);
+  }
   if (!problems.empty()) {
     if (error) *error = problems.Joined();
     // The refused scene's controllers end here; the running scene stays.
@@ -115,6 +134,10 @@ void Engine::CreateControllers(RunningScene& fresh, Problems& problems) {
   // The ad provider's own buttons (the close of a full-screen ad).
   m.registering = &fresh;
   m.ads->RegisterSteps(*this);
+  // The save notice's button: the player takes the save over from another game.
+  AddStep(SaveNoticeView::kTakeOverStep, [this] {
+    if (impl_->save) impl_->save->TakeOver();
+  });
   m.registering = nullptr;
   for (const auto& dup : fresh.duplicateSteps)
     problems.AddPlain(fresh.data.name + ": step " + Quoted(dup) + " is registered twice");
@@ -231,6 +254,7 @@ void Engine::IndexScene(RunningScene& s) {
 // that the scene changed.
 void Engine::StartScene() {
   RunningScene* s = impl_->scene.get();
+  impl_->saveNotice.Place(s->data, impl_->texts, [this](std::string_view l) { Log(l); });
   // What plays when shown and is shown from the start plays from the start.
   for (size_t i = 0; i < s->data.animations.size(); ++i) {
     AnimationPlayer& a = s->data.animations[i];
@@ -321,9 +345,12 @@ void Engine::Frame() {
     s->steps[step]();
     if (AfterCall()) return;
   }
-  // 2b. Advertising events, on the main loop and never inside a step.
+  // 2b. Advertising events, on the main loop and never inside a step; the
+  // save's news (a late write's end, a notice to show).
   m.ads->Frame();
   if (m.ads->TakeVisibleChange()) m.visibleChange = true;
+  if (m.save && m.saveNotice.Frame(s->data, *m.save, m.texts, [this](std::string_view l) { Log(l); }))
+    m.visibleChange = true;
   // 3. Tweens, then animations (only those playing), then the steps their keys reached.
   std::vector<int32_t>& fired = s->firedSteps;
   fired.clear();

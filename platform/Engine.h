@@ -11,6 +11,8 @@
 //      equal due times in scheduling order; a step scheduled meanwhile that is
 //      already due runs in this frame, after those already due);
 //   2b. the ad provider counts down what it shows and delivers its due events;
+//       the save file takes its storage's news and its notice is shown or
+//       counted down (platform/SaveNoticeView.h);
 //   3. tweens, then animations, advance one frame (only those playing); then
 //      the steps the animations' event keys reached run, in order;
 //   4. every controller's Update(), in creation order;

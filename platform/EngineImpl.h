@@ -16,6 +16,7 @@
 #include "platform/Localisation.h"
 #include "platform/RunningScene.h"
 #include "platform/SaveFile.h"
+#include "platform/SaveNoticeView.h"
 #include "platform/SceneData.h"
 
 namespace nr {
@@ -56,6 +57,7 @@ struct Engine::Impl {
   std::map<std::string, float, std::less<>> mixer;
   std::unique_ptr<SaveStorage> storage;
   std::optional<SaveFile> save;  // none without a save folder
+  SaveNoticeView saveNotice;     // what the player is told about the save
   Localisation texts;
   std::string noName;
   ElementTree emptyTree;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/ContentLimits.h"
 #include "platform/JsonCheck.h"
 
 namespace fs = std::filesystem;
@@ -29,6 +30,12 @@ Localisation::Table Localisation::ReadLanguage(const std::string& assetDir, std:
       for (const auto& [key, value] : doc->items()) {
         if (!value.is_string()) {
           problems.Add({shown, Quoted(key)}, "must be a string");
+          continue;
+        }
+        if (value.get_ref<const std::string&>().size() > kMaxTextBytes) {
+          problems.Add({shown, Quoted(key)}, "is " + std::to_string(value.get_ref<const std::string&>().size()) +
+                                                 " bytes long, more than " + std::to_string(kMaxTextBytes) +
+                                                 "; not used");
           continue;
         }
         auto [it, fresh] = firstFile.emplace(key, shown);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 #include <random>
+#include <utility>
 
 #include "platform/JsonCheck.h"
 
@@ -47,6 +48,57 @@ std::string SaveFile::TextOf(const std::vector<Property>& properties) {
 SaveFile::SaveFile(SaveStorage& storage, std::string name, LogFn log)
     : storage_(storage), name_(std::move(name)), log_(std::move(log)) {}
 
+void SaveFile::Claim() {
+  if (claimed_) return;
+  claimed_ = true;
+  std::string why;
+  switch (storage_.ClaimFolder(&why)) {
+    case SaveStorage::Claim::Held: return;
+    case SaveStorage::Claim::Unsupported:
+      if (!why.empty()) log_("save file: " + why + "; playing without a lock on the save folder");
+      return;
+    case SaveStorage::Claim::Elsewhere:
+      log_("save file: " + why + "; this game reads the save but never writes it");
+      block_ = Block::Elsewhere;
+      Tell(SaveNotice::OpenElsewhere);
+      return;
+    case SaveStorage::Claim::Unavailable:
+      log_("save file: " + why + "; nothing can be saved");
+      block_ = Block::NoStorage;
+      Tell(SaveNotice::NoStorage);
+      return;
+  }
+}
+
+std::optional<SaveNotice> SaveFile::TakeNotice() { return std::exchange(notice_, std::nullopt); }
+
+void SaveFile::Settle(bool saved, const std::string& why) {
+  if (saved && failing_) {
+    failing_ = false;
+    log_("save file " + name_ + " is written again");
+    Tell(SaveNotice::SavingAgain);
+  } else if (!saved) {
+    log_("save file " + name_ + " cannot be written: " + why + "; the previous save is kept");
+    if (!failing_) Tell(SaveNotice::CannotSave);
+    failing_ = true;
+  }
+}
+
+void SaveFile::Poll() {
+  std::string why;
+  switch (storage_.TakeSettled(&why)) {
+    case SaveStorage::Settled::Nothing: return;
+    case SaveStorage::Settled::Saved: return Settle(true, "");
+    case SaveStorage::Settled::Failed: return Settle(false, why);
+    case SaveStorage::Settled::Lost:
+      if (block_ == Block::TakenOver) return;
+      log_("save file: " + why + "; this game no longer writes the save");
+      block_ = Block::TakenOver;
+      Tell(SaveNotice::TakenOver);
+      return;
+  }
+}
+
 void SaveFile::CleanTemporaries() {
   if (cleaned_) return;
   cleaned_ = true;
@@ -62,7 +114,8 @@ SaveFile::Parse SaveFile::ReadEntry(std::vector<Property>* out, std::string* why
   std::string text;
   switch (storage_.Read(name_, kSaveJsonLimits.maxBytes, &text, why)) {
     case SaveStorage::Status::Missing: return Parse::Missing;
-    case SaveStorage::Status::Failed: return Parse::Damaged;  // what cannot be examined is not "no save"
+    case SaveStorage::Status::Unreadable: return Parse::Unreadable;  // not "no save", not damaged either
+    case SaveStorage::Status::TooLarge: return Parse::Damaged;
     case SaveStorage::Status::Ok: break;
   }
   lastRead_ = text;
@@ -131,23 +184,49 @@ bool SaveFile::KeepCopyAside(std::string_view why) {
 }
 
 std::optional<std::vector<Property>> SaveFile::Read() {
+  Claim();
   std::vector<Property> props;
   std::string why;
-  switch (ReadEntry(&props, &why)) {
+  const Parse parse = ReadEntry(&props, &why);
+  if (parse != Parse::Unreadable && block_ == Block::Unreadable) block_ = Block::None;  // readable again
+  switch (parse) {
     case Parse::Ok: examined_ = true; return props;
     case Parse::Missing: examined_ = true; return std::nullopt;
-    case Parse::Damaged: examined_ = KeepAside(why); return std::nullopt;
+    case Parse::Damaged:
+      examined_ = KeepAside(why);
+      if (examined_) Tell(SaveNotice::SaveKeptAside);
+      return std::nullopt;
+    case Parse::Unreadable:
+      log_("save file " + name_ + " " + why + "; it is left as it is and this game does not save over it");
+      examined_ = false;
+      if (block_ == Block::None) {
+        block_ = Block::Unreadable;
+        Tell(SaveNotice::SaveUnreadable);
+      }
+      return std::nullopt;
   }
   return std::nullopt;
 }
 
 bool SaveFile::SafeToReplace() {
+  Claim();
+  if (block_ != Block::None) return false;
   CleanTemporaries();
   if (examined_) return true;
-  // A damaged entry nobody has read yet is kept, not replaced.
+  // A damaged entry nobody has read yet is kept, not replaced; one that
+  // cannot be read now is not replaced at all.
   std::vector<Property> old;
   std::string why;
-  examined_ = ReadEntry(&old, &why) != Parse::Damaged || KeepAside(why);
+  switch (ReadEntry(&old, &why)) {
+    case Parse::Ok:
+    case Parse::Missing: examined_ = true; break;
+    case Parse::Damaged: examined_ = KeepAside(why); break;
+    case Parse::Unreadable:
+      log_("save file " + name_ + " " + why + "; it is left as it is and this game does not save over it");
+      block_ = Block::Unreadable;
+      Tell(SaveNotice::SaveUnreadable);
+      return false;
+  }
   return examined_;
 }
 
@@ -161,7 +240,10 @@ bool SaveFile::Write(const std::vector<Property>& properties) {
       case SaveStorage::Outcome::Taken: continue;
       case SaveStorage::Outcome::Failed: break;
       case SaveStorage::Outcome::Done:
-        if (storage_.Replace(temp, name_, &why)) return true;
+        if (storage_.Replace(temp, name_, &why)) {
+          Settle(true, "");
+          return true;
+        }
         std::string ignored;
         storage_.Remove(temp, &ignored);
         break;
@@ -169,11 +251,16 @@ bool SaveFile::Write(const std::vector<Property>& properties) {
     break;
   }
   if (why.empty()) why = "no free name for the temporary file";
-  log_("save file " + name_ + " cannot be written: " + why + "; the previous save is kept");
+  Settle(false, why);
   return false;
 }
 
 void SaveFile::Delete() {
+  Claim();
+  if (block_ != Block::None) {
+    log_("save file " + name_ + " is not deleted: this game does not write the save");
+    return;
+  }
   std::string why;
   if (!storage_.Remove(name_, &why)) log_("save file " + name_ + " " + why);
   examined_ = true;

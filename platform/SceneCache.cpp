@@ -1,5 +1,12 @@
 #include "platform/SceneCache.h"
 
+#include <algorithm>
+#include <cmath>
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <elf.h>
+#include <link.h>
+#endif
+
 #include <concepts>
 #include <cstring>
 #include <filesystem>
@@ -8,13 +15,15 @@
 #include <system_error>
 #include <type_traits>
 
+#include "platform/ContentLimits.h"
+
 namespace nr {
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr char kMagic[8] = {'N', 'R', 'S', 'C', 'E', 'N', 'E', '1'};
-constexpr uint32_t kVersion = 3;  // raise with every change to what is written
+constexpr uint32_t kVersion = 4;  // raise with every change to what is written
 constexpr uint64_t kMaxFile = 64u << 20;
 
 // A field added to what a scene holds must be written and read here too
@@ -161,8 +170,55 @@ void PutScene(Out& o, const SceneData& d) {
 
 // --- Reading -----------------------------------------------------------------
 
-// Reads back what Out wrote; any read past the end (or a count larger than
-// what is left) makes it fail, and from then on every read gives nothing.
+// The fewest bytes a record of each kind takes in the file: a count read
+// is bounded by what that many entries would take, so a tampered count can
+// never ask for more memory than a few times the file's size.
+template <typename T>
+size_t MinBytes();
+struct MinSize {
+  size_t bytes = 0;
+  template <typename... T>
+  void All(const T&...) {
+    ((bytes += MinBytes<T>()), ...);
+  }
+};
+template <typename T>
+struct IsPair : std::false_type {};
+template <typename A, typename B>
+struct IsPair<std::pair<A, B>> : std::true_type {};
+template <typename T>
+size_t MinBytesOf() {
+  if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) return sizeof(T);
+  else if constexpr (std::is_same_v<T, PropValue>) return sizeof(PropValue::v);
+  else if constexpr (IsPair<T>::value) return MinBytes<typename T::first_type>() + MinBytes<typename T::second_type>();
+  else if constexpr (requires(MinSize& m, const T& t) { Fields(m, t); }) {
+    MinSize m;
+    const T record{};
+    Fields(m, record);
+    return m.bytes;
+  } else return sizeof(uint32_t);  // a string, list or map: its count
+}
+template <typename T>
+size_t MinBytes() {
+  static const size_t bytes = MinBytesOf<T>();
+  return bytes;
+}
+
+// The last value of each enum the file may hold.
+template <typename E> constexpr E kLast = E{};
+template <> constexpr Shape kLast<Shape> = Shape::Outline;
+template <> constexpr ArrowDir kLast<ArrowDir> = ArrowDir::Down;
+template <> constexpr TextAlign kLast<TextAlign> = TextAlign::Right;
+template <> constexpr Prop kLast<Prop> = Prop::Color;
+template <> constexpr Ease kLast<Ease> = Ease::SineInOut;
+template <> constexpr SynthSound::Wave kLast<SynthSound::Wave> = SynthSound::Wave::Noise;
+template <> constexpr Property::Kind kLast<Property::Kind> = Property::Kind::Bool;
+
+// Reads back what Out wrote, checking every value as the scene loader
+// would have: a bool is 0 or 1, an enum one of its values, a number finite
+// and within the loader's range. Any read past the end, any value out of
+// range, or a count larger than what is left could hold, makes it fail, and
+// from then on every read gives nothing.
 class In {
  public:
   explicit In(std::string_view bytes) : p_(bytes.data()), end_(bytes.data() + bytes.size()) {}
@@ -171,8 +227,21 @@ class In {
 
   template <typename T>
   std::enable_if_t<std::is_arithmetic_v<T> || std::is_enum_v<T>> Get(T& v) {
-    if (!Take(sizeof v)) return;
-    std::memcpy(&v, p_ - sizeof v, sizeof v);
+    if constexpr (std::is_same_v<T, bool>) {
+      uint8_t raw = 0;
+      Get(raw);
+      if (raw > 1) return Fail();
+      v = raw != 0;
+    } else {
+      if (!Take(sizeof v)) return;
+      std::memcpy(&v, p_ - sizeof v, sizeof v);
+      if constexpr (std::is_floating_point_v<T>) {
+        if (!(std::fabs(v) <= 1e9f)) Fail();  // NaN fails too
+      } else if constexpr (std::is_enum_v<T>) {
+        using U = std::underlying_type_t<T>;
+        if (static_cast<U>(v) < 0 || static_cast<U>(v) > static_cast<U>(kLast<T>)) Fail();
+      }
+    }
   }
   void Get(std::string& s) {
     uint32_t n = 0;
@@ -185,9 +254,7 @@ class In {
   }
   template <typename T>
   void Get(std::vector<T>& v) {
-    uint32_t n = 0;
-    Get(n);
-    if (!ok_ || n > static_cast<size_t>(end_ - p_)) return Fail();  // every entry takes a byte at least
+    const uint32_t n = Count<T>();
     v.resize(n);
     for (T& x : v) Get(x);
   }
@@ -198,9 +265,7 @@ class In {
   }
   template <typename V>
   void Get(std::map<std::string, V, std::less<>>& m) {
-    uint32_t n = 0;
-    Get(n);
-    if (!ok_ || n > static_cast<size_t>(end_ - p_)) return Fail();
+    const uint32_t n = Count<std::pair<std::string, V>>();
     for (uint32_t i = 0; i < n && ok_; ++i) {
       std::string k;
       V v{};
@@ -217,6 +282,14 @@ class In {
   template <typename... T>
   void All(T&... v) {
     (Get(v), ...);
+  }
+  // A count of entries of T, no more than the bytes left could hold; 0 on failure.
+  template <typename T>
+  uint32_t Count() {
+    uint32_t n = 0;
+    Get(n);
+    if (ok_ && n > static_cast<size_t>(end_ - p_) / MinBytes<T>()) Fail();
+    return ok_ ? n : 0;
   }
 
  private:
@@ -239,9 +312,8 @@ class In {
 
 bool GetScene(In& in, SceneData& d) {
   HeadFields(in, d);
-  uint32_t elements = 0;
-  in.Get(elements);
-  if (!in.ok() || elements == 0) return false;
+  const uint32_t elements = in.Count<Element>();
+  if (!in.ok() || elements == 0 || elements > kMaxElementsPerScene + 1) return false;
   in.Get(d.tree.at(ElementTree::kRoot));
   for (uint32_t i = 1; i < elements && in.ok(); ++i) {
     Element e;
@@ -250,6 +322,57 @@ bool GetScene(In& in, SceneData& d) {
   }
   TailFields(in, d);
   return in.ok() && in.atEnd();
+}
+
+// Every element is reached from the root once, through its parent's
+// children, no deeper than the loader allows: no loop of parents, which
+// every walk up the tree would follow for ever.
+bool OneTree(const ElementTree& tree) {
+  const int32_t n = tree.size();
+  std::vector<uint8_t> depth(n, 0);
+  std::vector<int32_t> queue{ElementTree::kRoot};
+  depth[ElementTree::kRoot] = 1;
+  for (size_t i = 0; i < queue.size(); ++i)
+    for (int32_t c : tree.at(queue[i]).children) {
+      if (depth[c] != 0 || depth[queue[i]] > kMaxSceneDepth) return false;
+      depth[c] = static_cast<uint8_t>(depth[queue[i]] + 1);
+      queue.push_back(c);
+    }
+  return queue.size() == static_cast<size_t>(n);
+}
+
+// The ranges the scene loader holds values to, where the engine relies on
+// them (a sound's length, a clip's keys and events in order).
+bool InLoaderRanges(const SceneData& d) {
+  const auto text = [](const std::string& s) { return s.size() <= kMaxTextBytes; };
+  for (int32_t id = 1; id < d.tree.size(); ++id) {
+    const Element& e = d.tree.at(id);
+    if (!text(e.text) || e.w < 0 || e.h < 0) return false;
+  }
+  for (const Picture& p : d.pictures)
+    if (!text(p.label)) return false;
+  for (const SynthSound& y : d.clips)
+    if (y.length < 0 || y.length > 30 || y.freq < 0 || y.freqEnd < 0 || y.notes.size() > 256) return false;
+  for (const MusicTrack& m : d.music)
+    if (m.noteLength <= 0 || m.volume < 0 || m.volume > 1 || m.notes.size() > 1024) return false;
+  for (const Tween& t : d.tweens) {
+    constexpr long kMostFrames = 1000000000L;
+    if (t.targets.empty() || t.durationFrames < 0 || t.delayFrames < 0 || t.durationFrames > kMostFrames ||
+        t.delayFrames > kMostFrames)
+      return false;
+  }
+  for (const AnimationPlayer& a : d.animations)
+    for (const AnimClip& c : a.clips) {
+      if (c.length < 0) return false;
+      for (const AnimTrack& t : c.tracks)
+        for (size_t k = 0; k < t.keys.size(); ++k)
+          if (k > 0 && t.keys[k].first < t.keys[k - 1].first) return false;
+      for (size_t k = 0; k < c.events.size(); ++k)
+        if (c.events[k].time < 0 || c.events[k].time > c.length ||
+            (k > 0 && c.events[k].time < c.events[k - 1].time) || c.events[k].stepIndex != -1)
+          return false;
+    }
+  return true;
 }
 
 // Every index the engine follows without checking lies in its table: a
@@ -270,6 +393,7 @@ bool Sound(const SceneData& d) {
   for (int32_t id = 0; id < n; ++id)
     for (int32_t c : d.tree.at(id).children)
       if (c <= ElementTree::kRoot || c >= n || d.tree.at(c).parent != id) return false;
+  if (!OneTree(d.tree)) return false;
   for (const auto& [name, id] : d.elementByName)
     if (!element(id)) return false;
   for (const auto& [name, ids] : d.groups)
@@ -299,17 +423,58 @@ bool Sound(const SceneData& d) {
   }
   for (const ControllerEntry& c : d.controllers)
     if (!elementOrNone(c.element)) return false;
-  return elementOrNone(d.soundSource);
+  return elementOrNone(d.soundSource) && InLoaderRanges(d);
 }
 
 fs::path CachePath(const std::string& cacheDir, std::string_view sceneName) {
   return fs::path(cacheDir) / ("scene-" + std::string(sceneName) + ".bin");
 }
 
+// The build that writes a cache: the linker's build id of the program where
+// there is one (a hash of the whole program), else the time this file was
+// compiled. A cache written by another build is stale, whatever it holds.
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+int FindBuildId(dl_phdr_info* info, size_t, void* out) {
+  auto& id = *static_cast<std::string*>(out);
+  for (int i = 0; i < info->dlpi_phnum; ++i) {
+    const ElfW(Phdr)& ph = info->dlpi_phdr[i];
+    if (ph.p_type != PT_NOTE) continue;
+    const char* p = reinterpret_cast<const char*>(info->dlpi_addr + ph.p_vaddr);
+    const char* end = p + ph.p_memsz;
+    while (p + sizeof(ElfW(Nhdr)) <= end) {
+      const auto* note = reinterpret_cast<const ElfW(Nhdr)*>(p);
+      const char* desc = p + sizeof(ElfW(Nhdr)) + ((note->n_namesz + 3) & ~3u);
+      if (note->n_type == NT_GNU_BUILD_ID && desc + note->n_descsz <= end) {
+        static const char* hex = "0123456789abcdef";
+        for (uint32_t b = 0; b < note->n_descsz; ++b) {
+          const auto v = static_cast<unsigned char>(desc[b]);
+          id += hex[v >> 4];
+          id += hex[v & 15];
+        }
+        return 1;
+      }
+      p = desc + ((note->n_descsz + 3) & ~3u);
+    }
+  }
+  return 1;  // the first object is the program itself: stop there
+}
+#endif
+
+const std::string& BuildId() {
+  static const std::string id = [] {
+    std::string found;
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    dl_iterate_phdr(FindBuildId, &found);
+#endif
+    return found.empty() ? std::string("compiled " __DATE__ " " __TIME__) : "build " + found;
+  }();
+  return id;
+}
+
 }  // namespace
 
 std::string SceneFilesStamp(const std::string& assetDir) {
-  std::string stamp = "v" + std::to_string(kVersion) + " " + assetDir + "\n";
+  std::string stamp = "v" + std::to_string(kVersion) + " " + BuildId() + " " + assetDir + "\n";
   std::error_code ec;
   for (fs::recursive_directory_iterator it(fs::path(assetDir) / "scenes", ec), end; !ec && it != end;
        it.increment(ec)) {
@@ -321,6 +486,41 @@ std::string SceneFilesStamp(const std::string& assetDir) {
              std::to_string(static_cast<long long>(time)) + '\n';
   }
   return stamp;
+}
+
+std::string CacheFileBytes(const std::string& stamp, std::string_view sceneBytes) {
+  Out o;
+  o.Put(stamp);
+  o.bytes().append(sceneBytes);
+  const uint64_t sum = Checksum(o.bytes());
+  std::string file(kMagic, sizeof kMagic);
+  file.append(reinterpret_cast<const char*>(&sum), sizeof sum);
+  return file + o.bytes();
+}
+
+std::string CachedSceneBytes(const SceneData& data) {
+  Out o;
+  PutScene(o, data);
+  return std::move(o.bytes());
+}
+
+bool SceneFromCacheFile(std::string_view bytes, std::string_view sceneName, const std::string& stamp,
+                        SceneData& out) {
+  const size_t size = bytes.size();
+  if (size < sizeof kMagic + 8 || size > kMaxFile) return false;
+  if (std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) return false;
+  uint64_t sum = 0;
+  std::memcpy(&sum, bytes.data() + sizeof kMagic, sizeof sum);
+  const std::string_view payload = bytes.substr(sizeof kMagic + 8);
+  if (Checksum(payload) != sum) return false;
+  In in(payload);
+  std::string cachedStamp;
+  in.Get(cachedStamp);
+  if (!in.ok() || cachedStamp != stamp) return false;
+  SceneData data;
+  if (!GetScene(in, data) || data.name != sceneName || !Sound(data)) return false;
+  out = std::move(data);
+  return true;
 }
 
 bool ReadCachedScene(const std::string& cacheDir, std::string_view sceneName, const std::string& stamp,
@@ -335,28 +535,19 @@ bool ReadCachedScene(const std::string& cacheDir, std::string_view sceneName, co
   bytes.resize(size);
   file.seekg(0);
   if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return false;
-  if (std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) return false;
-  uint64_t sum = 0;
-  std::memcpy(&sum, bytes.data() + sizeof kMagic, sizeof sum);
-  const std::string_view payload(bytes.data() + sizeof kMagic + 8, size - sizeof kMagic - 8);
-  if (Checksum(payload) != sum) return false;
-  In in(payload);
-  std::string cachedStamp;
-  in.Get(cachedStamp);
-  if (!in.ok() || cachedStamp != stamp) return false;
-  SceneData data;
-  if (!GetScene(in, data) || data.name != sceneName || !Sound(data)) return false;
-  out = std::move(data);
-  return true;
+  return SceneFromCacheFile(bytes, sceneName, stamp, out);
+}
+
+void DiscardCachedScene(const std::string& cacheDir, std::string_view sceneName) {
+  if (cacheDir.empty()) return;
+  std::error_code ec;
+  fs::remove(CachePath(cacheDir, sceneName), ec);
 }
 
 bool WriteCachedScene(const std::string& cacheDir, std::string_view sceneName, const std::string& stamp,
                       const SceneData& data) {
   if (cacheDir.empty()) return false;
-  Out o;
-  o.Put(stamp);
-  PutScene(o, data);
-  const uint64_t sum = Checksum(o.bytes());
+  const std::string bytes = CacheFileBytes(stamp, CachedSceneBytes(data));
   std::error_code ec;
   fs::create_directories(cacheDir, ec);
   const fs::path path = CachePath(cacheDir, sceneName);
@@ -366,9 +557,7 @@ bool WriteCachedScene(const std::string& cacheDir, std::string_view sceneName, c
   {
     std::ofstream file(temp, std::ios::binary | std::ios::trunc);
     if (!file) return false;
-    file.write(kMagic, sizeof kMagic);
-    file.write(reinterpret_cast<const char*>(&sum), sizeof sum);
-    file.write(o.bytes().data(), static_cast<std::streamsize>(o.bytes().size()));
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!file) {
       file.close();
       fs::remove(temp, ec);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ContentLimits.h"
 #include "platform/FrameRate.h"
 #include "platform/SceneBuild.h"
 
@@ -105,6 +106,8 @@ void SceneBuilder::ReadPictures(const Json& obj, const Where& w) {
     auto labelKey = GetString(j, "labelKey", pw, p);
     if (label && labelKey) p.Add(pw, "give either label or labelKey, not both");
     if (label) pic.label = *label;
+    if (label && label->size() > kMaxTextBytes)
+      p.Add(pw, "label is " + std::to_string(label->size()) + " bytes long, more than " + std::to_string(kMaxTextBytes));
     if (auto v = GetColor(j, "labelColor", pw, p)) pic.labelColor = *v;
     if (auto v = GetNumber(j, "labelSize", pw, p)) pic.labelSize = *v;
     scene.pictureByName.emplace(name, static_cast<int32_t>(scene.pictures.size()));

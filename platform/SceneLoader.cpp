@@ -6,13 +6,14 @@
 #include <cctype>
 
 #include "platform/SceneBuild.h"
+#include "platform/ContentLimits.h"
 
 namespace fs = std::filesystem;
 
 namespace nr {
 
 namespace {
-constexpr int kMaxDepth = 200;
+constexpr int kMaxDepth = kMaxSceneDepth;
 
 template <typename Enum, size_t N>
 std::optional<Enum> Lookup(const std::pair<const char*, Enum> (&table)[N], std::string_view name) {
@@ -187,6 +188,10 @@ void SceneBuilder::ReadElements(const Json& list, const Where& fileWhere) {
   for (size_t i = 0; i < list.size(); ++i) {
     const Json& j = list[i];
     Where w{fileWhere.file, "elements[" + std::to_string(i) + "]"};
+    if (elements.size() >= kMaxElementsPerScene) {
+      p.Add(w, "is one element too many: a scene holds at most " + std::to_string(kMaxElementsPerScene));
+      return;
+    }
     if (!j.is_object()) {
       p.Add(w, "must be an object");
       continue;
@@ -236,6 +241,9 @@ void SceneBuilder::ReadElements(const Json& list, const Where& fileWhere) {
     if (key && literal) p.Add(w, "give either text or literal, not both");
     if (key) e.textKey = *key;
     if (literal) e.text = *literal;
+    if (literal && literal->size() > kMaxTextBytes)
+      p.Add(w, "literal is " + std::to_string(literal->size()) + " bytes long, more than " +
+                   std::to_string(kMaxTextBytes));
     if (auto v = GetNumber(j, "fontSize", w, p)) e.fontSize = *v;
     if (auto v = GetColor(j, "textColor", w, p)) e.textColor = *v;
     if (auto v = GetString(j, "align", w, p)) {

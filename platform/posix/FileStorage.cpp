@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,37 +38,86 @@ bool ReadAll(int fd, size_t size, std::string* out) {
     done += static_cast<size_t>(n);
   }
   out->resize(done);
-  return true;
+  if (done < size) errno = EAGAIN;  // it shrank while it was read: not read whole
+  return done == size;
 }
 }  // namespace
 
 std::string FileStorage::PathOf(std::string_view name) const { return (fs::path(dir_) / std::string(name)).string(); }
 
+namespace {
+// A save that is there but cannot be read now is not "no save".
+SaveStorage::Status Unreadable(std::string* why, const std::string& what) {
+  *why = what;
+  return SaveStorage::Status::Unreadable;
+}
+}  // namespace
+
 SaveStorage::Status FileStorage::Read(std::string_view name, size_t maxBytes, std::string* bytes, std::string* why) {
   const std::string path = PathOf(name);
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Looked at before it is opened: opening a FIFO or a device could block
+  // or do something of its own. A link is followed to what it names.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    if (errno == ENOENT) return Status::Missing;
+    return Unreadable(why, std::string("cannot be examined: ") + std::strerror(errno));
+  }
+  if (!S_ISREG(st.st_mode)) return Unreadable(why, S_ISDIR(st.st_mode) ? "is a folder, not a file" : "is not a file");
+  // Non-blocking all the same, in case it was swapped for a FIFO meanwhile.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     if (errno == ENOENT) return Status::Missing;
-    *why = std::string("cannot be opened: ") + std::strerror(errno);
-    return Status::Failed;
+    return Unreadable(why, std::string("cannot be opened: ") + std::strerror(errno));
   }
-  struct stat st {};
   Status status = Status::Ok;
   if (::fstat(fd, &st) != 0) {
-    *why = std::string("cannot be examined: ") + std::strerror(errno);
-    status = Status::Failed;
+    status = Unreadable(why, std::string("cannot be examined: ") + std::strerror(errno));
   } else if (!S_ISREG(st.st_mode)) {
-    *why = "is not a file";
-    status = Status::Failed;
+    status = Unreadable(why, "is not a file");
   } else if (static_cast<uintmax_t>(st.st_size) > maxBytes) {
     *why = "is too large to be a save (" + std::to_string(st.st_size) + " bytes)";
-    status = Status::Failed;
+    status = Status::TooLarge;
   } else if (!ReadAll(fd, static_cast<size_t>(st.st_size), bytes)) {
-    *why = std::string("cannot be read: ") + std::strerror(errno);
-    status = Status::Failed;
+    status = Unreadable(why, std::string("cannot be read: ") + std::strerror(errno));
   }
   ::close(fd);
   return status;
+}
+
+SaveStorage::Claim FileStorage::ClaimFolder(std::string* why) {
+#if defined(__EMSCRIPTEN__)
+  (void)why;
+  return Claim::Unsupported;
+#else
+  if (lockFd_ >= 0) return Claim::Held;  // a later save file on the same storage
+  std::error_code ec;
+  fs::create_directories(dir_, ec);
+  const std::string path = PathOf(kLockName);
+  // The lock file itself holds nothing; the lock lives as long as this
+  // descriptor, and ends with the process however it ends.
+  lockFd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0600);
+  if (lockFd_ < 0) {
+    *why = path + " cannot be opened: " + std::strerror(errno);
+    return Claim::Unsupported;
+  }
+  for (;;) {
+    if (::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) return Claim::Held;
+    if (errno == EINTR) continue;
+    const int err = errno;
+    ::close(lockFd_);
+    lockFd_ = -1;
+    if (err == EWOULDBLOCK) {
+      *why = "another copy of the game holds " + path;
+      return Claim::Elsewhere;
+    }
+    *why = path + " cannot be locked: " + std::strerror(err);
+    return Claim::Unsupported;
+  }
+#endif
+}
+
+FileStorage::~FileStorage() {
+  if (lockFd_ >= 0) ::close(lockFd_);
 }
 
 SaveStorage::Outcome FileStorage::CreateDurably(std::string_view name, std::string_view bytes, std::string* why) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/PictureLimits.h"
 #include "platform/sdl/MediaLibraries.h"
 #include "platform/sdl/Shapes.h"
 
@@ -368,6 +369,11 @@ Renderer::PictureTexture& Renderer::PictureFile(const std::string& file) {
   auto it = pictureTextures_.find(file);
   if (it != pictureTextures_.end()) return it->second;
   const std::string path = settings_.assetDir + "/" + file;
+  // Its header first: a picture past the content limits never reaches the decoder.
+  if (std::string why; !PictureWithinLimits(path, &why)) {
+    SDL_Log("picture %s %s; drawing its greybox instead", path.c_str(), why.c_str());
+    return pictureTextures_[file] = PictureTexture{nullptr, 255};
+  }
   const ImageLibrary* image = Image();
   SDL_Texture* tex = image ? image->LoadTexture(renderer_, path.c_str()) : nullptr;
   if (tex)

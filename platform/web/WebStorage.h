@@ -1,8 +1,11 @@
 #pragma once
-// The save in the browser: files in a folder of emscripten's file system
-// that is mounted on IndexedDB (IDBFS). Reads and writes go to the folder's
-// copy in memory; every change is then written through to IndexedDB (the
-// page's persist()), so a save point survives a reload or a closed tab.
+// The save in the browser: the save folder's entries live in the page's
+// save store (platform/web/save_store.js), which reads them whole from
+// IndexedDB before the game starts and writes every change through to it
+// after the call that made it; how each write ended comes back through
+// SaveStorage::TakeSettled. The store also holds the tab's claim on the save
+// (a Web Lock: one tab plays and saves, a second one is told and may take
+// over).
 
 #include <memory>
 #include <string>
@@ -11,12 +14,12 @@
 
 namespace nr::web {
 
-// The folder the page mounts on IndexedDB before the game starts.
+// The save folder's name, as the game's save file sees it.
 inline constexpr const char* kSaveFolder = "/save";
 
 std::unique_ptr<SaveStorage> MakeIndexedDbStorage(const std::string& dir);
 
-// Asks the page to write the folder to IndexedDB (coalesced; also done when the page is hidden).
+// Asks the store to write what waits now (the page is being hidden).
 void PersistSaveFolder();
 
 }  // namespace nr::web

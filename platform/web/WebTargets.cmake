@@ -37,13 +37,15 @@ add_dependencies(ninerooms-web nr_data)
 if(NR_BUILD_TESTS)
   target_compile_definitions(ninerooms-web PRIVATE NR_WEB_TEST_HOOKS)
 endif()
-target_link_options(ninerooms-web PRIVATE -Os -sENVIRONMENT=web -lidbfs.js
+target_link_options(ninerooms-web PRIVATE -Os -sENVIRONMENT=web
   -sEXPORTED_FUNCTIONS=${NR_WEB_EXPORT_LIST}
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,stringToUTF8
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/platform/web/save_store.js"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/platform/web/pre.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/scenes@/assets/scenes"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/texts@/assets/texts")
-set_property(TARGET ninerooms-web APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/pre.js)
+set_property(TARGET ninerooms-web APPEND PROPERTY LINK_DEPENDS
+  ${CMAKE_SOURCE_DIR}/platform/web/pre.js ${CMAKE_SOURCE_DIR}/platform/web/save_store.js)
 
 if(NR_BUILD_TESTS)
   enable_testing()
@@ -84,6 +86,15 @@ if(NR_BUILD_TESTS)
     set_property(TEST wasm.walkthrough.${name} PROPERTY ENVIRONMENT
       "NR_NODE=${NR_NODE};NR_WASM_PROGRAM=$<TARGET_FILE:ninerooms-headless>")
   endforeach()
+
+  # The browser's save store under node, on a fake IndexedDB (and its fuzz).
+  add_test(NAME wasm.save_store COMMAND ${NR_NODE} ${CMAKE_SOURCE_DIR}/tests/web/save_store_test.mjs)
+
+  # The save in Chromium: storage missing or blocked, records it did not
+  # write, a full quota, two tabs.
+  add_test(NAME wasm.storage COMMAND ${NR_NODE} ${CMAKE_SOURCE_DIR}/tests/web/storage_test.mjs ${CMAKE_BINARY_DIR}/site)
+  set_property(TEST wasm.storage PROPERTY ENVIRONMENT "NR_NODE_MODULES=${CMAKE_BINARY_DIR}/node/node_modules")
+  set_property(TEST wasm.storage PROPERTY TIMEOUT 300)
 
   # The page in Debian's Chromium on a phone's screen, against the desktop
   # program's screenshot (./scripts/test gives its path; without one the test fails).

@@ -1,47 +1,31 @@
-// Runs inside the game's program before main(): the save folder is mounted
-// on IndexedDB and read back from it before the game starts, and the page
-// gets persist(), which writes the folder to IndexedDB.
+// Runs inside the game's program before main(): the save store
+// (save_store.js, linked in before this file) claims the save for this tab
+// and reads it from IndexedDB before the game starts; the game then reaches
+// it through Module.saveStore (platform/web/WebStorage.cpp), and the page
+// through persist() and persisted().
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
-  FS.mkdir('/save');
-  FS.mount(IDBFS, {}, '/save');
-  addRunDependency('nr-save');
-  FS.syncfs(true, function (err) {
-    if (err) console.error('the saved game could not be read from IndexedDB:', err);
-    removeRunDependency('nr-save');
+  Module.saveStore = makeSaveStore({
+    indexedDB: (function () { try { return window.indexedDB; } catch (e) { return undefined; } })(),
+    locks: navigator.locks,
+    sessionStorage: (function () { try { return window.sessionStorage; } catch (e) { return undefined; } })(),
+    reload: function () { location.reload(); },
+    setTimeout: function (f, ms) { return setTimeout(f, ms); },
+    log: function (line) { console.warn(line); },
   });
+  addRunDependency('nr-save');
+  Module.saveStore.open(function () { removeRunDependency('nr-save'); });
 });
 
-(function () {
-  // The changes of one save point (a file written, then renamed over the
-  // save) are written together, after the program's call returns; one
-  // write at a time, and a request meanwhile makes one more afterwards. A
-  // write that meets a file renamed under it is tried once more before it
-  // counts as a failure.
-  let scheduled = false;
-  let busy = false;
-  let again = false;
-  function write(retry) {
-    busy = true;
-    FS.syncfs(false, function (err) {
-      busy = false;
-      if (err && !retry) again = true;
-      else if (err) console.error('the game could not be saved to IndexedDB:', err);
-      if (again) {
-        again = false;
-        write(!!err);
-      }
-    });
-  }
-  Module.page.persist = function () {
-    if (scheduled) return;
-    scheduled = true;
-    setTimeout(function () {
-      scheduled = false;
-      if (busy) again = true;
-      else write(false);
-    }, 0);
-  };
-  // Whether every save asked for has reached IndexedDB.
-  Module.page.persisted = function () { return !scheduled && !busy && !again; };
-})();
+// Writes what waits now (the page is being hidden), and whether every change
+// has reached IndexedDB.
+Module.page.persist = function () { if (Module.saveStore) Module.saveStore.flushNow(); };
+Module.page.persisted = function () { return !Module.saveStore || Module.saveStore.persisted(); };
+
+// A string handed to the program, in memory it frees.
+function nrNewUTF8(text) {
+  const size = lengthBytesUTF8(text) + 1;
+  const p = _malloc(size);
+  stringToUTF8(text, p, size);
+  return p;
+}

@@ -47,7 +47,8 @@ class SaveFileTest : public ::testing::Test {
   std::vector<std::string> Files(const std::string& prefix = "") {
     std::vector<std::string> names;
     for (auto& e : fs::directory_iterator(dir))
-      if (e.path().filename().string().rfind(prefix, 0) == 0) names.push_back(e.path().filename().string());
+      if (e.path().filename().string().rfind(prefix, 0) == 0 && e.path().filename() != FileStorage::kLockName)
+        names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -212,20 +213,27 @@ TEST(SaveFileSeam, AFailedWriteKeepsThePreviousSave) {
   EXPECT_FALSE(log.empty());
 }
 
-TEST(SaveFileSeam, AnEntryThatCannotBeExaminedIsDamagedNotMissing) {
+// A save that cannot be read now may be a good one: it stays where it is,
+// nothing replaces or deletes it, until a later read succeeds.
+TEST(SaveFileSeam, AnEntryThatCannotBeReadNowIsLeftInPlaceAndNotReplaced) {
   MemoryStorage storage;
   std::vector<std::string> log;
-  storage.entries["save.json"] = "{\"format\": 1, \"properties\": {\"CoinScore\": 9}}";
+  const std::string good = "{\"format\": 1, \"properties\": {\"CoinScore\": 9}}";
+  storage.entries["save.json"] = good;
   storage.unreadable.insert("save.json");
-  storage.lockedRenames = true;  // and it cannot even be moved aside
   SaveFile file(storage, "save.json", [&](std::string_view l) { log.emplace_back(l); });
   EXPECT_FALSE(file.Read());
+  EXPECT_EQ(file.TakeNotice(), SaveNotice::SaveUnreadable);
   EXPECT_FALSE(file.Write({{"CoinScore", Property::Kind::Int, 1}}));
-  EXPECT_EQ(storage.entries["save.json"], "{\"format\": 1, \"properties\": {\"CoinScore\": 9}}");
-  // Once it can be moved, it is kept aside and the write goes ahead.
-  storage.lockedRenames = false;
-  EXPECT_TRUE(file.Write({{"CoinScore", Property::Kind::Int, 1}}));
-  EXPECT_EQ(storage.NamesStartingWith("save.json.corrupt-").size(), 1u);
+  file.Delete();
+  EXPECT_EQ(storage.entries["save.json"], good);
+  EXPECT_TRUE(storage.NamesStartingWith("save.json.corrupt-").empty());
+  EXPECT_EQ(file.TakeNotice(), std::nullopt);  // told once
+  // Readable again (the next load of the game scene): the save is back and saving goes on.
+  storage.unreadable.clear();
+  ASSERT_TRUE(file.Read());
+  EXPECT_EQ((*file.Read())[0].value, 9);
+  EXPECT_TRUE(file.Write({{"CoinScore", Property::Kind::Int, 10}}));
   EXPECT_FALSE(log.empty());
 }
 

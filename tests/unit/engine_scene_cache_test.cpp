@@ -96,6 +96,10 @@ TEST_F(SceneCache, TheStampFollowsTheSceneFiles) {
   const std::string before = SceneFilesStamp(copy.string());
   std::ofstream(copy / "scenes" / "EngineScene.json", std::ios::app) << "\n";
   EXPECT_NE(SceneFilesStamp(copy.string()), before);
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+  // And the build: another program's cache is stale whatever it holds.
+  EXPECT_NE(before.find(" build "), std::string::npos) << before.substr(0, 80);
+#endif
 }
 
 }  // namespace

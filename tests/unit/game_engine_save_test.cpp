@@ -7,7 +7,11 @@
 #include <fstream>
 #include <string>
 
+#include "app/GameSetup.h"
 #include "game_engine_fixture.h"
+#include "platform/Localisation.h"
+#include "platform/SaveNoticeView.h"
+#include "tests/unit/memory_storage.h"
 
 namespace nr {
 namespace {
@@ -19,6 +23,7 @@ struct GameSceneFixture : SaveDirFixture {
 
   GameManager* Load() {
     std::string error;
+    engine.reset();  // the game before lets go of the save folder, as at a restart
     engine = LoadGameScene(dir, &error);
     if (!error.empty()) {
       ADD_FAILURE() << error;
@@ -79,6 +84,55 @@ TEST_F(GameSceneFixture, DeletingTheSaveTwiceIsHarmlessAndTheNextLoadStartsANewG
   gm = Load();
   ASSERT_NE(gm, nullptr);
   EXPECT_EQ(gm->CoinScore, 0);
+}
+
+// The player is told in their language, on screen, when progress cannot be
+// saved and when it can again; the notice goes after a few seconds and the
+// game is told nothing (it plays on).
+TEST(SaveNoticeOnScreen, ShowsInThePlayersLanguageOnceAndGoes) {
+  MemoryStorage* storage = nullptr;
+  EngineConfig config = GameEngineConfig("/nonexistent-save-folder");
+  config.languages = kGameLanguages;
+  config.language = "Japanese";
+  config.saveStorage = [&](const std::string&) {
+    auto s = std::make_unique<MemoryStorage>();
+    storage = s.get();
+    return s;
+  };
+  Engine engine(config);
+  std::string error;
+  ASSERT_TRUE(engine.LoadScene("GameScene", &error)) << error;
+  ASSERT_TRUE(storage);
+  Localisation japanese;
+  japanese.Load(NR_ASSET_DIR, "Japanese", [](std::string_view) {});
+  const auto shownText = [&]() -> std::string {
+    const int32_t plate = engine.ElementNamed("saveNotice"), text = engine.ElementNamed("saveNoticeText");
+    if (plate < 0 || text < 0 || !engine.tree().EffectivelyShown(plate)) return "";
+    return engine.tree().at(text).text;
+  };
+  engine.Frame();
+  EXPECT_EQ(shownText(), "");
+
+  storage->failCreates = true;
+  for (int point = 0; point < 3; ++point) {
+    ASSERT_TRUE(engine.RunStep("ExitSave01"));
+    engine.Frame();
+  }
+  EXPECT_EQ(shownText(), japanese.Resolve("SaveNotice_CannotSave", [](std::string_view) {}));
+  EXPECT_FALSE(engine.tree().EffectivelyShown(engine.ElementNamed("saveNoticeTakeOver")));
+  for (long f = 0; f < SaveNoticeView::kShownFrames; ++f) engine.Frame();
+  EXPECT_EQ(shownText(), "");
+  ASSERT_TRUE(engine.RunStep("ExitSave01"));  // still failing: not told again
+  engine.Frame();
+  EXPECT_EQ(shownText(), "");
+
+  storage->failCreates = false;
+  ASSERT_TRUE(engine.RunStep("ExitSave01"));
+  engine.Frame();
+  EXPECT_EQ(shownText(), japanese.Resolve("SaveNotice_SavingAgain", [](std::string_view) {}));
+  // The notice carries over a scene switch.
+  ASSERT_TRUE(engine.LoadScene("TitleScene", &error)) << error;
+  EXPECT_EQ(shownText(), japanese.Resolve("SaveNotice_SavingAgain", [](std::string_view) {}));
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #pragma once
 // A save storage in memory, for tests and the save fuzzer: entries can be
-// made unreadable, renames and creations can be made to fail, reads are counted.
+// made unreadable, renames and creations can be made to fail, reads are
+// counted, the folder can be held elsewhere, and writes can be made to end
+// later (as the browser's do).
 
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/SaveStorage.h"
 
@@ -15,14 +18,14 @@ class MemoryStorage final : public SaveStorage {
   Status Read(std::string_view name, size_t maxBytes, std::string* bytes, std::string* why) override {
     ++reads;
     if (unreadable.count(std::string(name))) {
-      *why = "cannot be examined: input/output error";
-      return Status::Failed;
+      *why = "cannot be read: input/output error";
+      return Status::Unreadable;
     }
     auto it = entries.find(std::string(name));
     if (it == entries.end()) return Status::Missing;
     if (it->second.size() > maxBytes) {
       *why = "is too large to be a save";
-      return Status::Failed;
+      return Status::TooLarge;
     }
     *bytes = it->second;
     return Status::Ok;
@@ -62,7 +65,25 @@ class MemoryStorage final : public SaveStorage {
     return names;
   }
 
+  Claim ClaimFolder(std::string* why) override {
+    *why = "the folder is " + std::string(claim == Claim::Elsewhere ? "held elsewhere" : "as it is");
+    return claim;
+  }
+  bool CanTakeOver() const override { return takeOverOffered; }
+  void TakeOver() override { ++takeOvers; }
+  Settled TakeSettled(std::string* why) override {
+    if (settled.empty()) return Settled::Nothing;
+    const Settled s = settled.front();
+    settled.erase(settled.begin());
+    *why = "the quota is exceeded";
+    return s;
+  }
+
   std::map<std::string, std::string> entries;
+  Claim claim = Claim::Held;
+  bool takeOverOffered = false;
+  int takeOvers = 0;
+  std::vector<Settled> settled;  // what TakeSettled reports next, in order
   std::set<std::string> unreadable;
   bool lockedRenames = false;
   bool failCreates = false;
