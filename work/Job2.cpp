@@ -47,6 +47,9 @@ void Work::LetterGone() {
   g.Hide(g.CI_work02[3]);
   Promote(2);
   g.Schedule(Step::CI_Working02_02, 0.5);
+  // The letter complete, with its count and the master's word (the save
+  // 0.2 s after the press held its pay but not its count).
+  g.Schedule(Step::ExitSave01, 0.1);
 }
 
 void Work::LetterArrives() {
