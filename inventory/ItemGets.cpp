@@ -39,6 +39,7 @@ void Inventory::HandOverItem(int item, int part) {
     g.Hide(g.item_Icon[get.iconBefore]);
     g.Show(g.item_Icon[get.iconAfter]);
     g.Schedule(get.open, get.delay);
+    g.Schedule(Step::ExitSave01, 0.1);  // what was found stays found
     return;
   }
 }

@@ -54,6 +54,7 @@ void Work::TakePart2() {
   g.Sound(g.SE_UI[4]);
   g.Hide(g.CI_Talk_Item01[6]);
   g.flag_Item1_2 = true;
+  g.Schedule(Step::ExitSave01, 0.1);
   g.Schedule(Step::PushButton_UI_Item01, 0.4);
   g.Hide(g.item_Icon[11]);
   g.Show(g.item_Icon[22]);

@@ -73,6 +73,7 @@ void Work::TakePart3() {
   g.Sound(g.SE_UI[4]);
   g.Hide(g.CI_Talk_Item01[7]);
   g.flag_Item1_3 = true;
+  g.Schedule(Step::ExitSave01, 0.1);
   g.Schedule(Step::PushButton_UI_Item01, 0.5);
   g.Hide(g.item_Icon[22]);
   g.Show(g.item_Icon[23]);
