@@ -72,6 +72,7 @@ void Work::Check() {
     g.Sound(g.SE_BG[54]);
     --g.EnergyScore;
     Pay(3);
+    ShowWageLabel(3);  // a pay that fills the purse says so before the next check
     if (g.WorkScore <= 98) g.Schedule(Step::Work3_WorkScorePlus, 0.3);
   }
   // Any press takes up the job, refused or not.
