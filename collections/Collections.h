@@ -51,8 +51,9 @@ class Collections {
   void HidePickupsTaken();
 
   // Soul ghosts of rooms 2B and 6A (collections/SoulGhosts.cpp).
-  // Entering room 2B: every ghost not being freed starts from absent, so
-  // none is counted present that the room does not show.
+  // Entering room 2B: a ghost that came out while the player was away stays;
+  // every other one not being freed starts from absent, so none is counted
+  // present that the room does not show.
   void RecheckGhosts();
   void GhostComesOut(int ghost);
   void GhostIsPresent(int ghost);

@@ -47,7 +47,8 @@ void Collections::RecheckGhosts() {
     GhostWatch& w = ghosts_[gh.number - 1];
     if (w.freeing) continue;
     if (w.since == entries2B_ && !w.seenInRoom) {
-      w.since = entries2B_ + 1;
+      w.since = entries2B_ + 1;  // its appearing, if still under way, ends
+      w.seenInRoom = true;       // from now on the next leaving sends it in
       continue;
     }
     for (int e = gh.base; e <= gh.base + 3; ++e) g.Hide(g.room02B[e]);
