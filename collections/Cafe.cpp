@@ -78,11 +78,14 @@ void Collections::ServeMenu(int n) {
 void Collections::EnergyPip(int n, int pip) {
   GameManager& g = game_;
   const CafeMenu& m = Menu(n);
+  const bool more = g.EnergyScore <= kMaxEnergy - 1 && pip + 1 < static_cast<int>(m.pips.size());
   if (g.EnergyScore <= kMaxEnergy - 1) {
     ++g.EnergyScore;
     g.Sound(g.SE_UI[18]);
-    if (pip + 1 < static_cast<int>(m.pips.size())) g.Schedule(m.pips[pip + 1], m.pipInterval);
+    if (more) g.Schedule(m.pips[pip + 1], m.pipInterval);
   }
+  // The meal is over: the coins it cost and the energy it gave, saved together.
+  if (!more) g.Schedule(Step::ExitSave01, 0.1);
   const bool fullSound = m.fullSound == FullSound::EveryPip || (m.fullSound == FullSound::FirstPip && pip == 0);
   if (fullSound && g.EnergyScore == kMaxEnergy) g.Sound(g.SE_UI[5]);
 }

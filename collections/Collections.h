@@ -51,6 +51,10 @@ class Collections {
   void HidePickupsTaken();
 
   // Soul ghosts of rooms 2B and 6A (collections/SoulGhosts.cpp).
+  // Entering room 2B: a ghost that came out while the player was away stays;
+  // every other one not being freed starts from absent, so none is counted
+  // present that the room does not show.
+  void RecheckGhosts();
   void GhostComesOut(int ghost);
   void GhostIsPresent(int ghost);
   void FreeGhost(int ghost);
@@ -73,6 +77,18 @@ class Collections {
 
  private:
   GameManager& game_;
+  // Unsaved, like the present flags. A ghost being freed takes no second tap
+  // and no appearing until its soul is paid. Each ghost remembers the entry
+  // into room 2B during which it last began to come out, and whether the
+  // player was in the room then (so that the leaving sent it back in).
+  struct GhostWatch {
+    bool freeing = false;
+    int since = -1;
+    bool seenInRoom = false;
+  };
+  GhostWatch ghosts_[4];
+  bool bigGhostFreeing_ = false;
+  int entries2B_ = 0;
 };
 
 }  // namespace nr

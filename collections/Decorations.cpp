@@ -40,6 +40,7 @@ void Collections::TakeDecoration(int n) {
   g.Hide(g.DecoCheck[0]);
   g.Hide(g.DecoCheck[d.question]);
   g.*(d.got) = true;
+  g.Schedule(Step::ExitSave01, 0.1);
 }
 
 // No: the decoration stays where it is.

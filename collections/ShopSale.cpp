@@ -48,7 +48,8 @@ void Collections::CancelPurchase() {
 }
 
 // Confirmed without a further coin test; the purchase picture stays up and
-// the sales page away until the shop is closed.
+// the sales page away until the shop is closed. The yes button lies on the
+// confirmation, which goes at once, so a second tap buys nothing.
 void Collections::ConfirmArticle(int n) {
   GameManager& g = game_;
   const SaleArticle& a = Article(n);
@@ -56,6 +57,7 @@ void Collections::ConfirmArticle(int n) {
   g.Hide(g.room09C[1]);
   g.Show(g.room09C[0]);
   g.*(a.bought) = true;
+  g.Schedule(Step::ExitSave01, 0.1);  // the article and its price, together
 }
 
 void Collections::CloseShop() {

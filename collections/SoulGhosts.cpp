@@ -8,6 +8,7 @@ namespace nr {
 namespace {
 
 constexpr int32_t kMaxSouls = 99;
+constexpr int32_t kRoom2B = 12;  // RoomNo of view 2B
 
 constexpr SoulGhost kGhosts[] = {
 #define NR_SOUL_GHOST(N, X, base, charm)                                                              \
@@ -34,28 +35,59 @@ constexpr Rule kDarkLevels[] = {
 
 std::span<const SoulGhost> SoulGhostTable() { return kGhosts; }
 
-// A ghost already out ignores a second schedule.
+// Leaving room 2B sends the ghosts back in (hides them, clears their
+// present flags), but an appearing already under way then completes with the
+// room hidden: the ghost counts as present and can be neither seen nor
+// tapped. So each entry re-checks: a ghost that came out while the player was
+// away is shown and stays; any other (not being freed) starts from absent,
+// and the entry's schedule brings it out.
+void Collections::RecheckGhosts() {
+  GameManager& g = game_;
+  for (const SoulGhost& gh : kGhosts) {
+    GhostWatch& w = ghosts_[gh.number - 1];
+    if (w.freeing) continue;
+    if (w.since == entries2B_ && !w.seenInRoom) {
+      w.since = entries2B_ + 1;  // its appearing, if still under way, ends
+      w.seenInRoom = true;       // from now on the next leaving sends it in
+      continue;
+    }
+    for (int e = gh.base; e <= gh.base + 3; ++e) g.Hide(g.room02B[e]);
+    g.*(gh.present) = false;
+  }
+  ++entries2B_;
+}
+
+// A ghost already out, or being freed, ignores a second schedule.
 void Collections::GhostComesOut(int n) {
   GameManager& g = game_;
   const SoulGhost& gh = Ghost(n);
-  if (g.*(gh.present)) return;
+  GhostWatch& w = ghosts_[n - 1];
+  if (g.*(gh.present) || w.freeing) return;
+  w.since = entries2B_;
+  w.seenInRoom = g.RoomNo == kRoom2B;
   g.Show(g.room02B[gh.base]);
   g.Show(g.room02B[gh.base + 1]);
   g.Schedule(gh.appear2, 2);
 }
 
+// An appearing that an entry has since started afresh does not complete.
 void Collections::GhostIsPresent(int n) {
   GameManager& g = game_;
   const SoulGhost& gh = Ghost(n);
+  const GhostWatch& w = ghosts_[n - 1];
+  if (w.since != entries2B_ || w.freeing) return;
   g.Hide(g.room02B[gh.base + 1]);
   g.Show(g.room02B[gh.base + 2]);
   g.*(gh.present) = true;
 }
 
-// The tap reaches only a ghost shown present; it tests nothing more.
+// The tap reaches only a ghost shown present; it stays shown for the second
+// before it vanishes, so a second tap meanwhile frees nothing more.
 void Collections::FreeGhost(int n) {
   GameManager& g = game_;
   const SoulGhost& gh = Ghost(n);
+  if (ghosts_[n - 1].freeing) return;
+  ghosts_[n - 1].freeing = true;
   g.Sound(g.SE_BG[0]);
   g.Hide(g.room02C[1]);
   g.Show(g.room02B[gh.charm]);
@@ -74,14 +106,16 @@ void Collections::GhostVanishes(int n) {
   g.*(gh.present) = false;
 }
 
-// One soul, none at 99; the ghost comes back 10 s later.
+// One soul, none at 99, and a save; the ghost comes back 10 s later.
 void Collections::GhostGivesSoul(int n) {
   GameManager& g = game_;
   const SoulGhost& gh = Ghost(n);
+  ghosts_[n - 1].freeing = false;
   if (Below(&Record::SoulScore, kMaxSouls).HoldsFor(g)) {
     ++g.SoulScore;
     g.Sound(g.SE_BG[28]);
   }
+  g.Schedule(Step::ExitSave01, 0.1);
   g.Hide(g.room02B[8]);
   g.Hide(g.room02B[gh.base + 3]);
   g.Hide(g.room02B[gh.charm]);
@@ -97,7 +131,10 @@ void Collections::BigGhostComesOut() {
 
 void Collections::BigGhostIsPresent() { Apply(game_, {Hide(&Handles::room06A, 11), Show(&Handles::room06A, 12)}); }
 
+// Like a small ghost, the big one stays shown for a second after the tap.
 void Collections::FreeBigGhost() {
+  if (bigGhostFreeing_) return;
+  bigGhostFreeing_ = true;
   Apply(game_, {BGSound(0), Hide(&Handles::room06C, 1), Show(&Handles::room06C, 2),
                 After(Step::R6A_SoulGhost01_OFF_1, 1)});
 }
@@ -108,9 +145,11 @@ void Collections::BigGhostVanishes() {
 }
 
 // Five souls up to 94; from 95 to 98 the rest up to 99 (so from 90 to 93
-// both rewards sound); at 99 nothing. It does not come back by itself.
+// both rewards sound); at 99 nothing; then a save. It does not come back by
+// itself.
 void Collections::BigGhostGivesSouls() {
   GameManager& g = game_;
+  bigGhostFreeing_ = false;
   if (Below(&Record::SoulScore, kMaxSouls - 4).HoldsFor(g)) {
     g.SoulScore += 5;
     g.Sound(g.SE_BG[28]);
@@ -120,8 +159,10 @@ void Collections::BigGhostGivesSouls() {
     g.Sound(g.SE_BG[28]);
   }
   Apply(g, {Hide(&Handles::room06A, 10), Hide(&Handles::room06A, 13), Hide(&Handles::room06C, 2),
-            Show(&Handles::room06C, 1)});
+            Show(&Handles::room06C, 1), After(Step::ExitSave01, 0.1)});
 }
+
+void GameManager::RecheckSoulGhosts() { collections_.RecheckGhosts(); }
 
 // --- The ghosts' handlers and steps, each a forward.
 void GameManager::R6A_RoomDarkLevel() { collections_.DarkenRoom6A(); }

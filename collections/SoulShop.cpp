@@ -69,6 +69,7 @@ void Collections::ConfirmFish(int n) {
   Purchase(g, &Handles::CI_SoulShop, n, &Record::SoulScore, f.price, f.purchaseSound);
   g.*(f.bought) = true;
   ++g.SpiritsScore;
+  g.Schedule(Step::ExitSave01, 0.1);  // the fish and its price, together
 }
 
 // The fish page stays as it is for the next opening.

@@ -104,6 +104,7 @@ void ExitSequence::ShowWayOut() { game_.Show(game_.escapeB[3]); }
 void ExitSequence::RaiseBridgePillar() {
   game_.Play(game_.EscapeBridgePillar01);
   game_.Show(game_.moveButtonExit01[0]);
+  wayOpen_ = true;
 }
 
 void ExitSequence::Depart() {
@@ -116,6 +117,12 @@ void ExitSequence::Depart() {
   g.Play(g.Escape_Subm_DoorMove);
   g.Show(g.screenFade[7]);
   g.Schedule(Step::EscapeEventEnd01, 5);
+}
+
+void ExitSequence::Board() {
+  GameManager& g = game_;
+  if (!wayOpen_) return g.Sound(g.SE_UI[5]);
+  Depart();
 }
 
 // One ending scene, that of the grade; a record holding several grades (a
@@ -140,6 +147,7 @@ void GameManager::BGPanel_ALLOFF() { exitSequence_.HideBackgroundPanels(); }
 void GameManager::EscapeEventStart01() { exitSequence_.ShowWayOut(); }
 void GameManager::EscaplePillarStart01() { exitSequence_.RaiseBridgePillar(); }
 void GameManager::PushButton_ExitEventEnd() { exitSequence_.Depart(); }
+void GameManager::PushButton_ExitHatch() { exitSequence_.Board(); }
 void GameManager::EscapeEventEnd01() { exitSequence_.LoadEnding(); }
 
 }  // namespace nr

@@ -30,10 +30,14 @@ class ExitSequence {
   void RaiseBridgePillar();
   // The final button, and the ending scene 5 s later.
   void Depart();
+  // The submarine and its hatch: they look like the way in, so a tap on them
+  // boards once the final button is there, and is refused before.
+  void Board();
   void LoadEnding();
 
  private:
   GameManager& game_;
+  bool wayOpen_ = false;  // the final button is shown
 };
 
 }  // namespace nr

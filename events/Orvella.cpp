@@ -121,6 +121,7 @@ void Orvella::TakeTicket() {
   g.flag_ticketComp = true;
   g.Show(g.CI_Talk_Orvella[12]);
   g.Schedule(Step::CI_TalkOrvella_Comp02, 2);
+  g.Schedule(Step::ExitSave01, 0.1);  // the ticket is hers for good
 }
 
 void Orvella::StandByTheGate() {

@@ -14,7 +14,8 @@ class Inventory {
   explicit Inventory(GameManager& game) : game_(game) {}
 
   // Item 2 ... 8, or item 1 with `part` 1 ... 4: the pick-up sound, the
-  // possession flag, the slot's icon, and the item view a moment later.
+  // possession flag, the slot's icon, the item view a moment later, and a
+  // save.
   void HandOverItem(int item, int part = 0);
   // The start-up's rebuild of the item bar from the possession flags.
   void RebuildItemBar();

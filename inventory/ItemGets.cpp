@@ -41,6 +41,7 @@ void Inventory::HandOverItem(int item, int part) {
     }
     ShowSlot(item);
     g.Schedule(get.open, get.delay);
+    g.Schedule(Step::ExitSave01, 0.1);  // what was found stays found
     return;
   }
 }

@@ -81,6 +81,7 @@ void Tickets::PickUp(int piece) {
   for (int i = p.first; i <= p.last; ++i) g.Hide((g.*(p.group))[i]);
   g.Schedule(Step::PushButton_UI_Ticket01, 0.1);
   g.Play(g.*(p.arrives));
+  g.Schedule(Step::ExitSave01, 0.1);
 }
 
 void Tickets::DropPiece4() {

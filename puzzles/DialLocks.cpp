@@ -33,8 +33,11 @@ void DialLocks::ChangeDial(DialLockId lock, int buttonNo) {
 }
 
 void DialLocks::Recheck(DialLockId lock) {
-  // Silently nothing when the selector or a dial has moved away since.
+  // Silently nothing when the selector or a dial has moved away since, or
+  // when an earlier re-check has solved the lock (the dials still answer
+  // taps while it opens, and may come round to the combination again).
   const DialLock& row = DialLockRow(lock);
+  if (game_.*(row.solved)) return;
   if (AtCombination(row)) Solve(row, true);
 }
 

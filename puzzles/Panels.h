@@ -38,6 +38,11 @@ class Panels {
 
  private:
   GameManager& game_;
+  // Unsaved: the piece of lock [lock] sits in its slot until the panel has
+  // powered up, and the room 7B character is on her way to the gate. While
+  // either lasts, a second tap on the slot or the gate starts nothing more.
+  bool powering_[14] = {};
+  bool gateCalled_ = false;
 };
 
 }  // namespace nr

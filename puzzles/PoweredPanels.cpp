@@ -68,6 +68,7 @@ void Panels::OpenPanel(int lock) {
   GameManager& g = game_;
   const PoweredPanel& p = PanelOf(lock);
   const ElementGroup& cutIn = g.*(p.cutIn);
+  if (lock == 13) gateCalled_ = false;
   g.Show(cutIn[0]);
   if (p.tapTween) g.Restart(g.*(p.tapTween));
   if (!(g.*(p.inserted))) {
@@ -89,6 +90,8 @@ void Panels::UseSlot(int lock) {
     return;
   }
   // The piece sits in the slot for a second while the panel powers up.
+  if (powering_[lock]) return;
+  powering_[lock] = true;
   g.Sound(g.SE_BG[0]);
   g.Show(cutIn[7]);
   g.Schedule(p.powerOn01, 1.0);
@@ -99,6 +102,7 @@ void Panels::PowerUp(int lock) {
   GameManager& g = game_;
   const PoweredPanel& p = PanelOf(lock);
   const ElementGroup& cutIn = g.*(p.cutIn);
+  powering_[lock] = false;
   g.Sound(g.SE_BG[1]);
   g.Hide(cutIn[1]);
   g.Hide(cutIn[2]);
@@ -116,6 +120,8 @@ void Panels::PowerUpDone(int lock) { game_.Hide((game_.*(PanelOf(lock).cutIn))[7
 void Panels::CallToHarbourGate() {
   GameManager& g = game_;
   if (!g.flag_Eve02 || !g.flag_ticketComp) return g.Sound(g.SE_UI[5]);
+  if (gateCalled_) return;
+  gateCalled_ = true;
   g.Sound(g.SE_UI[1]);
   g.Hide(g.room07C[9]);
   g.Show(g.room07C[6]);

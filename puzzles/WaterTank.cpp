@@ -27,7 +27,9 @@ constexpr int kFirstSpiritsPicture = 3;
 
 void ItemUses::OpenWaterTank() {
   GameManager& g = game_;
-  Apply(g, {UISound(1), Show(&Handles::CI_Use03, 0), Set(&Record::Hint_Item03)});
+  // Only the murky tank asks for a hint (the tablets); its hint button lies
+  // on the murky water, so a clean tank offers no video to pay for nothing.
+  Apply(g, {UISound(1), Show(&Handles::CI_Use03, 0), Set(&Record::Hint_Item03).If(&Record::flag_Use3_1, false)});
   // Clean water.
   if (g.flag_Use3_1)
     Apply(g, {Hide(&Handles::CI_Use03, 10), Hide(&Handles::CI_Use03, 7), Show(&Handles::CI_Use03, 8),

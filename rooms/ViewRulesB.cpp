@@ -28,6 +28,7 @@ void View2B(GameManager& g) {
     g.Hide(g.room02B[5]);
     g.Hide(g.room02B[4]);
     g.Show(g.room02B[6]);
+    g.RecheckSoulGhosts();
     g.Schedule(Step::R2B_SoulGhostL1ON_1, 1);
     g.Schedule(Step::R2B_SoulGhostL2ON_1, 4);
     g.Schedule(Step::R2B_SoulGhostR1ON_1, 3);

@@ -30,6 +30,9 @@ constexpr Wage kWages[] = {
 
 // Coins are tested before they are added, so a wage can lift them past 999.
 constexpr int kPayLimit[] = {0, 998, 998, 989};
+// Past its pay limit a job's work still counts but pays nothing; the work
+// panel then says so in place of the wage (CI_work0N[label]; 0: no such label).
+constexpr int kPurseFullLabel[] = {0, 0, 0, 16};
 
 const Wage* CurrentWage(const GameManager& g, int job) {
   const Wage* found = nullptr;
@@ -102,7 +105,9 @@ void Work::ShowWageLabel(int job) {
     if (!first) first = &w;
     g.Hide(WorkPanel(g, job)[w.label]);
   }
-  g.Show(WorkPanel(g, job)[(now ? now : first)->label]);
+  const bool purseFull = kPurseFullLabel[job] && g.CoinScore > kPayLimit[job];
+  if (kPurseFullLabel[job]) g.SetShown(WorkPanel(g, job)[kPurseFullLabel[job]], purseFull);
+  if (!purseFull) g.Show(WorkPanel(g, job)[(now ? now : first)->label]);
 }
 
 void Work::RaiseCounter() { ++game_.WorkScore; }

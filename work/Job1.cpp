@@ -39,9 +39,12 @@ void Work::EndWork1() {
   g.Schedule(Step::R3B_jobStatusON, 0.1);
 }
 
+// The work is complete only now, with its count and the master's word: the
+// save 0.2 s after the work held its pay but not its count.
 void Work::RaiseWork1() {
   RaiseCounter();
   Promote(1);
+  game_.Schedule(Step::ExitSave01, 0.1);
 }
 
 // The master hands over part 2 of the power key; its view opens, and closing
@@ -51,6 +54,7 @@ void Work::TakePart2() {
   g.Sound(g.SE_UI[4]);
   g.Hide(g.CI_Talk_Item01[6]);
   g.flag_Item1_2 = true;
+  g.Schedule(Step::ExitSave01, 0.1);
   g.Schedule(Step::PushButton_UI_Item01, 0.4);
   g.Hide(g.item_Icon[11]);
   g.Show(g.item_Icon[22]);

@@ -47,6 +47,9 @@ void Work::LetterGone() {
   g.Hide(g.CI_work02[3]);
   Promote(2);
   g.Schedule(Step::CI_Working02_02, 0.5);
+  // The letter complete, with its count and the master's word (the save
+  // 0.2 s after the press held its pay but not its count).
+  g.Schedule(Step::ExitSave01, 0.1);
 }
 
 void Work::LetterArrives() {
@@ -70,6 +73,7 @@ void Work::TakePart3() {
   g.Sound(g.SE_UI[4]);
   g.Hide(g.CI_Talk_Item01[7]);
   g.flag_Item1_3 = true;
+  g.Schedule(Step::ExitSave01, 0.1);
   g.Schedule(Step::PushButton_UI_Item01, 0.5);
   g.Hide(g.item_Icon[22]);
   g.Show(g.item_Icon[23]);

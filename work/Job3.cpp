@@ -72,6 +72,7 @@ void Work::Check() {
     g.Sound(g.SE_BG[54]);
     --g.EnergyScore;
     Pay(3);
+    ShowWageLabel(3);  // a pay that fills the purse says so before the next check
     if (g.WorkScore <= 98) g.Schedule(Step::Work3_WorkScorePlus, 0.3);
   }
   // Any press takes up the job, refused or not.
@@ -83,10 +84,12 @@ void Work::CheckRuns() {
                 After(Step::CI_Work3_CheckON02, 0.5)});
 }
 
-// The result: the counter already holds this check.
+// The result: the counter already holds this check. Each check is saved
+// here, with its pay, its count and what the count sets off.
 void Work::CheckResult() {
   GameManager& g = game_;
-  Apply(g, {Hide(&Handles::CI_work03, 4), Show(&Handles::CI_work03, 1), After(Step::CI_Work3_CheckON03, 0.5)});
+  Apply(g, {Hide(&Handles::CI_work03, 4), Show(&Handles::CI_work03, 1), After(Step::CI_Work3_CheckON03, 0.5),
+            After(Step::ExitSave01, 0.1)});
   if (g.WorkScore == kArrivalCheck) Apply(g, NR_EFFECT_LIST(kArrival));
   for (const CheckComment& c : kComments) {
     if (c.works != g.WorkScore) continue;

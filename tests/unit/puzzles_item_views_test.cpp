@@ -167,7 +167,8 @@ TEST(ItemGets, TheBarSideSwitchesTheSlotAndOpensTheView) {
   EXPECT_TRUE(gm.flag_Item1_2);
   EXPECT_FALSE(s.Shown("item_Icon", 11));
   EXPECT_TRUE(s.Shown("item_Icon", 22));
-  EXPECT_EQ(s.stage.scheduled.back(), (std::pair<std::string, double>{"PushButton_UI_Item01", 0.4}));
+  EXPECT_EQ(s.stage.scheduled.front(), (std::pair<std::string, double>{"PushButton_UI_Item01", 0.4}));
+  EXPECT_EQ(s.stage.scheduled.back(), (std::pair<std::string, double>{"ExitSave01", 0.1}));  // found, kept
   s.stage.Advance(0.4);
   EXPECT_EQ(PageShown(s), 16);
   EXPECT_TRUE(gm.Hint_Use01_2);
@@ -179,7 +180,7 @@ TEST(ItemGets, TheBarSideSwitchesTheSlotAndOpensTheView) {
   gm.inventory().HandOverItem(6);
   EXPECT_TRUE(s.stage.sounds.empty());
   EXPECT_TRUE(s.Shown("item_Icon", 16));
-  EXPECT_EQ(s.stage.scheduled.back(), (std::pair<std::string, double>{"PushButton_UI_Item06", 0.1}));
+  EXPECT_EQ(s.stage.scheduled.front(), (std::pair<std::string, double>{"PushButton_UI_Item06", 0.1}));
 }
 
 }  // namespace
