@@ -9,7 +9,8 @@
 // NR_NODE_MODULES names the folder holding playwright-core; the browser is
 // the chromium on PATH (NR_CHROMIUM overrides). A missing browser, site or
 // program is a failure, never a skip. --measure also prints the figures
-// (start to first frame, frames per second, time per frame at scale 1 and 3).
+// (start to first frame, frames per second, time per frame at scale 1 and 3,
+// canvas drawing calls per drawn frame).
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -82,8 +83,23 @@ const sandboxArgs = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] 
 const browser = await chromium.launch({ executablePath: browserPath, headless: true, args: sandboxArgs });
 const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
+// --measure counts the page's canvas drawing calls (fills, strokes, texts,
+// pictures, clips), however the page makes them.
+function countCanvasCalls() {
+  window.nrCanvasCalls = 0;
+  const proto = CanvasRenderingContext2D.prototype;
+  for (const name of ['fill', 'stroke', 'fillRect', 'fillText', 'drawImage', 'clip']) {
+    const call = proto[name];
+    proto[name] = function (...args) {
+      window.nrCanvasCalls++;
+      return call.apply(this, args);
+    };
+  }
+}
+
 async function openGame(context, scene = 'GameScene') {
   const page = await context.newPage();
+  if (measure) await page.addInitScript(countCanvasCalls);
   page.on('pageerror', (e) => fail('page error: ' + e.message));
   page.on('console', (m) => { if (m.type() === 'error') console.error('page: ' + m.text()); });
   await page.goto(scene ? `${site}?scene=${scene}` : site);
@@ -114,22 +130,24 @@ async function statsOver(page, ms) {
   const cdp = await page.context().newCDPSession(page);
   await cdp.send('Performance.enable');
   const task = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
-  const before = await page.evaluate(() => ({ ...Module.page.probe.stats }));
+  const before = await page.evaluate(() => ({ ...Module.page.probe.stats, calls: window.nrCanvasCalls || 0 }));
   const task0 = await task();
   await page.waitForTimeout(ms);
-  const after = await page.evaluate(() => ({ ...Module.page.probe.stats }));
+  const after = await page.evaluate(() => ({ ...Module.page.probe.stats, calls: window.nrCanvasCalls || 0 }));
   const task1 = await task();
   await cdp.detach();
   const ticks = after.ticks - before.ticks, draws = after.draws - before.draws;
   return { fps: ticks / (ms / 1000), drawsPerSecond: draws / (ms / 1000),
            msPerTick: (after.busyMs - before.busyMs) / Math.max(1, ticks),
            msPerDraw: (after.drawBusyMs - before.drawBusyMs) / Math.max(1, draws),
-           mainMsPerTick: 1000 * (task1 - task0) / Math.max(1, ticks) };
+           mainMsPerTick: 1000 * (task1 - task0) / Math.max(1, ticks),
+           callsPerDraw: (after.calls - before.calls) / Math.max(1, draws) };
 }
 function report(label, s) {
   console.log(`measure: ${label}: ${s.fps.toFixed(1)} frames/s, ${s.drawsPerSecond.toFixed(1)} drawn/s, ` +
               `program ${s.msPerTick.toFixed(3)} ms per frame (${s.msPerDraw.toFixed(3)} ms per drawn frame), ` +
-              `main thread ${s.mainMsPerTick.toFixed(3)} ms per frame`);
+              `main thread ${s.mainMsPerTick.toFixed(3)} ms per frame, ` +
+              `${s.callsPerDraw.toFixed(0)} canvas calls per drawn frame`);
 }
 
 try {
