@@ -87,7 +87,7 @@ void DrawList::Collect(const ElementTree& tree, const std::vector<Picture>& pict
 
   const auto first = static_cast<uint32_t>(paints_.size());
   bool greybox = false;
-  const PixelBox bounds = Intersection(Grown(AddPaints(e, pictures, rect, px, s.alpha, &greybox), 1), s.clip);
+  const PixelBox bounds = Intersection(Grown(AddPaints(id, e, pictures, rect, px, s.alpha, &greybox), 1), s.clip);
   if (IsEmpty(bounds)) {
     paints_.resize(first);  // it puts no pixel on the canvas
   } else {
@@ -129,7 +129,7 @@ void DrawList::Collect(const ElementTree& tree, const std::vector<Picture>& pict
     Collect(tree, pictures, e.children[i], id, static_cast<uint32_t>(i), s);
 }
 
-PixelBox DrawList::AddPaints(const Element& e, const std::vector<Picture>& pictures, const ScreenRect& rect,
+PixelBox DrawList::AddPaints(int32_t id, const Element& e, const std::vector<Picture>& pictures, const ScreenRect& rect,
                              float px, float alpha, bool* greybox) {
   PixelBox touched;
   const float radius = e.cornerRadius * px;
@@ -162,11 +162,11 @@ PixelBox DrawList::AddPaints(const Element& e, const std::vector<Picture>& pictu
         const float size = pic.labelSize > 0 ? pic.labelSize * px
                                              : static_cast<float>(texts_.Fit(pic.label, static_cast<int>(rect.w),
                                                                              static_cast<int>(rect.h)));
-        AddText(pic.label, size, rect, TextAlign::Center, false, Faded(pic.labelColor, alpha), touched);
+        AddText(id, 0, pic.label, size, rect, TextAlign::Center, false, Faded(pic.labelColor, alpha), touched);
       }
     }
   }
-  if (!e.text.empty()) AddText(e.text, e.fontSize * px, rect, e.align, true, Faded(e.textColor, alpha), touched);
+  if (!e.text.empty()) AddText(id, 1, e.text, e.fontSize * px, rect, e.align, true, Faded(e.textColor, alpha), touched);
   return touched;
 }
 
@@ -185,11 +185,19 @@ void DrawList::AddShape(PaintKind kind, Shape shape, ArrowDir arrow, const Scree
   touched = Union(touched, Enclosing(rect));
 }
 
-void DrawList::AddText(const std::string& text, float pixelSize, const ScreenRect& rect, TextAlign align, bool wrap,
-                       Color color, PixelBox& touched) {
+void DrawList::AddText(int32_t id, int slot, const std::string& text, float pixelSize, const ScreenRect& rect,
+                       TextAlign align, bool wrap, Color color, PixelBox& touched) {
   if (color.a == 0) return;
   const auto [pad, wrapWidth] = TextRoomIn(rect.w, pixelSize, wrap);
-  const TextBlock& block = texts_.Get(text, TextPixels(pixelSize), wrapWidth, align);
+  const int pixels = TextPixels(pixelSize);
+  const size_t at = static_cast<size_t>(id) * 2 + slot;
+  if (at >= memos_.size()) memos_.resize(at + 1);
+  TextMemo& memo = memos_[at];
+  if (memo.generation != texts_.generation() || memo.pixels != pixels || memo.wrapWidth != wrapWidth ||
+      memo.align != align || memo.text != text) {
+    memo = TextMemo{text, pixels, wrapWidth, align, texts_.generation(), &texts_.Get(text, pixels, wrapWidth, align)};
+  }
+  const TextBlock& block = *memo.block;
   if (block.width <= 0) return;  // nothing but spaces
   float x = rect.x + (rect.w - block.width) / 2;
   if (align == TextAlign::Left) x = rect.x + pad;

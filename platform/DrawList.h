@@ -107,6 +107,15 @@ class DrawList {
     float alpha = 1;
     PixelBox clip;
   };
+  // The layout an element's text (slot 1) or label (slot 0) had last
+  // frame, so a steady text is not looked up again.
+  struct TextMemo {
+    std::string text;
+    int pixels = 0, wrapWidth = 0;
+    TextAlign align = TextAlign::Center;
+    long generation = -1;
+    const TextBlock* block = nullptr;
+  };
   struct Was {
     uint64_t print = 0;
     PixelBox bounds;
@@ -115,12 +124,12 @@ class DrawList {
   void Collect(const ElementTree& tree, const std::vector<Picture>& pictures, int32_t id, int32_t parent,
                uint32_t childIndex, const State& parentState);
   // The paints of one element; returns the pixels they touch.
-  PixelBox AddPaints(const Element& e, const std::vector<Picture>& pictures, const ScreenRect& rect, float px,
+  PixelBox AddPaints(int32_t id, const Element& e, const std::vector<Picture>& pictures, const ScreenRect& rect, float px,
                      float alpha, bool* greybox);
   void AddShape(PaintKind kind, Shape shape, ArrowDir arrow, const ScreenRect& rect, float radius, float width,
                 Color color, PixelBox& touched);
-  void AddText(const std::string& text, float pixelSize, const ScreenRect& rect, TextAlign align, bool wrap,
-               Color color, PixelBox& touched);
+  void AddText(int32_t id, int slot, const std::string& text, float pixelSize, const ScreenRect& rect,
+               TextAlign align, bool wrap, Color color, PixelBox& touched);
   void CullCovered();
   void Compare();
 
@@ -133,6 +142,7 @@ class DrawList {
   std::vector<Paint> paints_;
   Occluders occluders_;
   std::vector<Was> was_;        // by element id
+  std::vector<TextMemo> memos_;  // by element id and slot
   std::vector<int32_t> lastIds_;  // the elements in the last list
   std::vector<PixelBox> gone_;
   long frame_ = 0;

@@ -137,7 +137,10 @@ int TextLayouts::Fit(const std::string& text, int maxW, int maxH) {
 }
 
 void TextLayouts::Trim() {
-  if (blocks_.size() > kMaxKept) blocks_.clear();
+  if (blocks_.size() > kMaxKept) {
+    blocks_.clear();
+    ++generation_;
+  }
   if (fits_.size() > kMaxKept) fits_.clear();
 }
 

@@ -82,12 +82,15 @@ class TextLayouts {
   // Between frames: forgets everything once it holds too much.
   void Trim();
   size_t size() const { return blocks_.size(); }
+  // Counts the times Trim forgot the blocks (a block got before is gone then).
+  long generation() const { return generation_; }
 
  private:
   TextMeasurer& measure_;
   std::unordered_map<std::string, TextBlock> blocks_;
   std::unordered_map<std::string, int> fits_;
   std::string key_;
+  long generation_ = 0;
 };
 
 }  // namespace nr

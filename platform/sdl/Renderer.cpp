@@ -60,9 +60,10 @@ bool Renderer::Draw(const ElementTree& tree, const std::vector<Picture>& picture
   SDL_RenderSetClipRect(renderer_, nullptr);
   currentClip_ = PixelBox{0, 0, -1, -1};
   // The texts on screen keep their textures, drawn this frame or not.
-  for (const Paint& p : list_.paints())
-    if (p.kind == PaintKind::Text)
-      for (const TextLine& line : p.text->lines) texts_->Keep(line.text, p.text->pixelSize, ToSdl(p.color));
+  if (texts_->DropsThisFrame())
+    for (const Paint& p : list_.paints())
+      if (p.kind == PaintKind::Text)
+        for (const TextLine& line : p.text->lines) texts_->Keep(line.text, p.text->pixelSize, ToSdl(p.color));
   texts_->EndFrame();
   drawnBefore_ = true;
   return !dirty_.empty();

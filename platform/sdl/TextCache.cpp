@@ -134,6 +134,8 @@ FontMetrics TextCache::Metrics(int pixelSize) {
           static_cast<float>(TTF_FontLineSkip(font))};
 }
 
+bool TextCache::DropsThisFrame() const { return (frame_ + 1) % kSweepEvery == 0; }
+
 void TextCache::EndFrame() {
   ++frame_;
   if (frame_ % kSweepEvery != 0) return;

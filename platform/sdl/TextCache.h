@@ -37,7 +37,9 @@ class TextCache {
   // One line of text (laid out by the engine) at that pixel size in that
   // colour (its alpha is ignored); nullptr for an empty text or a failure.
   Texture* Get(const std::string& line, int pixelSize, SDL_Color color);
-  // The line stays cached while it is on screen, drawn or not.
+  // The line stays cached while it is on screen, drawn or not: what is on
+  // screen is kept before each look for textures to drop.
+  bool DropsThisFrame() const;
   void Keep(const std::string& line, int pixelSize, SDL_Color color);
   // What the engine's text layout measures with.
   float Width(std::string_view run, int pixelSize);
