@@ -43,21 +43,33 @@ class ParagraphBreaker {
     return TextLine{std::string(run), 0, run.empty() ? 0 : measure_.TextWidth(run, pixels_)};
   }
 
-  // Where the line that starts there ends: its last break that fits.
-  size_t LineEnd(size_t start) const {
+  // Where the line that starts there ends: its last break that fits. A
+  // longer run is never narrower, so the breaks are searched by halves.
+  size_t LineEnd(size_t start) {
     const size_t n = cp_.size();
-    if (Fits(start, n)) return n;
-    size_t best = start;
-    for (size_t end = start + 1; end < n; ++end) {
-      if (!MayBreakBefore(cp_, end)) continue;
-      if (!Fits(start, end)) break;
-      best = end;
-    }
-    if (best > start) return best;
+    if (Fits(start, n)) return n;  // most texts: the rest fits
+    ends_.clear();
+    for (size_t end = start + 1; end < n; ++end)
+      if (MayBreakBefore(cp_, end)) ends_.push_back(end);
+    ends_.push_back(n);
+    if (const size_t end = LastFitting(start); end > start) return end;
     // Not even the first word fits: as many characters of it as do (at least one).
-    size_t end = Next(start);
-    while (end < n && Fits(start, Next(end))) end = Next(end);
-    return end;
+    const size_t word = ends_.front();
+    ends_.clear();
+    for (size_t end = Next(start); end < word; end = Next(end)) ends_.push_back(end);
+    if (ends_.empty()) return word;
+    const size_t end = LastFitting(start);
+    return end > start ? end : ends_.front();
+  }
+  // The last of ends_ at which the line from start fits; start if none does.
+  size_t LastFitting(size_t start) const {
+    size_t lo = 0, hi = ends_.size();  // ends_[lo - 1] fits, ends_[hi] does not
+    while (lo < hi) {
+      const size_t mid = (lo + hi) / 2;
+      if (Fits(start, ends_[mid])) lo = mid + 1;
+      else hi = mid;
+    }
+    return lo > 0 ? ends_[lo - 1] : start;
   }
   // The end of the character at i, with the marks that belong to it.
   size_t Next(size_t i) const {
@@ -71,6 +83,7 @@ class ParagraphBreaker {
   float maxWidth_;
   int pixels_;
   TextMeasurer& measure_;
+  std::vector<size_t> ends_;  // where the line being broken may end
 };
 
 }  // namespace
