@@ -36,18 +36,6 @@ struct Picture {
 // The width of an outline, in canvas units, where none is given.
 inline constexpr float kDefaultOutlineWidth = 4;
 
-// The room a text keeps at each side of its box (4 % of the box's width, at
-// most 0.4 of the font size), so wrapped and aligned text does not touch the
-// edges, and the width it wraps at (0: it does not wrap). In pixels.
-struct TextRoom {
-  float pad;
-  int wrapWidth;
-};
-inline TextRoom TextRoomIn(float boxWidth, float fontPixels, bool wrap) {
-  const float pad = std::min(boxWidth * 0.04f, fontPixels * 0.4f);
-  return {pad, wrap ? std::max(1, static_cast<int>(boxWidth - 2 * pad)) : 0};
-}
-
 struct Element {
   std::string name;
   int32_t parent = -1;            // -1 only for the root (index 0)

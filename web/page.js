@@ -1,7 +1,7 @@
 'use strict';
 // The page around the game's program (ninerooms.js): the canvas sized to the
 // screen in device pixels, the drawing calls the program makes each frame
-// something changed, text measured once per text and size, pointer events
+// something changed, text measured for the program's layout, pointer events
 // turned into the program's presses, Web Audio unlocked and the full
 // screen asked for by a tap, and the save written through when the page is
 // hidden. Around it, web/shell.js shows the loading and fetches the files.
@@ -10,12 +10,9 @@
   const ctx = canvas.getContext('2d', { alpha: false });
   const FONT = 'NineRooms, sans-serif';
   const BARS = '#0c0c0e';  // around the canvas, as on the desktop
-  const MEASURE_SIZE = 64;  // labels are fitted from their size at 64 px
-  const MAX_CACHED = 4096;
 
-  const strings = [];      // the program's strings by id (texts, picture files)
-  const layouts = new Map();  // text id|size|wrap width -> lines and sizes
-  const fits = new Map();     // text id|w|h -> font size
+  const strings = [];      // the program's strings by id (lines of text, picture files)
+  const metrics = new Map();  // font size -> [ascent, descent]
   const images = new Map();   // file id -> Image (drawn once loaded)
   let redrawWanted = true;    // a picture arrived: draw even if the game did not change
 
@@ -25,9 +22,6 @@
   function setFont(size) {
     const font = size + 'px ' + FONT;
     if (ctx.font !== font) ctx.font = font;
-  }
-  function limit(map) {
-    if (map.size >= MAX_CACHED) map.clear();
   }
 
   // Shapes, in the program's order: None, Rect, Rounded, Circle, Arrow, Outline.
@@ -59,57 +53,19 @@
     }
   }
 
-  // Text: lines broken at spaces (and between CJK characters) to the width.
-  const TOKENS = /[\u2e80-\u9fff\uac00-\ud7af\uf900-\ufaff\uff00-\uffef]|[^\s\u2e80-\u9fff\uac00-\ud7af\uf900-\ufaff\uff00-\uffef]+|\s+/g;
-  function wrap(paragraph, width) {
-    const lines = [];
-    let line = '';
-    for (const token of paragraph.match(TOKENS) || []) {
-      const blank = /^\s+$/.test(token);
-      if (line && !blank && ctx.measureText(line + token).width > width) {
-        lines.push(line.trimEnd());
-        line = token;
-      } else if (!(blank && !line)) {
-        line += token;
-      }
-      // A word wider than the line is broken where it must be.
-      while (line.length > 1 && ctx.measureText(line).width > width) {
-        let cut = line.length - 1;
-        while (cut > 1 && ctx.measureText(line.slice(0, cut)).width > width) --cut;
-        lines.push(line.slice(0, cut));
-        line = line.slice(cut);
-      }
-    }
-    lines.push(line.trimEnd());
-    return lines;
-  }
-  function layout(id, size, wrapWidth) {
-    const key = id + '|' + size + '|' + wrapWidth;
-    let l = layouts.get(key);
-    if (l) return l;
-    setFont(size);
-    const m = ctx.measureText('Hg');
-    const ascent = m.fontBoundingBoxAscent, lineHeight = ascent + m.fontBoundingBoxDescent;
-    const lines = [];
-    for (const paragraph of strings[id].split('\n')) {
-      for (const text of wrapWidth > 0 ? wrap(paragraph, wrapWidth) : [paragraph])
-        lines.push({ text, width: ctx.measureText(text).width });
-    }
-    const width = Math.max(...lines.map((line) => line.width));
-    l = { lines, width, height: lines.length * lineHeight, ascent, lineHeight };
-    limit(layouts);
-    layouts.set(key, l);
-    return l;
-  }
-
+  // The program lays out every text itself (lines broken, labels fitted)
+  // from what the page measures; the page draws what it is given, in order.
   const draw = {
-    begin(outW, outH, x, y, w, h) {
+    begin(outW, outH, x, y, w, h, fillCanvas) {
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = 1;
+      ctx.textBaseline = 'alphabetic';
       ctx.fillStyle = BARS;
       ctx.fillRect(0, 0, outW, outH);
-      ctx.fillStyle = '#000';
-      ctx.fillRect(x, y, w, h);
+      if (fillCanvas) {
+        ctx.fillStyle = '#000';
+        ctx.fillRect(x, y, w, h);
+      }
       ctx.save();
       ctx.beginPath();
       ctx.rect(Math.floor(x), Math.floor(y), Math.ceil(x + w) - Math.floor(x), Math.ceil(y + h) - Math.floor(y));
@@ -119,9 +75,21 @@
     string(id, s) { strings[id] = s; },
     forgetStrings() {
       strings.length = 0;
-      layouts.clear();
-      fits.clear();
       images.clear();
+    },
+    measure(text, size) {
+      setFont(size);
+      return ctx.measureText(text).width;
+    },
+    metrics(size) {
+      let m = metrics.get(size);
+      if (!m) {
+        setFont(size);
+        const t = ctx.measureText('Hg');
+        m = [t.fontBoundingBoxAscent, t.fontBoundingBoxDescent];
+        metrics.set(size, m);
+      }
+      return m;
     },
     // stroke > 0: a ring of that width just inside the shape's edge.
     shape(shape, arrow, x, y, w, h, radius, rgb, a, stroke) {
@@ -139,15 +107,17 @@
         ctx.fill();
       }
     },
+    // What follows is drawn within these whole pixels (inside the canvas).
     clip(x, y, w, h) {
+      ctx.restore();
       ctx.save();
       ctx.beginPath();
-      ctx.rect(Math.floor(x), Math.floor(y), Math.ceil(x + w) - Math.floor(x), Math.ceil(y + h) - Math.floor(y));
+      ctx.rect(x, y, w, h);
       ctx.clip();
     },
-    unclip() { ctx.restore(); },
-    // 1 when the picture file is drawn; 0 while it loads or when it cannot (the greybox is drawn).
-    image(file, x, y, w, h, alpha) {
+    // 1 once the picture file can be drawn; until then (or when it cannot
+    // load) the program draws its greybox. The first ask starts the load.
+    imageReady(file) {
       let img = images.get(file);
       if (!img) {
         img = new Image();
@@ -156,42 +126,20 @@
         img.src = 'assets/' + strings[file];
         images.set(file, img);
       }
-      if (!img.complete || img.naturalWidth === 0) return 0;
+      return img.complete && img.naturalWidth > 0 ? 1 : 0;
+    },
+    image(file, x, y, w, h, alpha) {
+      const img = images.get(file);
+      if (!img) return;
       ctx.globalAlpha = alpha;
       ctx.drawImage(img, x, y, w, h);
       ctx.globalAlpha = 1;
-      return 1;
     },
-    fit(id, maxW, maxH) {
-      const key = id + '|' + maxW + '|' + maxH;
-      let size = fits.get(key);
-      if (size !== undefined) return size;
-      const l = layout(id, MEASURE_SIZE, 0);
-      let s = MEASURE_SIZE * 0.8 * maxH / Math.max(1, l.height);
-      if (l.width > 0) s = Math.min(s, MEASURE_SIZE * 0.9 * maxW / l.width);
-      size = Math.max(4, Math.min(512, Math.floor(s)));
-      limit(fits);
-      fits.set(key, size);
-      return size;
-    },
-    // align: Center, Left, Right
-    text(id, size, x, y, w, h, align, wrapWidth, pad, rgb, a) {
-      size = Math.max(4, Math.min(512, size));
-      const l = layout(id, size, wrapWidth);
-      let left = x + (w - l.width) / 2;
-      if (align === 1) left = x + pad;
-      if (align === 2) left = x + w - pad - l.width;
-      left = Math.round(left);
-      const top = Math.round(y + (h - l.height) / 2);
+    // One line of text, its baseline's left end at (x, baseline).
+    text(id, size, x, baseline, rgb, a) {
       setFont(size);
       ctx.fillStyle = colour(rgb, a);
-      ctx.textBaseline = 'alphabetic';
-      l.lines.forEach((line, i) => {
-        let lx = left + (l.width - line.width) / 2;
-        if (align === 1) lx = left;
-        if (align === 2) lx = left + l.width - line.width;
-        ctx.fillText(line.text, lx, top + i * l.lineHeight + l.ascent);
-      });
+      ctx.fillText(strings[id], x, baseline);
     },
   };
 

@@ -16,26 +16,16 @@
 namespace nr::sdl {
 namespace {
 
-constexpr int kMinPixelSize = 4;
-constexpr int kMaxPixelSize = 512;
-constexpr int kMeasureSize = 64;   // size at which labels are measured for fitting
+constexpr int kMinPixelSize = kMinTextPixels;
+constexpr int kMaxPixelSize = kMaxTextPixels;
+constexpr int kOpenSize = 64;      // the size the font is opened at
 constexpr long kKeepFrames = 180;  // a texture not drawn for this long is dropped
-constexpr size_t kMaxFits = 4096;
 constexpr long kSweepEvery = 60;  // frames between looks for textures to drop
 
-std::string Key(const std::string& text, int a, int b, int c) {
-  std::string key = std::to_string(a) + '|' + std::to_string(b) + '|' + std::to_string(c) + '|';
+std::string Key(const std::string& text, int a, int b) {
+  std::string key = std::to_string(a) + '|' + std::to_string(b) + '|';
   key += text;
   return key;
-}
-
-int WrapAlign(TextAlign align) {
-  switch (align) {
-    case TextAlign::Left: return TTF_WRAPPED_ALIGN_LEFT;
-    case TextAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-    case TextAlign::Center: break;
-  }
-  return TTF_WRAPPED_ALIGN_CENTER;
 }
 
 }  // namespace
@@ -47,7 +37,7 @@ std::unique_ptr<TextCache> TextCache::Create(SDL_Renderer* renderer, const std::
     return nullptr;
   }
   std::unique_ptr<TextCache> cache(new TextCache(renderer, fontPath));
-  if (!cache->Font(kMeasureSize)) {
+  if (!cache->Font(kOpenSize)) {
     if (error)
       *error = "cannot open the font " + fontPath + ": " + TTF_GetError() +
                " (install fonts-wqy-microhei or pass --font FILE)";
@@ -98,20 +88,16 @@ TTF_Font* TextCache::Font(int pixelSize) {
   return font_;
 }
 
-TextCache::Texture* TextCache::Get(const std::string& text, int pixelSize, int wrapWidth, TextAlign align,
-                                   SDL_Color color) {
-  if (text.empty()) return nullptr;
+TextCache::Texture* TextCache::Get(const std::string& line, int pixelSize, SDL_Color color) {
+  if (line.empty()) return nullptr;
   pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
-  wrapWidth = std::max(0, wrapWidth);
   const int rgb = color.r << 16 | color.g << 8 | color.b;
-  const std::string key = Key(text, pixelSize, wrapWidth, static_cast<int>(align) << 24 | rgb);
+  const std::string key = Key(line, pixelSize, rgb);
   auto it = textures_.find(key);
   if (it == textures_.end()) {
     Entry entry;
     if (TTF_Font* font = Font(pixelSize)) {
-      TTF_SetFontWrappedAlign(font, WrapAlign(align));
-      SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{color.r, color.g, color.b, 255},
-                                                      static_cast<Uint32>(wrapWidth));
+      SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{color.r, color.g, color.b, 255});
       if (s) {
         entry.tex.texture = SDL_CreateTextureFromSurface(renderer_, s);
         entry.tex.w = s->w;
@@ -127,31 +113,28 @@ TextCache::Texture* TextCache::Get(const std::string& text, int pixelSize, int w
   return it->second.tex.texture ? &it->second.tex : nullptr;
 }
 
-int TextCache::FitSize(const std::string& text, int maxW, int maxH) {
-  if (text.empty() || maxW <= 0 || maxH <= 0) return kMinPixelSize;
-  const std::string key = Key(text, maxW, maxH, 0);
-  if (auto it = fits_.find(key); it != fits_.end()) return it->second;
-  TTF_Font* font = Font(kMeasureSize);
-  int widest = 0, lines = 0;
-  size_t start = 0;
-  while (font && start <= text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string line = text.substr(start, end - start);
-    int w = 0, h = 0;
-    if (!line.empty() && TTF_SizeUTF8(font, line.c_str(), &w, &h) == 0) widest = std::max(widest, w);
-    ++lines;
-    start = end + 1;
-  }
-  const int lineSkip = font ? TTF_FontLineSkip(font) : kMeasureSize;
-  // Leave a margin so a label never touches its box's edges.
-  float size = kMeasureSize * 0.8f * maxH / std::max(1, lines * lineSkip);
-  if (widest > 0) size = std::min(size, kMeasureSize * 0.9f * maxW / widest);
-  const int fit = std::clamp(static_cast<int>(size), kMinPixelSize, kMaxPixelSize);
-  if (fits_.size() >= kMaxFits) fits_.clear();
-  fits_[key] = fit;
-  return fit;
+void TextCache::Keep(const std::string& line, int pixelSize, SDL_Color color) {
+  const int rgb = color.r << 16 | color.g << 8 | color.b;
+  auto it = textures_.find(Key(line, std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize), rgb));
+  if (it != textures_.end()) it->second.lastUsed = frame_;
 }
+
+float TextCache::Width(std::string_view run, int pixelSize) {
+  TTF_Font* font = Font(pixelSize);
+  if (!font || run.empty()) return 0;
+  run_.assign(run);
+  int w = 0, h = 0;
+  return TTF_SizeUTF8(font, run_.c_str(), &w, &h) == 0 ? static_cast<float>(w) : 0;
+}
+
+FontMetrics TextCache::Metrics(int pixelSize) {
+  TTF_Font* font = Font(pixelSize);
+  if (!font) return {};
+  return {static_cast<float>(TTF_FontAscent(font)), static_cast<float>(TTF_FontHeight(font)),
+          static_cast<float>(TTF_FontLineSkip(font))};
+}
+
+bool TextCache::DropsThisFrame() const { return (frame_ + 1) % kSweepEvery == 0; }
 
 void TextCache::EndFrame() {
   ++frame_;

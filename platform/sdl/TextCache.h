@@ -1,6 +1,6 @@
 #pragma once
-// Text through SDL_ttf, cached as textures keyed by text, size, colour, wrap
-// width and alignment. The colour is rendered into the texture rather than
+// Lines of text through SDL_ttf, cached as textures keyed by text, size and
+// colour, and the measures the engine lays text out with. The colour is rendered into the texture rather than
 // applied as a colour modulation, because modulated copies are several times
 // slower on the software renderer; only fading uses the alpha modulation.
 // An entry is kept while it is drawn and dropped a while after it stops being
@@ -12,9 +12,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
-#include "platform/ElementTree.h"
+#include "platform/TextLayout.h"
 
 namespace nr::sdl {
 
@@ -33,12 +34,16 @@ class TextCache {
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
-  // The text at that pixel size in that colour (its alpha is ignored),
-  // wrapped to wrapWidth pixels (0: only at line breaks), lines aligned as
-  // given; nullptr for an empty text or a failure.
-  Texture* Get(const std::string& text, int pixelSize, int wrapWidth, TextAlign align, SDL_Color color);
-  // The largest pixel size at which the text's lines fit the box.
-  int FitSize(const std::string& text, int maxW, int maxH);
+  // One line of text (laid out by the engine) at that pixel size in that
+  // colour (its alpha is ignored); nullptr for an empty text or a failure.
+  Texture* Get(const std::string& line, int pixelSize, SDL_Color color);
+  // The line stays cached while it is on screen, drawn or not: what is on
+  // screen is kept before each look for textures to drop.
+  bool DropsThisFrame() const;
+  void Keep(const std::string& line, int pixelSize, SDL_Color color);
+  // What the engine's text layout measures with.
+  float Width(std::string_view run, int pixelSize);
+  FontMetrics Metrics(int pixelSize);
   // Ends a frame: drops what has not been drawn for a while.
   void EndFrame();
 
@@ -66,7 +71,7 @@ class TextCache {
   void* mapped_ = nullptr;
   size_t mappedSize_ = 0;
   std::unordered_map<std::string, Entry> textures_;
-  std::unordered_map<std::string, int> fits_;
+  std::string run_;  // a measured run, as SDL_ttf wants it (ending in a zero)
   long frame_ = 0;
   long renders_ = 0;
 };

@@ -227,6 +227,7 @@ TEST(SdlRender, ASteadyFrameRendersNoTextAgain) {
   ElementTree tree;
   Element counter = Box(0, 50, 160, 40, {0, 0, 0, 0}, Shape::None);
   counter.text = "Coins 120";
+  counter.fontSize = 24;  // one line: one texture
   const int32_t c = AddTo(tree, 0, counter);
   Element dial = Box(0, -50, 60, 60, {255, 255, 255, 255});
   dial.picture = 0;

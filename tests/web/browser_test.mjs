@@ -2,7 +2,8 @@
 // CSS pixels at device scale 3, touch): the page loads and draws, taps by
 // finger walk between rooms and open a dial lock, the save survives a
 // reload, a Japanese browser gets Japanese texts, and a fixed moment looks
-// like the desktop renderer's screenshot of it. As an app: the install
+// like the desktop renderer's screenshot of it, in English and in Japanese.
+// As an app: the install
 // criteria are met (manifest, icons, an active service worker), it starts
 // offline after one visit, a new build is taken at the next start and not
 // before, the loading screen shows progress in the player's language, a
@@ -14,7 +15,8 @@
 // NR_NODE_MODULES names the folder holding playwright-core; the browser is
 // the chromium on PATH (NR_CHROMIUM overrides). A missing browser, site or
 // program is a failure, never a skip. --measure also prints the figures
-// (start to first frame, frames per second, time per frame at scale 1 and 3).
+// (start to first frame, frames per second, time per frame at scale 1 and 3,
+// canvas drawing calls per drawn frame).
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -89,8 +91,23 @@ const sandboxArgs = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] 
 const browser = await chromium.launch({ executablePath: browserPath, headless: true, args: sandboxArgs });
 const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
+// --measure counts the page's canvas drawing calls (fills, strokes, texts,
+// pictures, clips), however the page makes them.
+function countCanvasCalls() {
+  window.nrCanvasCalls = 0;
+  const proto = CanvasRenderingContext2D.prototype;
+  for (const name of ['fill', 'stroke', 'fillRect', 'fillText', 'drawImage', 'clip']) {
+    const call = proto[name];
+    proto[name] = function (...args) {
+      window.nrCanvasCalls++;
+      return call.apply(this, args);
+    };
+  }
+}
+
 async function openGame(context, scene = 'GameScene') {
   const page = await context.newPage();
+  if (measure) await page.addInitScript(countCanvasCalls);
   page.on('pageerror', (e) => fail('page error: ' + e.message));
   page.on('console', (m) => { if (m.type() === 'error') console.error('page: ' + m.text()); });
   await page.goto(scene ? `${site}?scene=${scene}` : site);
@@ -121,22 +138,71 @@ async function statsOver(page, ms) {
   const cdp = await page.context().newCDPSession(page);
   await cdp.send('Performance.enable');
   const task = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
-  const before = await page.evaluate(() => ({ ...Module.page.probe.stats }));
+  const before = await page.evaluate(() => ({ ...Module.page.probe.stats, calls: window.nrCanvasCalls || 0 }));
   const task0 = await task();
   await page.waitForTimeout(ms);
-  const after = await page.evaluate(() => ({ ...Module.page.probe.stats }));
+  const after = await page.evaluate(() => ({ ...Module.page.probe.stats, calls: window.nrCanvasCalls || 0 }));
   const task1 = await task();
   await cdp.detach();
   const ticks = after.ticks - before.ticks, draws = after.draws - before.draws;
   return { fps: ticks / (ms / 1000), drawsPerSecond: draws / (ms / 1000),
            msPerTick: (after.busyMs - before.busyMs) / Math.max(1, ticks),
            msPerDraw: (after.drawBusyMs - before.drawBusyMs) / Math.max(1, draws),
-           mainMsPerTick: 1000 * (task1 - task0) / Math.max(1, ticks) };
+           mainMsPerTick: 1000 * (task1 - task0) / Math.max(1, ticks),
+           callsPerDraw: (after.calls - before.calls) / Math.max(1, draws) };
 }
 function report(label, s) {
   console.log(`measure: ${label}: ${s.fps.toFixed(1)} frames/s, ${s.drawsPerSecond.toFixed(1)} drawn/s, ` +
               `program ${s.msPerTick.toFixed(3)} ms per frame (${s.msPerDraw.toFixed(3)} ms per drawn frame), ` +
-              `main thread ${s.mainMsPerTick.toFixed(3)} ms per frame`);
+              `main thread ${s.mainMsPerTick.toFixed(3)} ms per frame, ` +
+              `${s.callsPerDraw.toFixed(0)} canvas calls per drawn frame`);
+}
+
+// The browser's frame at MOMENT of a fresh game against the desktop
+// program's screenshot of it, both at 270x480: the mean difference of a
+// pixel and the share of pixels far off.
+const MOMENT = 12;  // room 1B after the opening demo: panels, labels, arrows, the status bar
+async function compareWithDesktop(locale, language) {
+  const shotDir = fs.mkdtempSync(path.join(os.tmpdir(), 'nr-shot-'));
+  const desktopShot = path.join(shotDir, 'desktop.png');
+  execFileSync(desktopProgram, ['--screenshot', desktopShot, '--at', String(MOMENT), '--lang', language, '--scene', 'GameScene'],
+               { env: { ...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy' }, stdio: 'inherit' });
+  const fresh = await browser.newContext({ ...PHONE, locale });
+  const shotPage = await openGame(fresh);
+  await probe(shotPage, 'freeze', MOMENT);
+  await shotPage.waitForTimeout(200);  // the frozen frame is drawn
+  const png = fs.readFileSync(desktopShot).toString('base64');
+  const diff = await shotPage.evaluate(async (png) => {
+    // Both pictures of the canvas at 270x480, compared pixel by pixel.
+    const W = 270, H = 480;
+    const game = document.getElementById('game');
+    const scale = Math.min(game.width / 1080, game.height / 1920);
+    const cw = 1080 * scale, ch = 1920 * scale;
+    function pixels(source, sx, sy, sw, sh) {
+      const c = document.createElement('canvas');
+      c.width = W;
+      c.height = H;
+      const x = c.getContext('2d');
+      x.imageSmoothingQuality = 'high';
+      x.drawImage(source, sx, sy, sw, sh, 0, 0, W, H);
+      return x.getImageData(0, 0, W, H).data;
+    }
+    const img = new Image();
+    img.src = 'data:image/png;base64,' + png;
+    await img.decode();
+    const a = pixels(game, (game.width - cw) / 2, (game.height - ch) / 2, cw, ch);
+    const b = pixels(img, 0, 0, img.width, img.height);
+    let sum = 0, off = 0;
+    for (let i = 0; i < a.length; i += 4) {
+      const d = (Math.abs(a[i] - b[i]) + Math.abs(a[i + 1] - b[i + 1]) + Math.abs(a[i + 2] - b[i + 2])) / 3;
+      sum += d;
+      if (d > 64) off++;
+    }
+    return { mean: sum / (W * H), offShare: off / (W * H) };
+  }, png);
+  fs.rmSync(shotDir, { recursive: true, force: true });
+  await fresh.close();
+  return diff;
 }
 
 try {
@@ -212,50 +278,15 @@ try {
   check(/[\u3040-\u30ff\u4e00-\u9fff]/.test(line), `a Japanese browser gets Japanese texts ("${line}")`);
   await ja.close();
 
-  // 4. A fixed moment of a fresh game, beside the desktop renderer's screenshot of it.
-  const moment = 12;  // room 1B after the opening demo: panels, labels, arrows, the status bar
-  const shotDir = fs.mkdtempSync(path.join(os.tmpdir(), 'nr-shot-'));
-  const desktopShot = path.join(shotDir, 'desktop.png');
-  execFileSync(desktopProgram, ['--screenshot', desktopShot, '--at', String(moment), '--lang', 'English', '--scene', 'GameScene'],
-               { env: { ...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy' }, stdio: 'inherit' });
-  const fresh = await browser.newContext({ ...PHONE, locale: 'en-US' });
-  const shotPage = await openGame(fresh);
-  await probe(shotPage, 'freeze', moment);
-  await shotPage.waitForTimeout(200);  // the frozen frame is drawn
-  const png = fs.readFileSync(desktopShot).toString('base64');
-  const diff = await shotPage.evaluate(async (png) => {
-    // Both pictures of the canvas at 270x480, compared pixel by pixel.
-    const W = 270, H = 480;
-    const game = document.getElementById('game');
-    const scale = Math.min(game.width / 1080, game.height / 1920);
-    const cw = 1080 * scale, ch = 1920 * scale;
-    function pixels(source, sx, sy, sw, sh) {
-      const c = document.createElement('canvas');
-      c.width = W;
-      c.height = H;
-      const x = c.getContext('2d');
-      x.imageSmoothingQuality = 'high';
-      x.drawImage(source, sx, sy, sw, sh, 0, 0, W, H);
-      return x.getImageData(0, 0, W, H).data;
-    }
-    const img = new Image();
-    img.src = 'data:image/png;base64,' + png;
-    await img.decode();
-    const a = pixels(game, (game.width - cw) / 2, (game.height - ch) / 2, cw, ch);
-    const b = pixels(img, 0, 0, img.width, img.height);
-    let sum = 0, off = 0;
-    for (let i = 0; i < a.length; i += 4) {
-      const d = (Math.abs(a[i] - b[i]) + Math.abs(a[i + 1] - b[i + 1]) + Math.abs(a[i + 2] - b[i + 2])) / 3;
-      sum += d;
-      if (d > 64) off++;
-    }
-    return { mean: sum / (W * H), offShare: off / (W * H) };
-  }, png);
-  fs.rmSync(shotDir, { recursive: true, force: true });
-  check(diff.mean < 3 && diff.offShare < 0.005,
-        `the frame at ${moment} s matches the desktop's (mean difference ${diff.mean.toFixed(2)} of 255, ` +
-        `${(100 * diff.offShare).toFixed(2)}% of pixels far off)`);
-  await fresh.close();
+  // 4. A fixed moment of a fresh game, beside the desktop renderer's
+  // screenshot of it: in English, and in Japanese, whose lines the engine
+  // breaks alike for both.
+  for (const [locale, language] of [['en-US', 'English'], ['ja-JP', 'Japanese']]) {
+    const diff = await compareWithDesktop(locale, language);
+    check(diff.mean < 3 && diff.offShare < 0.005,
+          `in ${language}, the frame at ${MOMENT} s matches the desktop's (mean difference ${diff.mean.toFixed(2)} ` +
+          `of 255, ${(100 * diff.offShare).toFixed(2)}% of pixels far off)`);
+  }
 
   if (measure) {
     console.log(`measure: first frame drawn ${first.toFixed(0)} ms after navigation began, at device scale 3`);
