@@ -32,6 +32,9 @@ struct AppOptions {
   std::string fontPath;  // --font FILE (default: the WenQuanYi Micro Hei path)
 
   bool testerTools = false;  // --tester-tools: the top-up button on screen
+
+  // --render-sound NAME --out FILE.wav (NAME all: every sound into the folder --out).
+  std::string renderSound, renderOut;
 };
 
 }  // namespace nr

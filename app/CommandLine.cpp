@@ -62,6 +62,8 @@ constexpr OptionRow kOptions[] = {
     {"--renderer", true},
     {"--monkey", true},
     {"--seed", true},
+    {"--render-sound", true},
+    {"--out", true},
 };
 
 const OptionRow* FindOption(std::string_view flag) {
@@ -89,6 +91,9 @@ std::string Usage() {
          "\n"
          "Plays at random against the engine, checking what the game must always hold:\n"
          "  --headless --monkey TAPS [--seed S]\n"
+         "\n"
+         "Renders a score or an effect to a WAV file, for listening (NAME all: every one into the folder):\n"
+         "  --render-sound NAME --out FILE.wav\n"
          "\n"
          "Both:\n"
          "  --scene NAME            the scene to start in (default: TitleScene, where the game starts)\n"
@@ -198,6 +203,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       long seed = 0;
       if (!ParseLong(value, &seed) || seed < 0) return fail("--seed " + value + ": expected a whole number of 0 or more");
       o.monkeySeed = static_cast<unsigned long long>(seed);
+    } else if (flag == "--render-sound") {
+      o.renderSound = value;
+    } else if (flag == "--out") {
+      o.renderOut = value;
     } else if (flag == "--assets") {
       o.assetDir = value;
     } else if (flag == "--font") {
@@ -205,6 +214,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
 
+  if (seen.count("--render-sound") != seen.count("--out")) return fail("--render-sound NAME and --out FILE go together");
+  if (!o.renderSound.empty() && (o.headless || seen.size() > 2 + seen.count("--assets")))
+    return fail("--render-sound NAME --out FILE takes only --assets besides");
   const bool monkey = o.monkeyTaps > 0;
   if (o.headless && o.script.empty() && !monkey) return fail("--headless needs --script FILE or --monkey TAPS");
   if (!o.script.empty() && monkey) return fail("--script and --monkey do not go together");

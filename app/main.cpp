@@ -7,6 +7,7 @@
 #include "app/GameHooks.h"
 #include "app/GameSetup.h"
 #include "app/Monkey.h"
+#include "app/RenderSound.h"
 #include "app/Runner.h"
 #include "platform/sdl/App.h"
 #include "platform/sdl/Screenshot.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
   const nr::CommandLine cl = nr::ReadCommandLine(argc, argv, "ninerooms", &exitCode);
   if (exitCode >= 0) return exitCode;
   const nr::AppOptions& o = cl.options;
+  if (!o.renderSound.empty()) return nr::RenderSound(o);
   if (o.testerTools) nr::EnableTesterTools();
   if (o.headless) {
     nr::RunnerHooks hooks = nr::GameRunnerHooks(o);

@@ -3,7 +3,7 @@
 // that the next start of the game (or of a walkthrough) need not parse the
 // scene JSON again. A cached scene is used only while its stamp matches:
 // the format's version and the names, sizes and modification times of every
-// scene file. A cache file that is damaged, of another version or out of
+// scene and sound file. A cache file that is damaged, of another version or out of
 // range anywhere is ignored (and written afresh), never trusted.
 
 #include <string>
@@ -13,8 +13,8 @@
 
 namespace nr {
 
-// What a cached scene must match: the format and every scene file's name,
-// size and modification time under <assetDir>/scenes.
+// What a cached scene must match: the format and every scene and sound file's name,
+// size and modification time under <assetDir>/scenes and <assetDir>/sound.
 std::string SceneFilesStamp(const std::string& assetDir);
 
 // Reads the scene from the cache folder; false (and `out` untouched) when

@@ -44,6 +44,7 @@ bool WebApp::Frame(double nowMs, int outW, int outH, bool force) {
     lastMs_ = nowMs;
     for (int n = clock_.DueFrames(elapsed); n > 0; --n) engine_->Frame();
   }
+  audio_.Pump();
   // Nothing changed and the output kept its size: nothing is drawn.
   const bool resized = outW != drawnW_ || outH != drawnH_;
   if (!engine_->TakeVisibleChange() && !resized && !force) return false;
