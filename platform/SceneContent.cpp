@@ -205,7 +205,7 @@ void ReadSynth(const Json& j, SynthSound& s, const fs::path& assetRoot, const Wh
   CheckKeys(j, {"name", "sound", "wave", "freq", "freqEnd", "length", "attack", "release", "volume", "notes"}, w, p);
   if (auto v = GetString(j, "name", w, p)) s.name = *v;
   if (auto v = GetString(j, "sound", w, p)) {
-    if (s.name.empty() || !j.contains("name")) s.name = *v;
+    if (!j.contains("name")) s.name = *v;
     if (auto text = ReadSoundFile(assetRoot, "effects", *v, ".sfx", w, p)) {
       std::string error;
       if (!audio::ParseEffect(*text, &error)) p.Add(w, "sound/effects/" + *v + ".sfx: " + error);

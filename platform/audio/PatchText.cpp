@@ -10,10 +10,24 @@ namespace {
 std::optional<float> Plain(std::string_view t) {
   if (t.empty()) return std::nullopt;
   if (t.front() == '+') t.remove_prefix(1);
-  float v = 0;
-  auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-  if (ec != std::errc() || end != t.data() + t.size() || !std::isfinite(v)) return std::nullopt;
-  return v;
+  // Plain decimals only: digits, one point, a leading minus (no exponents,
+  // no locale), so every build reads a file the same way.
+  double v = 0, scale = 0;
+  bool negative = false, digits = false;
+  for (size_t i = 0; i < t.size(); ++i) {
+    const char c = t[i];
+    if (c == '-' && i == 0) negative = true;
+    else if (c == '.' && scale == 0) scale = 1;
+    else if (c >= '0' && c <= '9') {
+      digits = true;
+      if (scale == 0) v = v * 10 + (c - '0');
+      else v += (c - '0') * (scale /= 10);
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!digits || v > 1e9) return std::nullopt;
+  return static_cast<float>(negative ? -v : v);
 }
 
 // A value that is a number or a sweep `from>to`.

@@ -78,7 +78,7 @@ struct Parser {
       const std::string_view word = w[i++];
       if (word == "|") {
         const double bar = score.beatsPerBar;
-        if (std::abs(part.beat / bar - std::round(part.beat / bar)) > 1e-6)
+        if (std::abs(part.beat / bar - std::round(part.beat / bar)) > 1e-4)  // thirds add up inexactly
           return Fail("bar line at beat " + std::to_string(part.beat) + ", not at the end of a bar");
         continue;
       }
@@ -210,7 +210,7 @@ std::optional<Score> ParseScore(std::string_view text, std::string* error) {
   Score& s = p.score;
   for (const auto& [name, part] : p.parts) s.lengthBeats = std::max(s.lengthBeats, part.beat);
   for (const auto& [name, part] : p.parts)
-    if (std::abs(part.beat - s.lengthBeats) > 1e-6) {
+    if (std::abs(part.beat - s.lengthBeats) > 1e-3) {
       if (error)
         *error = "part " + name.substr(0, name.size() - 1) + " lasts " + std::to_string(part.beat) +
                  " beats, the piece " + std::to_string(s.lengthBeats) + ": every part must end together";

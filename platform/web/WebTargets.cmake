@@ -28,7 +28,8 @@ target_link_options(ninerooms-web PRIVATE -Os -sENVIRONMENT=web -lidbfs.js
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,stringToUTF8
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/platform/web/pre.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/scenes@/assets/scenes"
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/texts@/assets/texts")
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/texts@/assets/texts"
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/sound@/assets/sound")
 set_property(TARGET ninerooms-web APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/pre.js)
 
 if(NR_BUILD_TESTS)
