@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/audio/Effect.h"
 
@@ -146,6 +148,17 @@ std::vector<float> SynthesizeLoop(const MusicTrack& track, int sampleRate) {
   Oscillator osc(track.wave);
   Notes(out, osc, track.notes, count, n, kNoteAttack, std::min(kNoteRelease, noteLength / 3), volume, sampleRate);
   return out;
+}
+
+std::vector<int32_t> FirstOfSameSound(const std::vector<SynthSound>& clips) {
+  std::vector<int32_t> first(clips.size());
+  std::unordered_map<std::string_view, int32_t> byRecipe;
+  for (size_t i = 0; i < clips.size(); ++i) {
+    first[i] = static_cast<int32_t>(i);
+    if (clips[i].recipe.empty()) continue;
+    first[i] = byRecipe.emplace(clips[i].recipe, static_cast<int32_t>(i)).first->second;
+  }
+  return first;
 }
 
 std::shared_ptr<const audio::Score> TrackScore(const MusicTrack& track) {

@@ -20,6 +20,10 @@ inline constexpr int kSampleRate = 44100;
 std::vector<float> Synthesize(const SynthSound& sound, int sampleRate = kSampleRate);
 // One pass of a described track's notes (rests silent), to be looped.
 std::vector<float> SynthesizeLoop(const MusicTrack& track, int sampleRate = kSampleRate);
+// For each clip, the first clip of the list made from the same recipe (a
+// table's default repeated, a sound two tables share): the back-ends make
+// and keep its samples once.
+std::vector<int32_t> FirstOfSameSound(const std::vector<SynthSound>& clips);
 // What the music mixer plays for the track; nullptr when it has no notes.
 std::shared_ptr<const audio::Score> TrackScore(const MusicTrack& track);
 

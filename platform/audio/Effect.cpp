@@ -134,13 +134,18 @@ std::vector<float> RenderEffect(const Effect& fx) {
   }
   Room room(fx.room);
   if (room.enabled()) room.Process(send.data(), dry.data(), static_cast<int>(n));
-  // The end is faded over 10 ms, so a tail cut short never clicks.
-  const size_t fade = std::min(n, static_cast<size_t>(0.01f * kRate));
-  for (size_t i = 0; i < fade; ++i) dry[n - 1 - i] *= static_cast<float>(i) / fade;
-  const double loudness = IntegratedLoudness(dry, kRate);
   float peak = 0;
   for (float x : dry) peak = std::max(peak, std::abs(x));
-  if (peak <= 0 || loudness < -100) return dry;
+  if (peak <= 0) return dry;
+  // What is left once the sound has fallen 60 dB below its peak is cut (it
+  // only costs memory), and the end faded over 10 ms, so a cut never clicks.
+  size_t last = n;
+  while (last > 0 && std::abs(dry[last - 1]) < peak * 1e-3f) --last;
+  dry.resize(std::min(n, last + static_cast<size_t>(0.005f * kRate)));
+  const size_t fade = std::min(dry.size(), static_cast<size_t>(0.01f * kRate));
+  for (size_t i = 0; i < fade; ++i) dry[dry.size() - 1 - i] *= static_cast<float>(i) / fade;
+  const double loudness = IntegratedLoudness(dry, kRate);
+  if (loudness < -100) return dry;
   float gain = static_cast<float>(std::pow(10.0, (kEffectLoudness + fx.level - loudness) / 20));
   gain = std::min(gain, kPeak / peak);
   for (float& x : dry) x *= gain;

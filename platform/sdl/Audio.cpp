@@ -91,7 +91,7 @@ void SdlAudio::WorkUntilQuit() {
 
 bool SdlAudio::NextToMake(size_t* index) const {
   for (size_t i = 0; i < clips_.size(); ++i)
-    if (!clips_[i].chunk) {
+    if (!clips_[i].chunk && same_[i] == static_cast<int32_t>(i)) {
       *index = i;
       return true;
     }
@@ -201,6 +201,7 @@ void SdlAudio::Load(const std::vector<SynthSound>& clips, const std::vector<Musi
     ++generation_;
     clipSpecs_ = clips;
     clips_.resize(clips.size());
+    same_ = FirstOfSameSound(clips);
     pendingClips_.clear();
     if (device_ == Device::Open) SetUpChannels();
   }
@@ -208,6 +209,7 @@ void SdlAudio::Load(const std::vector<SynthSound>& clips, const std::vector<Musi
 }
 
 Mix_Chunk* SdlAudio::ClipChunk(int32_t clip) {
+  clip = same_[clip];
   Sound& s = clips_[clip];
   if (!s.chunk) Install(s, ToPcm16(Synthesize(clipSpecs_[clip])));
   return s.chunk;

@@ -38,6 +38,7 @@ float DecibelsToGain(float decibels) {
 void WebAudio::Load(const std::vector<SynthSound>& clips, const std::vector<MusicTrack>& music) {
   clips_ = clips;
   clipSent_.assign(clips.size(), 0);
+  same_ = FirstOfSameSound(clips);
   std::vector<std::shared_ptr<const audio::Score>> scores;
   for (const MusicTrack& t : music) scores.push_back(TrackScore(t));
   music_.SetTracks(std::move(scores));
@@ -46,6 +47,7 @@ void WebAudio::Load(const std::vector<SynthSound>& clips, const std::vector<Musi
 
 void WebAudio::PlayClip(int32_t clip) {
   if (clip < 0 || clip >= static_cast<int32_t>(clips_.size())) return;
+  clip = same_[clip];
   if (!clipSent_[clip]) {
     const std::vector<float> samples = Synthesize(clips_[clip]);
     nr_js_audio_samples(clip, samples.data(), static_cast<int>(samples.size()), kSampleRate);

@@ -27,6 +27,7 @@ class WebAudio final : public AudioOut {
  private:
   std::vector<SynthSound> clips_;
   std::vector<char> clipSent_;  // whose samples the page holds
+  std::vector<int32_t> same_;   // per clip: the clip whose samples it plays
   audio::MusicMixer music_;
   std::vector<float> block_;
 };

@@ -15,6 +15,7 @@
 #include "platform/audio/Loudness.h"
 #include "platform/audio/MusicPlayer.h"
 #include "platform/audio/Score.h"
+#include "platform/Synth.h"
 
 namespace nr::audio {
 namespace {
@@ -165,6 +166,14 @@ TEST(AudioEffect, EveryEffectIsBroughtToOneLoudnessAndNoiseIsSeeded) {
 
   for (const char* bad : {"", "level 40\ntone len=1", "tone", "tone len=1 freq=-3", "drum len=1", "tone len=1 notes=c4,zz"})
     EXPECT_FALSE(ParseEffect(bad, &error)) << bad;
+}
+
+// A table's default repeated, or one sound in two tables, is made once.
+TEST(AudioEffect, ClipsOfOneRecipeShareTheirSamples) {
+  std::vector<SynthSound> clips(5);
+  clips[0].recipe = clips[2].recipe = clips[4].recipe = "tone len=0.1";
+  clips[3].recipe = "noise len=0.1";
+  EXPECT_EQ(FirstOfSameSound(clips), (std::vector<int32_t>{0, 1, 0, 3, 0}));  // clip 1 is described, not a recipe
 }
 
 std::string Read(const fs::path& p) {
