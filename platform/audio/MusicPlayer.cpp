@@ -112,11 +112,13 @@ void MusicPlayer::Render(float* out, int n) {
 }
 
 void MusicMixer::SetTracks(std::vector<std::shared_ptr<const Score>> scores) {
-  std::vector<Playing> old;
-  {
-    std::lock_guard lock(mutex_);
-    scores_ = std::move(scores);
-    old.swap(playing_);
+  std::lock_guard lock(mutex_);
+  scores_ = std::move(scores);
+  // What the last scene played fades out under the new scene's first moments
+  // (each player holds its own score); it belongs to no track any more.
+  for (Playing& p : playing_) {
+    p.track = -1;
+    if (!p.player->fadingOut()) p.player->FadeOut(0.3f);
   }
 }
 

@@ -62,7 +62,6 @@ class MusicMixer {
     int track;
     std::unique_ptr<MusicPlayer> player;
   };
-  void DropFinished();  // under the lock
 
   std::mutex mutex_;
   std::vector<std::shared_ptr<const Score>> scores_;

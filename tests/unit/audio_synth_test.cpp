@@ -132,6 +132,12 @@ TEST(AudioMusicPlayer, MixerPlaysOnlyWhatIsWantedAndFollowsItsGain) {
   mixer.Play(1, false);
   for (int i = 0; i < 10; ++i) mixer.Render(out.data(), 2048);  // past the fade
   EXPECT_EQ(mixer.Sounding(), 0);
+  // A new scene's tracks: the old one fades out under them, not cut off.
+  mixer.Play(0, true);
+  mixer.SetTracks({s});
+  EXPECT_EQ(mixer.Sounding(), 1);
+  for (int i = 0; i < 10; ++i) mixer.Render(out.data(), 2048);
+  EXPECT_EQ(mixer.Sounding(), 0);
 }
 
 // A saw or square high up has overtones past the Nyquist frequency; drawn
