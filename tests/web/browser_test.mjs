@@ -170,6 +170,14 @@ try {
   // The music is heard, and on a phone's speaker too.
   const music = await musicHeard(page, 2000);
   check(music.rms > -40 && music.above400 > -45, `the music comes out of the page (${heard(music)})`);
+  // Back in 1B, where the game starts: its own music, heard as well.
+  await press(page, 'PushButton_Room01A_Forward');
+  await waitGameTime(page, 1);
+  const backRoom = await musicHeard(page, 2500);
+  check(backRoom.rms > -40 && backRoom.above400 > -45, `the Back Room's music is heard too (${heard(backRoom)})`);
+  await press(page, 'PushButton_Room01B_Back');
+  await waitGameTime(page, 1);
+  check((await probe(page, 'field', 'RoomNo')) === 1, 'and back in room 1A');
 
   // The right door's dial lock: 6-3-5-8 by taps, solved and saved.
   await press(page, 'PushButton_Room01A_Ans01');
