@@ -37,6 +37,9 @@ struct AppOptions {
   std::string shippedPages;
 
   bool testerTools = false;  // --tester-tools: the top-up button on screen
+
+  // --render-sound NAME --out FILE.wav (NAME all: every sound into the folder --out).
+  std::string renderSound, renderOut;
 };
 
 }  // namespace nr

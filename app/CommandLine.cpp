@@ -63,6 +63,8 @@ constexpr OptionRow kOptions[] = {
     {"--monkey", true},
     {"--failing-saves", true},
     {"--seed", true},
+    {"--render-sound", true},
+    {"--out", true},
 };
 
 const OptionRow* FindOption(std::string_view flag) {
@@ -92,6 +94,9 @@ std::string Usage() {
          "  --headless --monkey TAPS [--seed S] [--failing-saves PERCENT]\n"
          "                          (PERCENT of the save's writes fail, and some of its reads;\n"
          "                          nothing the last good save held may be lost)\n"
+         "\n"
+         "Renders a score or an effect to a WAV file, for listening (NAME all: every one into the folder):\n"
+         "  --render-sound NAME --out FILE.wav\n"
          "\n"
          "Both:\n"
          "  --scene NAME            the scene to start in (default: TitleScene, where the game starts)\n"
@@ -214,6 +219,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       if (!ParseLong(value, &percent) || percent < 0 || percent > 100)
         return fail("--failing-saves " + value + ": expected a percentage from 0 to 100");
       o.failingSaves = static_cast<int>(percent);
+    } else if (flag == "--render-sound") {
+      o.renderSound = value;
+    } else if (flag == "--out") {
+      o.renderOut = value;
     } else if (flag == "--assets") {
       o.assetDir = value;
     } else if (flag == "--font") {
@@ -221,6 +230,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
 
+  if (seen.count("--render-sound") != seen.count("--out")) return fail("--render-sound NAME and --out FILE go together");
+  if (!o.renderSound.empty() && (o.headless || seen.size() > 2 + seen.count("--assets")))
+    return fail("--render-sound NAME --out FILE takes only --assets besides");
   const bool monkey = o.monkeyTaps > 0;
   if (o.headless && o.script.empty() && !monkey) return fail("--headless needs --script FILE or --monkey TAPS");
   if (!o.script.empty() && monkey) return fail("--script and --monkey do not go together");

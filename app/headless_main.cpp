@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/GameHooks.h"
 #include "app/Monkey.h"
+#include "app/RenderSound.h"
 #include "app/Runner.h"
 #include "work/TesterTools.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   int exitCode = 0;
   const nr::CommandLine cl = nr::ReadCommandLine(argc, argv, "ninerooms-headless", &exitCode);
   if (exitCode >= 0) return exitCode;
+  if (!cl.options.renderSound.empty()) return nr::RenderSound(cl.options);
   if (!cl.options.headless) {
     std::fprintf(stderr, "ninerooms-headless: plays only headless: --headless --script FILE or --monkey TAPS\n");
     return 2;

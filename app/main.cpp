@@ -8,6 +8,7 @@
 #include "app/GameHooks.h"
 #include "app/GameSetup.h"
 #include "app/Monkey.h"
+#include "app/RenderSound.h"
 #include "app/Runner.h"
 #include "platform/sdl/App.h"
 #include "platform/sdl/Screenshot.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
   const nr::DataDirs data = nr::FindDataDirs();
   if (o.assetDir.empty()) o.assetDir = data.assets;
   if (!o.headless) o.shippedPages = nr::FileAddress(data.pages);
+  if (!o.renderSound.empty()) return nr::RenderSound(o);
   if (o.testerTools) nr::EnableTesterTools();
   if (o.headless) {
     nr::RunnerHooks hooks = nr::GameRunnerHooks(o);

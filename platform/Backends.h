@@ -10,7 +10,8 @@
 
 namespace nr {
 
-// A placeholder sound synthesized from a short description in the scene file.
+// A clip: the text of its effect recipe (assets/sound/effects/NAME.sfx), or
+// else a simple tone from a short description in the scene file.
 struct SynthSound {
   enum class Wave { Sine, Square, Triangle, Saw, Noise };
   std::string name;
@@ -21,15 +22,18 @@ struct SynthSound {
   float attack = 0.005f, release = 0.05f;  // seconds
   float volume = 0.5f;  // 0..1
   std::vector<float> notes;  // optional: MIDI notes played one after another, each `length` long
+  std::string recipe;        // the recipe's text; when set, the fields above are unused
 };
 
-// A looped placeholder tune for a music element.
+// A music track: the text of its score (assets/sound/music/NAME.score), or
+// else a looped line of notes of one wave.
 struct MusicTrack {
   std::string name;
   SynthSound::Wave wave = SynthSound::Wave::Triangle;
   std::vector<float> notes;  // MIDI note numbers; 0 is a rest
   float noteLength = 0.3f;   // seconds per note
   float volume = 0.15f;
+  std::string score;  // the score's text; when set, the fields above are unused
 };
 
 class AudioOut {

@@ -36,8 +36,8 @@ static_assert(sizeof(AnimationPlayer) == 56, "AnimationPlayer changed: cache its
 static_assert(sizeof(AnimEvent) == 48, "AnimEvent changed: cache its new fields");
 static_assert(sizeof(Tween) == 176, "Tween changed: cache its new fields");
 static_assert(sizeof(Picture) == 112, "Picture changed: cache its new fields");
-static_assert(sizeof(SynthSound) == 88, "SynthSound changed: cache its new fields");
-static_assert(sizeof(MusicTrack) == 72, "MusicTrack changed: cache its new fields");
+static_assert(sizeof(SynthSound) == 120, "SynthSound changed: cache its new fields");
+static_assert(sizeof(MusicTrack) == 104, "MusicTrack changed: cache its new fields");
 static_assert(sizeof(ControllerEntry) == 104, "ControllerEntry changed: cache its new fields");
 #endif
 
@@ -78,10 +78,10 @@ void Fields(S& s, P& p) { s.All(p.name, p.file, p.shape, p.color, p.label, p.lab
 template <typename S, Is<SynthSound> Y>
 void Fields(S& s, Y& y) {
   s.All(y.name, y.wave, y.freq, y.freqEnd, y.length, y.attack, y.release);
-  s.All(y.volume, y.notes);
+  s.All(y.volume, y.notes, y.recipe);
 }
 template <typename S, Is<MusicTrack> M>
-void Fields(S& s, M& m) { s.All(m.name, m.wave, m.notes, m.noteLength, m.volume); }
+void Fields(S& s, M& m) { s.All(m.name, m.wave, m.notes, m.noteLength, m.volume, m.score); }
 template <typename S, Is<Tween> T>
 void Fields(S& s, T& t) {
   s.All(t.id, t.targets, t.prop, t.hasFrom, t.from, t.to);
@@ -476,14 +476,18 @@ const std::string& BuildId() {
 std::string SceneFilesStamp(const std::string& assetDir) {
   std::string stamp = "v" + std::to_string(kVersion) + " " + BuildId() + " " + assetDir + "\n";
   std::error_code ec;
-  for (fs::recursive_directory_iterator it(fs::path(assetDir) / "scenes", ec), end; !ec && it != end;
-       it.increment(ec)) {
-    if (!it->is_regular_file(ec)) continue;
-    const auto size = it->file_size(ec);
-    const auto time = it->last_write_time(ec).time_since_epoch().count();
-    // Widened: the clock's count is a 128-bit number on some C++ libraries (emcc's).
-    stamp += it->path().string() + ' ' + std::to_string(static_cast<unsigned long long>(size)) + ' ' +
-             std::to_string(static_cast<long long>(time)) + '\n';
+  // The sound files too: a scene holds the texts of its recipes and scores.
+  for (const char* folder : {"scenes", "sound"}) {
+    ec.clear();
+    for (fs::recursive_directory_iterator it(fs::path(assetDir) / folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+      if (!it->is_regular_file(ec)) continue;
+      const auto size = it->file_size(ec);
+      const auto time = it->last_write_time(ec).time_since_epoch().count();
+      // Widened: the clock's count is a 128-bit number on some C++ libraries (emcc's).
+      stamp += it->path().string() + ' ' + std::to_string(static_cast<unsigned long long>(size)) + ' ' +
+               std::to_string(static_cast<long long>(time)) + '\n';
+    }
   }
   return stamp;
 }

@@ -2,8 +2,8 @@
 // Scenes as read from their files, kept in a binary file of their own so
 // that the next start of the game (or of a walkthrough) need not parse the
 // scene JSON again. A cached scene is used only while its stamp matches:
-// the format's version and the names, sizes and modification times of every
-// scene file, the format's version and the build that wrote it. A cache
+// the format's version, the build that wrote it, and the names, sizes and
+// modification times of every scene and sound file. A cache
 // file is checked as the scene loader checks scene files (every index in its
 // table, one tree without loops of parents, bools, enums and finite numbers
 // in their ranges, counts no larger than the file could hold); one that is
@@ -19,7 +19,8 @@
 namespace nr {
 
 // What a cached scene must match: the format, the build, and every scene
-// file's name, size and modification time under <assetDir>/scenes.
+// and sound file's name, size and modification time under <assetDir>/scenes
+// and <assetDir>/sound.
 std::string SceneFilesStamp(const std::string& assetDir);
 
 // Reads the scene from the cache folder; false (and `out` untouched) when

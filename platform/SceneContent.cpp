@@ -2,10 +2,14 @@
 // animation players.
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 #include "platform/ContentLimits.h"
 #include "platform/FrameRate.h"
 #include "platform/SceneBuild.h"
+#include "platform/audio/Effect.h"
+#include "platform/audio/Score.h"
 
 namespace fs = std::filesystem;
 
@@ -166,14 +170,50 @@ bool ReadNotes(const Json& notes, size_t most, std::vector<float>& out) {
   return true;
 }
 
+// The text of a sound file under assets/sound/<folder>: a recipe or a
+// score, named by a plain name (letters, digits, _) so a scene file can
+// never reach outside that folder.
+std::optional<std::string> ReadSoundFile(const fs::path& assetRoot, const char* folder, const std::string& name,
+                                         const char* extension, const Where& w, Problems& p) {
+  constexpr std::streamoff kMaxSoundFile = 64 << 10;
+  const bool plain = !name.empty() && name.size() <= 64 && std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+  });
+  if (!plain) {
+    p.Add(w, Quoted(name) + " is not a sound name (a-z, 0-9, _)");
+    return std::nullopt;
+  }
+  const fs::path file = assetRoot / "sound" / folder / (name + extension);
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    p.Add(w, "no sound file " + (fs::path("sound") / folder / (name + extension)).string());
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (text.tellp() > kMaxSoundFile) {
+    p.Add(w, (fs::path("sound") / folder / (name + extension)).string() + " is larger than 64 KB");
+    return std::nullopt;
+  }
+  return text.str();
+}
+
 // Reads a clip's keys over `base` (the table's default, or the built-in one).
-void ReadSynth(const Json& j, SynthSound& s, const Where& w, Problems& p) {
+void ReadSynth(const Json& j, SynthSound& s, const fs::path& assetRoot, const Where& w, Problems& p) {
   if (!j.is_object()) {
     p.Add(w, "must be an object");
     return;
   }
-  CheckKeys(j, {"name", "wave", "freq", "freqEnd", "length", "attack", "release", "volume", "notes"}, w, p);
+  CheckKeys(j, {"name", "sound", "wave", "freq", "freqEnd", "length", "attack", "release", "volume", "notes"}, w, p);
   if (auto v = GetString(j, "name", w, p)) s.name = *v;
+  if (auto v = GetString(j, "sound", w, p)) {
+    if (!j.contains("name")) s.name = *v;
+    if (auto text = ReadSoundFile(assetRoot, "effects", *v, ".sfx", w, p)) {
+      std::string error;
+      if (!audio::ParseEffect(*text, &error)) p.Add(w, "sound/effects/" + *v + ".sfx: " + error);
+      else s.recipe = std::move(*text);
+    }
+  }
   if (auto v = GetString(j, "wave", w, p)) {
     if (auto wave = Lookup(kWaves, *v)) s.wave = *wave;
     else p.Add(w, "wave " + Quoted(*v) + " is not one of " + Names(kWaves));
@@ -212,7 +252,7 @@ void SceneBuilder::ReadSounds(const Json& obj, const Where& w) {
     if (entry.is_array()) {
       for (size_t i = 0; i < entry.size(); ++i) {
         SynthSound s;
-        ReadSynth(entry[i], s, tw.At("[" + std::to_string(i) + "]"), p);
+        ReadSynth(entry[i], s, assetRoot, tw.At("[" + std::to_string(i) + "]"), p);
         clips.push_back(std::move(s));
       }
     } else if (entry.is_object()) {
@@ -223,7 +263,7 @@ void SceneBuilder::ReadSounds(const Json& obj, const Where& w) {
         continue;
       }
       SynthSound base;
-      if (entry.contains("default")) ReadSynth(entry["default"], base, tw.At("default"), p);
+      if (entry.contains("default")) ReadSynth(entry["default"], base, assetRoot, tw.At("default"), p);
       clips.assign(*count, base);
       if (entry.contains("clips")) {
         const Json& overrides = entry["clips"];
@@ -242,7 +282,7 @@ void SceneBuilder::ReadSounds(const Json& obj, const Where& w) {
               continue;
             }
             SynthSound s = base;
-            ReadSynth(clip, s, tw.At("clips: " + key), p);
+            ReadSynth(clip, s, assetRoot, tw.At("clips: " + key), p);
             clips[index] = std::move(s);
           }
       }
@@ -278,9 +318,16 @@ void SceneBuilder::ReadMusic(const Json& obj, const Where& w) {
       p.Add(mw, "must be an object");
       continue;
     }
-    CheckKeys(j, {"wave", "notes", "noteLength", "volume"}, mw, p);
+    CheckKeys(j, {"score", "wave", "notes", "noteLength", "volume"}, mw, p);
     MusicTrack t;
     t.name = name;
+    if (auto v = GetString(j, "score", mw, p)) {
+      if (auto text = ReadSoundFile(assetRoot, "music", *v, ".score", mw, p)) {
+        std::string error;
+        if (!audio::ParseScore(*text, &error)) p.Add(mw, "sound/music/" + *v + ".score: " + error);
+        else t.score = std::move(*text);
+      }
+    }
     if (auto v = GetString(j, "wave", mw, p)) {
       if (auto wave = Lookup(kWaves, *v)) t.wave = *wave;
       else p.Add(mw, "wave " + Quoted(*v) + " is not one of " + Names(kWaves));

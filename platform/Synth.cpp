@@ -5,6 +5,10 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/audio/Effect.h"
 
 namespace nr {
 namespace {
@@ -111,6 +115,11 @@ void Notes(std::vector<float>& out, Oscillator& osc, const std::vector<float>& n
 float MidiToHz(float note) { return 440.0f * std::pow(2.0f, (note - 69) / 12); }
 
 std::vector<float> Synthesize(const SynthSound& s, int sampleRate) {
+  if (!s.recipe.empty()) {
+    // Recipes are checked when the scene loads; a broken one is silent.
+    auto effect = audio::ParseEffect(s.recipe, nullptr);
+    return effect ? audio::RenderEffect(*effect) : std::vector<float>{};
+  }
   const float volume = Clamp(s.volume, 0, 1);
   const float attack = Clamp(s.attack, 0, kMaxClipLength), release = Clamp(s.release, 0, kMaxClipLength);
   std::vector<float> out;
@@ -139,6 +148,45 @@ std::vector<float> SynthesizeLoop(const MusicTrack& track, int sampleRate) {
   Oscillator osc(track.wave);
   Notes(out, osc, track.notes, count, n, kNoteAttack, std::min(kNoteRelease, noteLength / 3), volume, sampleRate);
   return out;
+}
+
+std::vector<int32_t> FirstOfSameSound(const std::vector<SynthSound>& clips) {
+  std::vector<int32_t> first(clips.size());
+  std::unordered_map<std::string_view, int32_t> byRecipe;
+  for (size_t i = 0; i < clips.size(); ++i) {
+    first[i] = static_cast<int32_t>(i);
+    if (clips[i].recipe.empty()) continue;
+    first[i] = byRecipe.emplace(clips[i].recipe, static_cast<int32_t>(i)).first->second;
+  }
+  return first;
+}
+
+std::shared_ptr<const audio::Score> TrackScore(const MusicTrack& track) {
+  if (!track.score.empty()) {
+    auto score = audio::ParseScore(track.score, nullptr);
+    return score ? std::make_shared<const audio::Score>(std::move(*score)) : nullptr;
+  }
+  if (track.notes.empty()) return nullptr;
+  // A described track: one instrument, one beat a second, each note
+  // noteLength long.
+  audio::Score score;
+  score.tempo = 60;
+  audio::Patch p;
+  constexpr audio::Patch::Wave kWaves[] = {audio::Patch::Wave::Sine, audio::Patch::Wave::Square,
+                                           audio::Patch::Wave::Triangle, audio::Patch::Wave::Saw,
+                                           audio::Patch::Wave::Noise};
+  p.wave = kWaves[static_cast<int>(track.wave)];
+  const float noteLength = Clamp(track.noteLength, kMinLength, kMaxLoopLength / std::max<size_t>(1, track.notes.size()));
+  p.attack = kNoteAttack;
+  p.release = std::min(kNoteRelease, noteLength / 3);
+  p.gain = Clamp(track.volume, 0, 1);
+  score.instrumentNames.push_back("line");
+  score.instruments.push_back(p);
+  const size_t count = std::min(track.notes.size(), kMaxNotes);
+  for (size_t k = 0; k < count; ++k)
+    if (track.notes[k] > 0) score.notes.push_back({k * noteLength, noteLength * 0.999, track.notes[k], 1, 0});
+  score.lengthBeats = count * noteLength;
+  return std::make_shared<const audio::Score>(std::move(score));
 }
 
 }  // namespace nr

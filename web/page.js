@@ -143,17 +143,23 @@
     },
   };
 
-  // Web Audio: music through the "BGMVol" gain, clips through "SEVol".
+  // Web Audio: music through the "BGMVol" gain, clips through "SEVol". The
+  // program renders the music and hands it over in blocks, each started
+  // where the one before ends (`stream`); it asks each frame how far ahead
+  // the music is queued (`ahead`, -1 while sound is locked).
   const audio = {
     context: null,
     gains: { BGMVol: 1, SEVol: 1 },
     nodes: {},
-    sampleData: [[], []],  // clips, tracks: Float32Array and rate, by index
-    buffers: [[], []],
-    wanted: new Set(),  // tracks that should be playing
+    clipData: [],  // Float32Array and rate, by clip
+    buffers: [],
     clipsStarted: 0,
-    sources: new Map(),  // playing track -> its source
-    // Called by the first tap: browsers let sound start only from a gesture.
+    blocksQueued: 0,
+    streamAt: 0,       // context time where the next music block starts
+    streaming: new Set(),  // music blocks queued or playing
+    analyser: null,    // what the music bus sends out, for the test's probe
+    // Called by the first tap: browsers let sound start only from a gesture
+    // (a touch is one from its end on, a mouse press from its start).
     unlock() {
       const AC = window.AudioContext || window.webkitAudioContext;
       if (!AC) return;
@@ -165,33 +171,36 @@
           g.connect(this.context.destination);
           this.nodes[name] = g;
         }
+        this.analyser = this.context.createAnalyser();
+        this.analyser.fftSize = 4096;
+        this.nodes.BGMVol.connect(this.analyser);
       }
-      if (this.context.state !== 'running') this.context.resume().then(() => this.startWanted());
-      else this.startWanted();
+      if (this.context.state !== 'running') this.context.resume().catch(() => {});
     },
     running() { return this.context && this.context.state === 'running'; },
-    buffer(kind, index) {
-      let b = this.buffers[kind][index];
-      const s = this.sampleData[kind][index];
+    buffer(index) {
+      let b = this.buffers[index];
+      const s = this.clipData[index];
       if (!b && s && this.context && s.data.length > 0) {
         b = this.context.createBuffer(1, s.data.length, s.rate);
         b.copyToChannel(s.data, 0);
-        this.buffers[kind][index] = b;
+        this.buffers[index] = b;
       }
       return b;
     },
     reset() {
-      for (const index of [...this.sources.keys()]) this.stopTrack(index);
-      this.wanted.clear();
-      this.sampleData = [[], []];
-      this.buffers = [[], []];
+      for (const src of this.streaming) src.stop();
+      this.streaming.clear();
+      this.streamAt = 0;
+      this.clipData = [];
+      this.buffers = [];
     },
-    keepSamples(kind, index, data, rate) {
-      this.sampleData[kind][index] = { data: new Float32Array(data), rate };  // copied: memory may move
+    keepSamples(index, data, rate) {
+      this.clipData[index] = { data: new Float32Array(data), rate };  // copied: memory may move
     },
     play(index) {
       if (!this.running()) return;  // before the first tap
-      const b = this.buffer(0, index);
+      const b = this.buffer(index);
       if (!b) return;
       const src = this.context.createBufferSource();
       src.buffer = b;
@@ -199,35 +208,39 @@
       src.start();
       this.clipsStarted++;
     },
-    music(index, playing) {
-      if (playing) {
-        this.wanted.add(index);
-        this.startTrack(index);
-      } else {
-        this.wanted.delete(index);
-        this.stopTrack(index);
-      }
+    ahead() {
+      if (!this.running()) return -1;
+      return Math.max(0, this.streamAt - this.context.currentTime);
     },
-    startWanted() {
-      for (const index of this.wanted) this.startTrack(index);
-    },
-    startTrack(index) {
-      if (!this.running() || this.sources.has(index)) return;
-      const b = this.buffer(1, index);
-      if (!b) return;
+    stream(data, rate) {
+      if (!this.running()) return;
+      const b = this.context.createBuffer(1, data.length, rate);
+      b.copyToChannel(data, 0);
       const src = this.context.createBufferSource();
       src.buffer = b;
-      src.loop = true;
       src.connect(this.nodes.BGMVol);
-      src.start();
-      this.sources.set(index, src);
+      // After a gap (the music had stopped, a slow frame) it starts a moment ahead.
+      const at = Math.max(this.streamAt, this.context.currentTime + 0.03);
+      src.start(at);
+      this.streamAt = at + b.duration;
+      this.streaming.add(src);
+      src.onended = () => this.streaming.delete(src);
+      this.blocksQueued++;
     },
-    stopTrack(index) {
-      const src = this.sources.get(index);
-      if (!src) return;
-      src.stop();
-      src.disconnect();
-      this.sources.delete(index);
+    // The music bus's output now: its level and the level of what lies above
+    // 400 Hz (what a phone's speaker can play), in dB below full scale.
+    musicLevels() {
+      if (!this.analyser) return { rms: -200, above400: -200 };
+      const a = this.analyser, wave = new Float32Array(a.fftSize), spectrum = new Float32Array(a.frequencyBinCount);
+      a.getFloatTimeDomainData(wave);
+      a.getFloatFrequencyData(spectrum);
+      let sum = 0;
+      for (const v of wave) sum += v * v;
+      const hz = this.context.sampleRate / a.fftSize;
+      let high = 0, all = 0;
+      spectrum.forEach((db, i) => { const p = Math.pow(10, db / 10); all += p; if (i * hz >= 400) high += p; });
+      const rms = 10 * Math.log10(Math.max(sum / wave.length, 1e-20));
+      return { rms, above400: rms + 10 * Math.log10(Math.max(high, 1e-30) / Math.max(all, 1e-30)) };
     },
     gain(name, value) {
       this.gains[name] = value;
@@ -236,9 +249,10 @@
   };
   const audioCalls = {
     reset: () => audio.reset(),
-    samples: (kind, index, data, rate) => audio.keepSamples(kind, index, data, rate),
+    samples: (index, data, rate) => audio.keepSamples(index, data, rate),
     play: (index) => audio.play(index),
-    music: (index, playing) => audio.music(index, playing !== 0),
+    ahead: () => audio.ahead(),
+    stream: (data, rate) => audio.stream(data, rate),
     gain: (name, value) => audio.gain(name, value),
   };
 
@@ -305,6 +319,7 @@
         audio.unlock();
         askPortrait();
       }
+      if (kind !== POINTER_CANCEL) audio.unlock();
       const [x, y] = pixel(e);
       Module._nr_web_pointer(kind, e.pointerId, x, y);
     };
@@ -328,6 +343,7 @@
   canvas.addEventListener('pointerup', pointer(POINTER_UP));
   canvas.addEventListener('pointercancel', pointer(POINTER_CANCEL));
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+  window.addEventListener('keydown', () => { if (Module.calledRun) audio.unlock(); });
 
   // Hidden (another tab, the phone locked, the page closing): the save is
   // written through and the sound paused.
@@ -348,7 +364,8 @@
     stats,
     redraw() { redrawWanted = true; },
     audio: () => ({ state: audio.context ? audio.context.state : 'locked', clips: audio.clipsStarted,
-                    tracks: audio.sources.size, BGMVol: audio.gains.BGMVol, SEVol: audio.gains.SEVol }),
+                    musicBlocks: audio.blocksQueued, musicAhead: audio.ahead(), ...audio.musicLevels(),
+                    BGMVol: audio.gains.BGMVol, SEVol: audio.gains.SEVol }),
   };
 
   window.Module = {

@@ -45,6 +45,7 @@ SdlAudio::~SdlAudio() {
   changed_.notify_all();
   if (worker_.joinable()) worker_.join();
   Lock lock(mutex_);
+  if (hooked_) mix_->HookMusic(nullptr, nullptr);
   Release();
   if (device_ == Device::Open) mix_->CloseAudio();
   if (startedAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -63,48 +64,50 @@ void SdlAudio::WorkUntilQuit() {
   device_ = open ? Device::Open : Device::Silent;
   if (open) {
     if (generation_ > 0) SetUpChannels();
-    StartWantedMusic();
+    mixBuffer_.resize(4 * kBufferFrames);
+    mix_->HookMusic(&SdlAudio::MixMusic, this);
+    hooked_ = true;
     for (int32_t clip : pendingClips_) PlayNow(clip);
   }
   pendingClips_.clear();
   changed_.notify_all();
   while (open && !quit_) {
-    bool isMusic = false;
     size_t index = 0;
-    if (!NextToMake(&isMusic, &index)) {
+    if (!NextToMake(&index)) {
       changed_.notify_all();  // WaitUntilMade
       changed_.wait(lock);
       continue;
     }
     const long generation = generation_;
-    SynthSound clip;
-    MusicTrack track;
-    if (isMusic) track = musicSpecs_[index];
-    else clip = clipSpecs_[index];
+    const SynthSound clip = clipSpecs_[index];
     lock.unlock();
-    std::vector<int16_t> samples = ToPcm16(isMusic ? SynthesizeLoop(track) : Synthesize(clip));
+    std::vector<int16_t> samples = ToPcm16(Synthesize(clip));
     lock.lock();
     if (generation != generation_) continue;  // a new scene came meanwhile
-    Sound& s = isMusic ? music_[index] : clips_[index];
+    Sound& s = clips_[index];
     if (!s.chunk) Install(s, std::move(samples));
-    if (isMusic && musicWanted_[index]) StartWantedMusic();
   }
 }
 
-bool SdlAudio::NextToMake(bool* music, size_t* index) const {
-  for (size_t i = 0; i < music_.size(); ++i)
-    if (!music_[i].chunk && !musicSpecs_[i].notes.empty()) {
-      *music = true;
-      *index = i;
-      return true;
-    }
+bool SdlAudio::NextToMake(size_t* index) const {
   for (size_t i = 0; i < clips_.size(); ++i)
-    if (!clips_[i].chunk) {
-      *music = false;
+    if (!clips_[i].chunk && same_[i] == static_cast<int32_t>(i)) {
       *index = i;
       return true;
     }
   return false;
+}
+
+// SDL's audio thread, once per buffer: the music, written before the
+// effect channels are mixed over it.
+void SDLCALL SdlAudio::MixMusic(void* self, Uint8* stream, int len) {
+  auto* audio = static_cast<SdlAudio*>(self);
+  const int frames = len / static_cast<int>(sizeof(int16_t));
+  std::vector<float>& buf = audio->mixBuffer_;
+  if (static_cast<int>(buf.size()) < frames) buf.resize(frames);
+  audio->music_.Render(buf.data(), frames);
+  auto* out = reinterpret_cast<int16_t*>(stream);
+  for (int i = 0; i < frames; ++i) out[i] = static_cast<int16_t>(std::lround(std::clamp(buf[i], -1.0f, 1.0f) * 32767));
 }
 
 bool SdlAudio::OpenDevice() {
@@ -160,16 +163,13 @@ std::string SdlAudio::driver() {
 void SdlAudio::WaitUntilMade() {
   Lock lock(mutex_);
   WaitOpened(lock);
-  bool music = false;
   size_t index = 0;
-  changed_.wait(lock, [&] { return device_ != Device::Open || !NextToMake(&music, &index); });
+  changed_.wait(lock, [&] { return device_ != Device::Open || !NextToMake(&index); });
 }
 
 void SdlAudio::SetUpChannels() {
-  const int tracks = static_cast<int>(music_.size());
-  mix_->AllocateChannels(tracks + kEffectChannels);
-  mix_->ReserveChannels(tracks);  // PlayChannel(-1) never takes a music channel
-  mix_->GroupChannels(tracks, tracks + kEffectChannels - 1, kEffectGroup);
+  mix_->AllocateChannels(kEffectChannels);
+  mix_->GroupChannels(0, kEffectChannels - 1, kEffectGroup);
   channelsSet_ = true;
   ApplyVolumes();
 }
@@ -178,10 +178,8 @@ void SdlAudio::Release() {
   if (device_ == Device::Open) {
     mix_->HaltChannel(-1);
     for (Sound& s : clips_) mix_->FreeChunk(s.chunk);
-    for (Sound& s : music_) mix_->FreeChunk(s.chunk);
   }
   clips_.clear();
-  music_.clear();
 }
 
 void SdlAudio::Install(Sound& s, std::vector<int16_t> samples) {
@@ -193,16 +191,17 @@ void SdlAudio::Install(Sound& s, std::vector<int16_t> samples) {
 }
 
 void SdlAudio::Load(const std::vector<SynthSound>& clips, const std::vector<MusicTrack>& music) {
+  std::vector<std::shared_ptr<const audio::Score>> scores;
+  for (const MusicTrack& t : music) scores.push_back(TrackScore(t));
+  music_.SetTracks(std::move(scores));
   {
     Lock lock(mutex_);
     if (device_ == Device::Silent) return;
     Release();
     ++generation_;
     clipSpecs_ = clips;
-    musicSpecs_ = music;
     clips_.resize(clips.size());
-    music_.resize(music.size());
-    musicWanted_.assign(music.size(), 0);
+    same_ = FirstOfSameSound(clips);
     pendingClips_.clear();
     if (device_ == Device::Open) SetUpChannels();
   }
@@ -210,14 +209,9 @@ void SdlAudio::Load(const std::vector<SynthSound>& clips, const std::vector<Musi
 }
 
 Mix_Chunk* SdlAudio::ClipChunk(int32_t clip) {
+  clip = same_[clip];
   Sound& s = clips_[clip];
   if (!s.chunk) Install(s, ToPcm16(Synthesize(clipSpecs_[clip])));
-  return s.chunk;
-}
-
-Mix_Chunk* SdlAudio::MusicChunk(int32_t track) {
-  Sound& s = music_[track];
-  if (!s.chunk) Install(s, ToPcm16(SynthesizeLoop(musicSpecs_[track])));
   return s.chunk;
 }
 
@@ -242,27 +236,27 @@ void SdlAudio::PlayClip(int32_t clip) {
   }
 }
 
-void SdlAudio::StartWantedMusic() {
-  for (size_t t = 0; t < music_.size(); ++t) {
-    const int channel = MusicChannel(static_cast<int32_t>(t));
-    if (!musicWanted_[t] || mix_->Playing(channel)) continue;
-    if (Mix_Chunk* chunk = MusicChunk(static_cast<int32_t>(t))) mix_->PlayChannel(channel, chunk, -1);
+void SdlAudio::SetMusicPlaying(int32_t track, bool playing) {
+  {
+    Lock lock(mutex_);
+    if (device_ == Device::Silent) return;
   }
+  // Until the device opens nothing renders, so the track starts with it.
+  music_.Play(track, playing);
 }
 
-void SdlAudio::SetMusicPlaying(int32_t track, bool playing) {
+size_t SdlAudio::clipBytes() {
   Lock lock(mutex_);
-  if (track < 0 || track >= static_cast<int32_t>(music_.size())) return;
-  musicWanted_[track] = playing;
-  if (device_ != Device::Open) return;  // the worker starts it once the device is open
-  if (!playing) mix_->HaltChannel(MusicChannel(track));
-  else StartWantedMusic();
+  size_t bytes = 0;
+  for (const Sound& s : clips_) bytes += s.samples.size() * sizeof(int16_t);
+  return bytes;
 }
 
 void SdlAudio::SetMixerParameter(std::string_view name, float decibels) {
   Lock lock(mutex_);
   if (name == "BGMVol") {
     musicGain_ = DecibelsToGain(decibels);
+    music_.SetGain(musicGain_);
   } else if (name == "SEVol") {
     effectGain_ = DecibelsToGain(decibels);
   } else {
@@ -273,13 +267,10 @@ void SdlAudio::SetMixerParameter(std::string_view name, float decibels) {
 }
 
 int SdlAudio::effectVolume() const { return static_cast<int>(std::lround(effectGain_ * MIX_MAX_VOLUME)); }
-int SdlAudio::musicVolume() const { return static_cast<int>(std::lround(musicGain_ * MIX_MAX_VOLUME)); }
 
 void SdlAudio::ApplyVolumes() {
   if (device_ != Device::Open || !channelsSet_) return;
-  const int tracks = static_cast<int>(music_.size());
-  for (int c = 0; c < tracks; ++c) mix_->Volume(c, musicVolume());
-  for (int c = tracks; c < tracks + kEffectChannels; ++c) mix_->Volume(c, effectVolume());
+  for (int c = 0; c < kEffectChannels; ++c) mix_->Volume(c, effectVolume());
 }
 
 }  // namespace nr::sdl

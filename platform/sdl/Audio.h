@@ -2,13 +2,13 @@
 // Sound through SDL_mixer. The device opens on a worker thread, so the first
 // frame never waits for it (a missing device's fallback can take a tenth of
 // a second); plays asked for meanwhile are played as soon as it is open.
-// Each clip and music loop is synthesized once per scene, by the same worker
-// in the order the scene is likely to need them (music first, then the clips
-// in table order), or on the spot by the first play that finds it not yet
-// made. Clips play once on any free effect channel, so they overlap (when all
-// are busy the oldest gives way); each music track has a reserved channel of
-// its own on which its loop repeats. "BGMVol" and "SEVol" (decibels, 0 full,
-// -80 silent) set the volume of the music and effect channels. Without a
+// Each clip is synthesized once per scene, by the same worker in table
+// order, or on the spot by the first play that finds it not yet made; clips
+// play once on any free effect channel, so they overlap (when all are busy
+// the oldest gives way). Music is never made ahead: the music mixer renders
+// the playing tracks' scores on SDL's audio thread, a buffer at a time
+// (SDL_mixer's music hook). "BGMVol" and "SEVol" (decibels, 0 full, -80
+// silent) set the volume of the music and of the effect channels. Without a
 // sound device it falls back to SDL's dummy driver, and without that it
 // stays silent: sound never stops the game.
 
@@ -25,6 +25,7 @@
 #include <SDL_mixer.h>
 
 #include "platform/Backends.h"
+#include "platform/audio/MusicPlayer.h"
 
 namespace nr::sdl {
 
@@ -56,11 +57,14 @@ class SdlAudio final : public AudioOut {
   // Waits until every sound of the scene is made (for tests and benchmarks).
   void WaitUntilMade();
 
-  // Mixer volume (0 .. MIX_MAX_VOLUME) that the parameters give effects and music.
+  // Mixer volume (0 .. MIX_MAX_VOLUME) that "SEVol" gives the effects; the
+  // gain "BGMVol" gives the music.
   int effectVolume() const;
-  int musicVolume() const;
-  // The channel a track loops on.
-  static int MusicChannel(int32_t track) { return track; }
+  float musicGain() const { return musicGain_; }
+  // Tracks sounding now (playing or fading out).
+  int musicSounding() { return music_.Sounding(); }
+  // Bytes of samples held for the scene's clips.
+  size_t clipBytes();
 
  private:
   struct Sound {
@@ -77,13 +81,12 @@ class SdlAudio final : public AudioOut {
   void SetUpChannels();  // under the lock, device open
   void Release();        // under the lock
   void ApplyVolumes();   // under the lock
-  void StartWantedMusic();
-  // The sound made now if the worker has not made it yet (under the lock).
+  // The clip made now if the worker has not made it yet (under the lock).
   Mix_Chunk* ClipChunk(int32_t clip);
-  Mix_Chunk* MusicChunk(int32_t track);
   void PlayNow(int32_t clip);
-  // The next sound the worker should make, as (is music, index); false: none.
-  bool NextToMake(bool* music, size_t* index) const;
+  // The next clip the worker should make; false: none.
+  bool NextToMake(size_t* index) const;
+  static void SDLCALL MixMusic(void* self, Uint8* stream, int len);
   void Install(Sound& s, std::vector<int16_t> samples);
 
   LogFn log_;
@@ -97,11 +100,12 @@ class SdlAudio final : public AudioOut {
   std::string driver_;
   long generation_ = 0;  // counts Loads, so a sound made for an old scene is dropped
   std::vector<SynthSound> clipSpecs_;
-  std::vector<MusicTrack> musicSpecs_;
   std::vector<Sound> clips_;
-  std::vector<Sound> music_;
-  std::vector<char> musicWanted_;      // per track: should be playing
+  std::vector<int32_t> same_;  // per clip: the clip whose samples it plays
   std::vector<int32_t> pendingClips_;  // asked for while the device opened
+  bool hooked_ = false;
+  audio::MusicMixer music_;
+  std::vector<float> mixBuffer_;  // the music hook's, on the audio thread
   float effectGain_ = 1, musicGain_ = 1;
   std::thread worker_;
 };

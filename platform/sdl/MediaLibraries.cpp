@@ -53,7 +53,8 @@ const MixerLibrary* Mixer() {
 #if NR_LINK_MEDIA_LIBS
     l = MixerLibrary{&Mix_OpenAudioDevice, &Mix_CloseAudio,    &Mix_AllocateChannels, &Mix_ReserveChannels,
                      &Mix_GroupChannels,   &Mix_QuickLoad_RAW, &Mix_FreeChunk,        &Mix_PlayChannel,
-                     &Mix_HaltChannel,     &Mix_GroupOldest,   &Mix_Playing,          &Mix_Volume};
+                     &Mix_HaltChannel,     &Mix_GroupOldest,   &Mix_Playing,          &Mix_Volume,
+                     &Mix_HookMusic};
     return &l;
 #else
     Loader load("libSDL2_mixer-2.0.so.0");
@@ -62,7 +63,7 @@ const MixerLibrary* Mixer() {
     load.Get(l.GroupChannels, "Mix_GroupChannels").Get(l.QuickLoad_RAW, "Mix_QuickLoad_RAW");
     load.Get(l.FreeChunk, "Mix_FreeChunk").Get(l.PlayChannel, "Mix_PlayChannel");
     load.Get(l.HaltChannel, "Mix_HaltChannel").Get(l.GroupOldest, "Mix_GroupOldest");
-    load.Get(l.Playing, "Mix_Playing").Get(l.Volume, "Mix_Volume");
+    load.Get(l.Playing, "Mix_Playing").Get(l.Volume, "Mix_Volume").Get(l.HookMusic, "Mix_HookMusic");
     return load.ok() ? &l : nullptr;
 #endif
   }();

@@ -34,6 +34,7 @@ struct MixerLibrary {
   int(SDLCALL* GroupOldest)(int tag);
   int(SDLCALL* Playing)(int channel);
   int(SDLCALL* Volume)(int channel, int volume);
+  void(SDLCALL* HookMusic)(void(SDLCALL* mix)(void* udata, Uint8* stream, int len), void* arg);
 };
 
 // The library, loaded on the first call (from any thread); nullptr when it

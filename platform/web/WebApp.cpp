@@ -48,6 +48,7 @@ bool WebApp::Frame(double nowMs, int outW, int outH, bool force) {
     lastMs_ = nowMs;
     for (int n = clock_.DueFrames(elapsed); n > 0; --n) engine_->Frame();
   }
+  audio_.Pump();
   if (engine_->Language() != pageLanguage_) {
     pageLanguage_ = engine_->Language();
     nr_js_language(pageLanguage_.c_str());

@@ -12,50 +12,61 @@ namespace nr::web {
 namespace {
 
 EM_JS(void, nr_js_audio_reset, (), { Module.page.audio.reset(); });
-EM_JS(void, nr_js_audio_samples, (int kind, int index, const float* samples, int count, int rate), {
-  Module.page.audio.samples(kind, index, HEAPF32.subarray(samples >> 2, (samples >> 2) + count), rate);
+EM_JS(void, nr_js_audio_samples, (int index, const float* samples, int count, int rate), {
+  Module.page.audio.samples(index, HEAPF32.subarray(samples >> 2, (samples >> 2) + count), rate);
 });
 EM_JS(void, nr_js_audio_play, (int index), { Module.page.audio.play(index); });
-EM_JS(void, nr_js_audio_music, (int index, int playing), { Module.page.audio.music(index, playing); });
+EM_JS(double, nr_js_audio_ahead, (), { return Module.page.audio.ahead(); });
+EM_JS(void, nr_js_audio_stream, (const float* samples, int count, int rate), {
+  Module.page.audio.stream(HEAPF32.subarray(samples >> 2, (samples >> 2) + count), rate);
+});
 EM_JS(void, nr_js_audio_gain, (const char* name, float gain), { Module.page.audio.gain(UTF8ToString(name), gain); });
 
-constexpr int kClip = 0, kTrack = 1;
+// A block of 93 ms; the page plays a little over half a second behind what
+// is rendered, enough for a slow frame, short enough that a track stops soon.
+constexpr int kBlock = 4096;
+constexpr double kAhead = 0.55;
+constexpr int kMaxBlocksPerFrame = 8;
 
 float DecibelsToGain(float decibels) {
   if (!(decibels > -80)) return 0;
   return std::min(1.0f, std::pow(10.0f, decibels / 20));
 }
 
-void Send(int kind, int index, const std::vector<float>& samples) {
-  nr_js_audio_samples(kind, index, samples.data(), static_cast<int>(samples.size()), kSampleRate);
-}
-
 }  // namespace
 
 void WebAudio::Load(const std::vector<SynthSound>& clips, const std::vector<MusicTrack>& music) {
   clips_ = clips;
-  music_ = music;
   clipSent_.assign(clips.size(), 0);
-  trackSent_.assign(music.size(), 0);
+  same_ = FirstOfSameSound(clips);
+  std::vector<std::shared_ptr<const audio::Score>> scores;
+  for (const MusicTrack& t : music) scores.push_back(TrackScore(t));
+  music_.SetTracks(std::move(scores));
   nr_js_audio_reset();
 }
 
 void WebAudio::PlayClip(int32_t clip) {
   if (clip < 0 || clip >= static_cast<int32_t>(clips_.size())) return;
+  clip = same_[clip];
   if (!clipSent_[clip]) {
-    Send(kClip, clip, Synthesize(clips_[clip]));
+    const std::vector<float> samples = Synthesize(clips_[clip]);
+    nr_js_audio_samples(clip, samples.data(), static_cast<int>(samples.size()), kSampleRate);
     clipSent_[clip] = 1;
   }
   nr_js_audio_play(clip);
 }
 
-void WebAudio::SetMusicPlaying(int32_t track, bool playing) {
-  if (track < 0 || track >= static_cast<int32_t>(music_.size())) return;
-  if (playing && !trackSent_[track]) {
-    Send(kTrack, track, SynthesizeLoop(music_[track]));
-    trackSent_[track] = 1;
+void WebAudio::SetMusicPlaying(int32_t track, bool playing) { music_.Play(track, playing); }
+
+void WebAudio::Pump() {
+  double ahead = nr_js_audio_ahead();
+  if (ahead < 0 || music_.Sounding() == 0) return;  // locked, or nothing to play
+  block_.resize(kBlock);
+  for (int n = 0; ahead < kAhead && n < kMaxBlocksPerFrame; ++n) {
+    music_.Render(block_.data(), kBlock);
+    nr_js_audio_stream(block_.data(), kBlock, kSampleRate);
+    ahead += static_cast<double>(kBlock) / kSampleRate;
   }
-  nr_js_audio_music(track, playing ? 1 : 0);
 }
 
 void WebAudio::SetMixerParameter(std::string_view name, float decibels) {

@@ -43,7 +43,8 @@ target_link_options(ninerooms-web PRIVATE -Os -sENVIRONMENT=web
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/platform/web/save_store.js"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/platform/web/pre.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/scenes@/assets/scenes"
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/texts@/assets/texts")
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/texts@/assets/texts"
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/sound@/assets/sound")
 set_property(TARGET ninerooms-web APPEND PROPERTY LINK_DEPENDS
   ${CMAKE_SOURCE_DIR}/platform/web/pre.js ${CMAKE_SOURCE_DIR}/platform/web/save_store.js)
 

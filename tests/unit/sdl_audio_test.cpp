@@ -116,13 +116,15 @@ TEST(SdlAudio, PlaysOverlappingClipsAndLoopsMusicOnTheDummyDevice) {
   audio.PlayClip(7);   // no such clip: nothing
   audio.PlayClip(-1);
   EXPECT_EQ(Mix_Playing(-1), 3);
+  // Music is rendered on the audio thread, never on an effect channel.
   audio.SetMusicPlaying(1, true);
-  audio.SetMusicPlaying(1, true);  // already playing: not restarted twice
-  EXPECT_TRUE(Mix_Playing(SdlAudio::MusicChannel(1)));
-  EXPECT_FALSE(Mix_Playing(SdlAudio::MusicChannel(0)));
-  EXPECT_EQ(Mix_Playing(-1), 4);
-  audio.SetMusicPlaying(1, false);
-  EXPECT_FALSE(Mix_Playing(SdlAudio::MusicChannel(1)));
+  audio.SetMusicPlaying(1, true);  // already playing: not started twice
+  EXPECT_EQ(audio.musicSounding(), 1);
+  EXPECT_EQ(Mix_Playing(-1), 3);
+  audio.SetMusicPlaying(1, false);  // fades out, then is gone
+  audio.SetMusicPlaying(0, true);
+  EXPECT_LE(audio.musicSounding(), 2);
+  audio.SetMusicPlaying(0, false);
 
   // More clips than channels: the oldest give way, nothing is refused.
   for (int i = 0; i < SdlAudio::kEffectChannels + 5; ++i) audio.PlayClip(0);
@@ -131,7 +133,7 @@ TEST(SdlAudio, PlaysOverlappingClipsAndLoopsMusicOnTheDummyDevice) {
   audio.SetMixerParameter("SEVol", -80);
   audio.SetMixerParameter("BGMVol", -20);
   EXPECT_EQ(Mix_Volume(2, -1), 0);
-  EXPECT_EQ(Mix_Volume(SdlAudio::MusicChannel(0), -1), 13);
+  EXPECT_NEAR(audio.musicGain(), 0.1f, 1e-5);
   audio.SetMixerParameter("SEVol", 0);
   EXPECT_EQ(Mix_Volume(2, -1), MIX_MAX_VOLUME);
   audio.SetMixerParameter("Nope", 0);

@@ -130,6 +130,20 @@ async function press(page, handler) {
   await page.waitForTimeout(40);
 }
 
+// The loudest the music bus played over `ms`: its level and the level of
+// what lies above 400 Hz (a phone's speaker plays little below), in dBFS.
+async function musicHeard(page, ms) {
+  let rms = -200, above400 = -200;
+  for (let t = 0; t < ms; t += 100) {
+    const a = await probe(page, 'audio');
+    rms = Math.max(rms, a.rms);
+    above400 = Math.max(above400, a.above400);
+    await page.waitForTimeout(100);
+  }
+  return { rms, above400 };
+}
+const heard = (m) => `${m.rms.toFixed(1)} dBFS, above 400 Hz ${m.above400.toFixed(1)} dBFS`;
+
 // Figures of one stretch of play: animation frames, frames drawn, the
 // program's time per frame (logic and drawing calls, as the page times
 // them) and the page's main-thread time per frame (as Chromium counts it:
@@ -224,8 +238,19 @@ try {
   await waitGameTime(page, 1);
   check((await probe(page, 'field', 'RoomNo')) === 1, 'a tap on the back arrow walks to room 1A');
   const sound = await probe(page, 'audio');
-  check(sound.state === 'running' && sound.clips > 0 && sound.tracks > 0,
+  check(sound.state === 'running' && sound.clips > 0 && sound.musicBlocks > 0,
         `the first tap starts the sound: clips and music play (${JSON.stringify(sound)})`);
+  // The music is heard, and on a phone's speaker too.
+  const music = await musicHeard(page, 2000);
+  check(music.rms > -40 && music.above400 > -45, `the music comes out of the page (${heard(music)})`);
+  // Back in 1B, where the game starts: its own music, heard as well.
+  await press(page, 'PushButton_Room01A_Forward');
+  await waitGameTime(page, 1);
+  const backRoom = await musicHeard(page, 2500);
+  check(backRoom.rms > -40 && backRoom.above400 > -45, `the Back Room's music is heard too (${heard(backRoom)})`);
+  await press(page, 'PushButton_Room01B_Back');
+  await waitGameTime(page, 1);
+  check((await probe(page, 'field', 'RoomNo')) === 1, 'and back in room 1A');
 
   // The right door's dial lock: 6-3-5-8 by taps, solved and saved.
   await press(page, 'PushButton_Room01A_Ans01');
@@ -249,6 +274,19 @@ try {
   await waitGameTime(page, 0.3);
   check((await probe(page, 'shown', 'CI_Setting[0]')) === 0 && page.url().startsWith(site),
         'a second back gesture closes it, and the game stays');
+  // The settings' music switch silences the music and brings it back.
+  await press(page, 'PushButton_UI_Setting');
+  await waitGameTime(page, 0.5);
+  await press(page, 'PushButton_BGM_ON');
+  await waitGameTime(page, 0.5);
+  const off = await musicHeard(page, 600);
+  check((await probe(page, 'audio')).BGMVol === 0 && off.rms < -90, `music switched off is silent (${heard(off)})`);
+  await press(page, 'PushButton_BGM_OFF');
+  await waitGameTime(page, 0.5);
+  const on = await musicHeard(page, 1500);
+  check((await probe(page, 'audio')).BGMVol === 1 && on.rms > -40, `music switched on again is heard (${heard(on)})`);
+  await press(page, 'PushButton_Close_CutIn01');
+  await waitGameTime(page, 0.5);
 
   // 2. A reload resumes from the save in IndexedDB.
   await page.reload();
