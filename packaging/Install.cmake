@@ -9,7 +9,7 @@ set(NR_SHARE ${CMAKE_INSTALL_DATADIR}/ninerooms)
 
 install(TARGETS ninerooms RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${NR_SHARE}/assets
-  FILES_MATCHING PATTERN "*.json" PATTERN "*.png" PATTERN "*.ogg" PATTERN "*.wav")
+  FILES_MATCHING PATTERN "*.json" PATTERN "*.png" PATTERN "*.score" PATTERN "*.sfx")
 install(FILES ${NR_BUILD_DATA_DIR}/pages/about.html DESTINATION ${NR_SHARE}/pages)
 install(FILES ${NR_BUILD_DATA_DIR}/icons/icon-32.png ${NR_BUILD_DATA_DIR}/icons/icon-192.png DESTINATION ${NR_SHARE}/pages)
 install(FILES ${NR_BUILD_DATA_DIR}/icon.png DESTINATION ${NR_SHARE})
