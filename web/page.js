@@ -319,7 +319,6 @@
         audio.unlock();
         askPortrait();
       }
-      if (kind !== POINTER_CANCEL) audio.unlock();
       const [x, y] = pixel(e);
       Module._nr_web_pointer(kind, e.pointerId, x, y);
     };
