@@ -43,6 +43,11 @@ int main(int argc, char** argv) {
   if (o.testerTools) nr::EnableTesterTools();
   if (o.headless) {
     nr::RunnerHooks hooks = nr::GameRunnerHooks(o);
+    // A script's screenshots draw the same pictures and font as the window.
+    nr::sdl::RenderSettings shots;
+    shots.assetDir = o.assetDir.empty() ? std::string(NR_PICTURE_DIR) : o.assetDir;
+    if (!o.fontPath.empty()) shots.fontPath = o.fontPath;
+    nr::sdl::ConfigureScreenshots(shots);
     hooks.screenshot = [](const nr::Engine& engine, const std::string& path, std::string* error) {
       return nr::sdl::RenderScreenshot(engine, path, error);
     };

@@ -5,13 +5,15 @@ NR_PACKAGES=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   fonts-wqy-microhei nlohmann-json3-dev
+  librsvg2-bin webp
 )
 NR_TEST_PACKAGES=(libgtest-dev libgmock-dev googletest libbenchmark-dev clang)
 # Fuzzing (scripts/fuzz): clang with libFuzzer and the sanitizer runtimes.
 NR_FUZZ_PACKAGES=(clang libclang-rt-dev)
 # The browser build (scripts/web) and its tests: emcc, the font subsetter
 # (brotli for WOFF2), node for the wasm tests, the browser for the page's test.
-NR_WEB_PACKAGES=(emscripten node-acorn fonttools python3-brotli fonts-wqy-microhei nlohmann-json3-dev googletest cmake)
+NR_WEB_PACKAGES=(emscripten node-acorn fonttools python3-brotli fonts-wqy-microhei nlohmann-json3-dev googletest cmake
+  librsvg2-bin webp)
 NR_WEB_TEST_PACKAGES=(chromium)
 NR_PLAYWRIGHT_VERSION=1.66.1
 NR_WEB_FONT=/usr/share/fonts/truetype/wqy/wqy-microhei.ttc

@@ -41,7 +41,9 @@ void Fail(const std::string& message, SDL_Window* window = nullptr) {
 RenderSettings SettingsFrom(const WindowOptions& o) {
   RenderSettings s;
   if (!o.fontPath.empty()) s.fontPath = o.fontPath;
-  if (!o.assetDir.empty()) s.assetDir = o.assetDir;
+  // Picture files are built from their SVG sources into the build tree; a
+  // game packaged with --assets DIR carries them in DIR.
+  s.assetDir = o.assetDir.empty() ? std::string(NR_PICTURE_DIR) : o.assetDir;
   return s;
 }
 
