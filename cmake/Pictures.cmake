@@ -17,13 +17,11 @@ foreach(svg ${NR_PICTURE_SOURCES})
   set(webp ${NR_PICTURE_DIR}/${stem}.webp)
   get_filename_component(pngDir ${png} DIRECTORY)
   get_filename_component(webpDir ${webp} DIRECTORY)
-  # Flat drawings with hard edges: lossless WebP keeps every edge clean and
-  # is smaller than a lossy one of the same look for this kind of picture.
   add_custom_command(OUTPUT ${webp}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${pngDir} ${webpDir}
-    COMMAND ${NR_RSVG_CONVERT} --format=png --output=${png} ${svg}
-    COMMAND ${NR_CWEBP} -quiet -lossless -z 9 -exact ${png} -o ${webp}
-    DEPENDS ${svg}
+    COMMAND ${CMAKE_COMMAND} -DSVG=${svg} -DPNG=${png} -DWEBP=${webp} -DRSVG=${NR_RSVG_CONVERT} -DCWEBP=${NR_CWEBP}
+            -P ${CMAKE_SOURCE_DIR}/cmake/PictureToWebP.cmake
+    DEPENDS ${svg} ${CMAKE_SOURCE_DIR}/cmake/PictureToWebP.cmake
     COMMENT "picture ${stem}.webp"
     VERBATIM)
   list(APPEND NR_PICTURE_FILES ${webp})
