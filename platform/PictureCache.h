@@ -5,7 +5,7 @@
 // (and loaded again if a view needs them later). A file that fails to load
 // is remembered as failed, so it is reported once and its greybox drawn,
 // not retried every frame. The bound must hold the pictures of one view and
-// its close-ups (docs/ART.md budgets 16 MiB a view); a single picture larger
+// its close-ups (docs/ART.md budgets 24 MiB a view); a single picture larger
 // than the bound is kept alone.
 //
 // Texture is the front-end's handle (an SDL_Texture*, an image id); Texture{}
