@@ -13,9 +13,10 @@ DataDirs FindDataDirs(const std::string& program) {
   if (!ec && !self.empty()) {
     const fs::path share = fs::weakly_canonical(fs::absolute(self, ec).parent_path() / ".." / "share" / "ninerooms", ec);
     if (!ec && fs::is_directory(share / "assets" / "scenes", ec))
-      return {(share / "assets").string(), (share / "pages").string(), (share / "icon.png").string()};
+      return {(share / "assets").string(), (share / "pictures").string(), (share / "pages").string(),
+              (share / "icon.png").string()};
   }
-  return {NR_ASSET_DIR, std::string(NR_BUILD_DATA_DIR) + "/pages", std::string(NR_BUILD_DATA_DIR) + "/icon.png"};
+  return {NR_ASSET_DIR, "", std::string(NR_BUILD_DATA_DIR) + "/pages", std::string(NR_BUILD_DATA_DIR) + "/icon.png"};
 }
 
 // Every byte but letters, digits and -._~/ is percent-encoded, so a folder

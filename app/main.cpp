@@ -45,12 +45,22 @@ int main(int argc, char** argv) {
   // The installed game's files lie beside its program; the build's elsewhere.
   nr::AppOptions o = cl.options;
   const nr::DataDirs data = nr::FindDataDirs();
+  // The pictures are built from their sources (installed beside the assets);
+  // a game played with --assets DIR carries them in DIR.
+  const std::string pictures = !o.assetDir.empty()    ? o.assetDir
+                               : !data.pictures.empty() ? data.pictures
+                                                        : std::string(NR_PICTURE_DIR);
   if (o.assetDir.empty()) o.assetDir = data.assets;
   if (!o.headless) o.shippedPages = nr::FileAddress(data.pages);
   if (!o.renderSound.empty()) return nr::RenderSound(o);
   if (o.testerTools) nr::EnableTesterTools();
   if (o.headless) {
     nr::RunnerHooks hooks = nr::GameRunnerHooks(o);
+    // A script's screenshots draw the same pictures and font as the window.
+    nr::sdl::RenderSettings shots;
+    shots.assetDir = pictures;
+    if (!o.fontPath.empty()) shots.fontPath = o.fontPath;
+    nr::sdl::ConfigureScreenshots(shots);
     hooks.screenshot = [](const nr::Engine& engine, const std::string& path, std::string* error) {
       return nr::sdl::RenderScreenshot(engine, path, error);
     };
@@ -58,5 +68,7 @@ int main(int argc, char** argv) {
     if (o.monkeyTaps > 0) return nr::RunMonkey(o, hooks);
     return nr::RunScript(o, hooks);
   }
-  return nr::sdl::RunWindowed(WindowOptionsFrom(o));
+  nr::sdl::WindowOptions w = WindowOptionsFrom(o);
+  w.pictureDir = pictures;
+  return nr::sdl::RunWindowed(w);
 }

@@ -22,7 +22,9 @@ struct Target {
   std::unique_ptr<sdl::Renderer> drawer;
   Target() {
     std::string error;
-    drawer = sdl::Renderer::Create(renderer, sdl::RenderSettings{}, &error);
+    sdl::RenderSettings settings;
+    settings.assetDir = NR_PICTURE_DIR;  // the built pictures, as the game draws them
+    drawer = sdl::Renderer::Create(renderer, settings, &error);
   }
   ~Target() {
     drawer.reset();

@@ -47,7 +47,9 @@ int main(int argc, char** argv) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   std::string error;
-  auto drawer = nr::sdl::Renderer::Create(renderer, nr::sdl::RenderSettings{}, &error);
+  nr::sdl::RenderSettings settings;
+  settings.assetDir = NR_PICTURE_DIR;  // the built pictures, as the game draws them
+  auto drawer = nr::sdl::Renderer::Create(renderer, settings, &error);
   if (!drawer) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;

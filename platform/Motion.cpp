@@ -39,6 +39,7 @@ PropValue ReadProp(const Element& e, Prop prop) {
     case Prop::Scale: return {{e.scale}};
     case Prop::Alpha: return {{e.alpha}};
     case Prop::Color: return {{float(e.color.r), float(e.color.g), float(e.color.b), float(e.color.a)}};
+    case Prop::Picture: return {{float(e.picture)}};
   }
   return {};
 }
@@ -51,6 +52,7 @@ void WriteProp(Element& e, Prop prop, const PropValue& p) {
     case Prop::Scale: e.scale = p.v[0]; break;
     case Prop::Alpha: e.alpha = p.v[0]; break;
     case Prop::Color: e.color = {ToByte(p.v[0]), ToByte(p.v[1]), ToByte(p.v[2]), ToByte(p.v[3])}; break;
+    case Prop::Picture: e.picture = static_cast<int32_t>(std::lround(p.v[0])); break;
   }
 }
 
@@ -138,6 +140,7 @@ PropValue Sample(const AnimTrack& track, float t) {
   auto next = std::upper_bound(keys.begin(), keys.end(), t,
                                [](float time, const auto& key) { return time < key.first; });
   auto prev = next - 1;
+  if (track.prop == Prop::Picture) return prev->second;  // frames are held, not blended
   float span = next->first - prev->first;
   return Lerp(prev->second, next->second, span > 0 ? (t - prev->first) / span : 1.0f);
 }

@@ -20,7 +20,8 @@ constexpr int kMaxTableSize = 4096;
 
 constexpr std::pair<const char*, Prop> kProps[] = {{"x", Prop::X},         {"y", Prop::Y},
                                                    {"position", Prop::Position}, {"scale", Prop::Scale},
-                                                   {"alpha", Prop::Alpha}, {"color", Prop::Color}};
+                                                   {"alpha", Prop::Alpha}, {"color", Prop::Color},
+                                                   {"picture", Prop::Picture}};
 constexpr std::pair<const char*, Ease> kEases[] = {
     {"linear", Ease::Linear},         {"quadIn", Ease::QuadIn},       {"quadOut", Ease::QuadOut},
     {"quadInOut", Ease::QuadInOut},   {"cubicIn", Ease::CubicIn},     {"cubicOut", Ease::CubicOut},
@@ -381,7 +382,8 @@ void SceneBuilder::BuildTweens() {
     std::optional<Prop> parsed = prop ? ParseProp(*prop) : std::nullopt;
     if (!prop) p.Add(w, "property is missing");
     else if (!parsed) p.Add(w, "property " + Quoted(*prop) + " is not one of " + Names(kProps));
-    if (!parsed) {
+    else if (*parsed == Prop::Picture) p.Add(w, "property picture is for animation clips only (a tween cannot blend pictures)");
+    if (!parsed || *parsed == Prop::Picture) {
       ok = false;
     } else {
       t.prop = *parsed;
@@ -438,8 +440,19 @@ bool ReadTrack(const SceneBuilder& b, const Json& j, int32_t owner, const Where&
   }
   for (size_t i = 0; i < keys->size(); ++i) {
     const Json& k = (*keys)[i];
-    std::optional<PropValue> v = k.is_array() && k.size() == 2 && Finite(k[0]) ? ParsePropValue(k[1], track.prop)
-                                                                               : std::nullopt;
+    std::optional<PropValue> v;
+    if (track.prop == Prop::Picture && k.is_array() && k.size() == 2 && Finite(k[0]) && k[1].is_string()) {
+      // a picture of the scene, by name (every file's pictures are read by now)
+      auto pic = b.scene.pictureByName.find(k[1].get<std::string>());
+      if (pic == b.scene.pictureByName.end()) {
+        p.Add(w, "keys[" + std::to_string(i) + "]: picture " + Quoted(k[1].get<std::string>()) + " is not defined");
+        ok = false;
+        continue;
+      }
+      v = PropValue{{static_cast<float>(pic->second)}};
+    } else if (track.prop != Prop::Picture && k.is_array() && k.size() == 2 && Finite(k[0])) {
+      v = ParsePropValue(k[1], track.prop);
+    }
     if (!v) {
       p.Add(w, "keys[" + std::to_string(i) + "] must be [time, value] with a value fit for " + *prop);
       ok = false;

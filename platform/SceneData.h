@@ -16,7 +16,9 @@
 namespace nr {
 
 // An animatable property of an element.
-enum class Prop { X, Y, Position, Scale, Alpha, Color };
+// Picture is a clip's track only: its keys name pictures, each held until
+// the next key (frames of a drawn animation, never blended).
+enum class Prop { X, Y, Position, Scale, Alpha, Color, Picture };
 
 // A property value: 1 number, 2 for a position, 4 for a colour (0..255).
 struct PropValue {

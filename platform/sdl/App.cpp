@@ -42,7 +42,8 @@ void Fail(const std::string& message, SDL_Window* window = nullptr) {
 RenderSettings SettingsFrom(const WindowOptions& o) {
   RenderSettings s;
   if (!o.fontPath.empty()) s.fontPath = o.fontPath;
-  if (!o.assetDir.empty()) s.assetDir = o.assetDir;
+  // Picture files are built from their SVG sources; the front-end says where.
+  s.assetDir = o.pictureDir.empty() ? std::string(NR_PICTURE_DIR) : o.pictureDir;
   return s;
 }
 

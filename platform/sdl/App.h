@@ -25,7 +25,8 @@ struct WindowOptions {
   std::string screenshot;  // one offscreen frame at screenshotAt seconds instead of a window
   double screenshotAt = 0;
 
-  std::string assetDir;  // empty: the build's assets folder
+  std::string assetDir;    // empty: the build's assets folder
+  std::string pictureDir;  // the built pictures; empty: the build's pictures folder
   std::string fontPath;  // empty: the build's font
   std::string iconPath;  // the window's icon, a PNG (empty or missing: the system's)
 };

@@ -95,6 +95,17 @@ const BrokenCase kBroken[] = {
      "EngineScene: group buttons: index 1 is missing (the logic addresses 0 to 1)"},
     {"unknown handler", [](SceneCopy& s) { ElementNamed(s.root(), "button")["tap"] = "PushButton_Typo"; },
      "elements[2] \"button\": tap \"PushButton_Typo\" is not a step of any controller"},
+    {"picture key naming no picture",
+     [](SceneCopy& s) {
+       ElementNamed(s.root(), "mover")["animation"]["clips"]["Frames"]["tracks"][0]["keys"][1][1] = "nowhere";
+     },
+     "tracks[0]: keys[1]: picture \"nowhere\" is not defined"},
+    {"picture tween",
+     [](SceneCopy& s) {
+       s.root()["tweens"].push_back(Json{{"id", "Flip"}, {"target", "mover"}, {"property", "picture"},
+                                         {"to", 0}, {"duration", 1}});
+     },
+     "property picture is for animation clips only"},
     {"missing tween id", [](SceneCopy& s) { s.root()["tweens"] = Json::array(); },
      "EngineScene: tween id \"Slide\" is not registered by any file"},
     {"missing animation clip",

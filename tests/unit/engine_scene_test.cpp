@@ -149,6 +149,23 @@ TEST_F(EngineScene, AnimationsPlayTheirDefaultOrANamedClipFromTheStart) {
                           [](auto& l) { return l.find("NoSuchClip") != std::string::npos; }));
 }
 
+// A picture track shows its frames in turn, each held until the next key.
+TEST_F(EngineScene, APictureTrackHoldsEachFrameUntilTheNext) {
+  AnimationRef anim = engine->FindAnimation(At("anim", 0));
+  ElementRef mover = At("anim", 0);
+  const int32_t before = E(mover).picture;
+  engine->PlayAnimationClip(anim, "Frames");
+  Frames(1);
+  const int32_t first = E(mover).picture;
+  EXPECT_NE(first, before);
+  EXPECT_GE(first, 0);
+  Frames(27);  // 0.47 s: still the first frame, not a blend
+  EXPECT_EQ(E(mover).picture, first);
+  Frames(3);
+  EXPECT_NE(E(mover).picture, first);
+  EXPECT_GE(E(mover).picture, 0);
+}
+
 TEST_F(EngineScene, AnimationKeysCallStepsAndAnAnimationPlaysEachTimeItsElementShows) {
   ElementRef beacon = engine->FindElementByName("beacon");
   Frames(60);  // hidden: nothing plays

@@ -170,7 +170,8 @@ TEST_F(SdlScene, GameSceneView1AIsDrawn) {
     if (!WorldRect{0, 0, 530, 950}.Contains(r.cx, r.cy)) continue;
     bool covered = false;
     for (size_t j = i + 1; j < order.size() && !covered; ++j)
-      covered = tree.WorldRectOf(order[j]).Contains(r.cx, r.cy) && tree.at(order[j]).shape != Shape::None;
+      covered = tree.WorldRectOf(order[j]).Contains(r.cx, r.cy) &&
+                (tree.at(order[j]).shape != Shape::None || tree.at(order[j]).picture >= 0);
     if (covered) continue;
     EXPECT_TRUE(Rgb(At(shot.get(), r.cx, r.cy), e.color.r, e.color.g, e.color.b)) << e.name;
     ++checked;
