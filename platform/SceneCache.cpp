@@ -209,7 +209,7 @@ template <typename E> constexpr E kLast = E{};
 template <> constexpr Shape kLast<Shape> = Shape::Outline;
 template <> constexpr ArrowDir kLast<ArrowDir> = ArrowDir::Down;
 template <> constexpr TextAlign kLast<TextAlign> = TextAlign::Right;
-template <> constexpr Prop kLast<Prop> = Prop::Color;
+template <> constexpr Prop kLast<Prop> = Prop::Picture;
 template <> constexpr Ease kLast<Ease> = Ease::SineInOut;
 template <> constexpr SynthSound::Wave kLast<SynthSound::Wave> = SynthSound::Wave::Noise;
 template <> constexpr Property::Kind kLast<Property::Kind> = Property::Kind::Bool;
@@ -418,9 +418,19 @@ bool Sound(const SceneData& d) {
         static_cast<size_t>(a.defaultClip) >= a.clips.size())
       return false;
     for (const AnimClip& c : a.clips)
-      for (const AnimTrack& t : c.tracks)
+      for (const AnimTrack& t : c.tracks) {
         if (!element(t.target) || t.keys.empty()) return false;
+        // A picture track's keys are pictures of the scene, by index.
+        if (t.prop == Prop::Picture)
+          for (const auto& [time, value] : t.keys)
+            if (value.v[0] != std::floor(value.v[0]) || !below(static_cast<int32_t>(value.v[0]), d.pictures.size()) ||
+                value.v[0] < 0)
+              return false;
+      }
   }
+  // Pictures are a clip's frames only: a tween cannot blend them.
+  for (const Tween& t : d.tweens)
+    if (t.prop == Prop::Picture) return false;
   for (const ControllerEntry& c : d.controllers)
     if (!elementOrNone(c.element)) return false;
   return elementOrNone(d.soundSource) && InLoaderRanges(d);
