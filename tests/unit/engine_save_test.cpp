@@ -24,8 +24,11 @@ namespace fs = std::filesystem;
 class SaveFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // One folder per process and test: suites of several builds run at once.
     dir = fs::temp_directory_path() /
-          ("nr_save_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())) / "nested";
+          ("nr_save_" + std::to_string(::getpid()) + "_" +
+           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())) /
+          "nested";
     fs::remove_all(dir.parent_path());
     storage = FileStorage(dir.string());
   }
