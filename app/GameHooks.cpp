@@ -1,7 +1,7 @@
 #include "app/GameHooks.h"
 
 #include "app/GameSetup.h"
-#include "core/Controllers.h"
+#include "app/Controllers.h"
 #include "core/GameRecord.h"
 #include "core/Settings.h"
 #include "platform/posix/DataFolder.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "core/Controllers.h"
+#include "app/Controllers.h"
 #include "core/GameManager.h"
 #include "platform/Engine.h"
 

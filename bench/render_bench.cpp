@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "core/Controllers.h"
+#include "app/Controllers.h"
 #include "platform/Engine.h"
 #include "platform/sdl/Renderer.h"
 

@@ -1,7 +1,6 @@
 // Binding the stage handles, and declaring to the scene loader everything the
 // game scene's logic addresses (the same tables drive both).
 
-#include "ads/AdMobReward.h"
 #include "core/GameManager.h"
 
 namespace nr {
@@ -134,7 +133,7 @@ void GameManager::BindStartupHandles() {
   SettingIcon_Tap01 = stage_.FindTweenById("SettingIcon_Tap01");
   // 3. The ad component whose reward the frame refresh polls.
   adm = stage_.FindElementByName(kAdMobElement);
-  admscript = static_cast<AdMobReward*>(stage_.FindController(adm, AdMobReward::kType));
+  admscript = dynamic_cast<RewardSource*>(stage_.FindController(adm, RewardSource::kControllerType));
   // 4. The rooms' tweens and animations (the tables list them room by room).
   BindTweens(*this, stage_, STARTUP);
   BindAnimations(*this, stage_, STARTUP);

@@ -12,6 +12,7 @@
 #include "core/GameRecord.h"
 #include "core/GameSteps.h"
 #include "core/NotBuiltYet.h"
+#include "core/RewardSource.h"
 #include "core/Stage.h"
 #include "events/ExitSequence.h"
 #include "events/Orvella.h"
@@ -24,8 +25,6 @@
 #include "work/Work.h"
 
 namespace nr {
-
-class AdMobReward;
 
 class GameManager : public Controller, public GameRecord, public GameHandles {
  public:
@@ -44,7 +43,7 @@ class GameManager : public Controller, public GameRecord, public GameHandles {
 #undef NR_STEP
 
   // The component on "AdMobManager" whose reward flag the frame refresh polls.
-  AdMobReward* admscript = nullptr;
+  RewardSource* admscript = nullptr;
 
   // --- Short forms of the stage operations, used everywhere in the logic ---
   void Show(ElementRef e) { stage_.SetElementShown(e, true); }

@@ -2,7 +2,6 @@
 // first. The video itself is shown by the AdMobReward component, which the
 // scene wires to the watch button after PushButton_ADCheck_Watch; its reward
 // reaches the game only through the frame refresh.
-#include "ads/AdMobReward.h"
 #include "core/GameManager.h"
 #include "inventory/HintFlags.h"
 
@@ -40,7 +39,7 @@ void GameManager::PushButton_ADCheck_Ticket05() { OpenTicketAdCheck(*this, 5); }
 // asks for a new video meanwhile.
 void GameManager::PushButton_ADCheck_Watch() {
   Sound(SE_UI[0]);
-  if (!admscript || !admscript->IsRewardedAdReady()) {
+  if (!admscript || !admscript->IsRewardReady()) {
     Show(ADCheck[1]);
     return;
   }

@@ -10,7 +10,7 @@
 
 #include <unistd.h>
 
-#include "core/Controllers.h"
+#include "app/Controllers.h"
 #include "core/GameManager.h"
 #include "platform/Engine.h"
 

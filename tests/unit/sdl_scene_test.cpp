@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/Controllers.h"
+#include "app/Controllers.h"
 #include "platform/Engine.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/Screenshot.h"
