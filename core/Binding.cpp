@@ -105,7 +105,7 @@ void GameManager::Require(SceneRequirements& needs) const {
 
 // Groups, tables and single elements are bound before anything else: every
 // later binding step addresses elements through them.
-static void BindGroupsAndTables(GameManager& gm, Stage& stage) {
+static void BindGroupsAndTables(GameContext& gm, Stage& stage) {
   for (const auto& g : kGroups) gm.*(g.group) = stage.FindGroup(g.name);
   for (const auto& p : kPictureTables) gm.*(p.table) = stage.FindPictureTable(p.name);
   for (const auto& s : kSoundTables) gm.*(s.table) = stage.FindSoundTable(s.name);
@@ -115,12 +115,12 @@ static void BindGroupsAndTables(GameManager& gm, Stage& stage) {
   gm.UI_WorkValue = stage.FindElementByName("UI_WorkValue");
 }
 
-static void BindTweens(GameManager& gm, Stage& stage, When when) {
+static void BindTweens(GameContext& gm, Stage& stage, When when) {
   for (const auto& t : kTweens)
     if (t.when == when) gm.*(t.handle) = stage.FindTweenById(t.id);
 }
 
-static void BindAnimations(GameManager& gm, Stage& stage, When when) {
+static void BindAnimations(GameContext& gm, Stage& stage, When when) {
   for (const auto& a : kAnimations)
     if (a.when == when) gm.*(a.handle) = stage.FindAnimation((gm.*(a.group))[a.index]);
 }

@@ -6,11 +6,11 @@
 
 namespace nr {
 
-class GameManager;
+class GameContext;
 
 class ExitSequence {
  public:
-  explicit ExitSequence(GameManager& game) : game_(game) {}
+  explicit ExitSequence(GameContext& game) : game_(game) {}
 
   void AskQuestion();
   // Yes: the fade, GotoExit01, and the save before the grading.
@@ -36,7 +36,7 @@ class ExitSequence {
   void LoadEnding();
 
  private:
-  GameManager& game_;
+  GameContext& game_;
   bool wayOpen_ = false;  // the final button is shown
 };
 

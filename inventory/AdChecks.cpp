@@ -9,14 +9,14 @@ namespace nr {
 namespace {
 
 // The dialog opens fresh: a "no video" notice from an earlier try goes.
-void OpenAdCheck(GameManager& g) {
+void OpenAdCheck(GameContext& g) {
   g.Sound(g.SE_UI[10]);
   g.Hide(g.ADCheck[1]);
   g.Show(g.ADCheck[0]);
 }
 
 // A ticket piece's hint button sets that piece's hint context itself.
-void OpenTicketAdCheck(GameManager& g, int piece) {
+void OpenTicketAdCheck(GameContext& g, int piece) {
   g.Sound(g.SE_UI[10]);
   g.*kTicketHintFlags[piece - 1] = true;
   g.Hide(g.ADCheck[1]);

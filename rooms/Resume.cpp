@@ -1,6 +1,7 @@
 // Putting the player back where the game was saved: the view the record's
 // view flags name, with that view's own tweens and backdrop row.
 #include "core/Effects.h"
+#include "core/GameManager.h"
 #include "rooms/Views.h"
 
 namespace nr {
