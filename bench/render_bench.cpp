@@ -9,7 +9,10 @@
 #include <string>
 
 #include "app/Controllers.h"
+#include "app/GameSetup.h"
 #include "platform/Engine.h"
+#include "platform/desktop_ads/DesktopAds.h"
+#include "platform/posix/FileStorage.h"
 #include "platform/sdl/Renderer.h"
 
 namespace {
@@ -106,6 +109,9 @@ void BM_RenderGameScene(benchmark::State& state) {
   config.saveDir = "/tmp";
   config.saveFileName = "ninerooms-bench-unused.json";
   config.controllers = [](std::string_view type, Stage& stage) { return CreateController(type, stage); };
+  config.saveStorage = FileStorageIn(true);
+  config.adProvider = [](AdsBehaviour b) { return MakeDesktopAds(b); };
+  config.roomPanelElement = kRoomPanelElement;
   Engine engine(std::move(config));
   std::string error;
   if (!engine.LoadScene("GameScene", &error)) {
