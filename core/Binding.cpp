@@ -2,6 +2,7 @@
 // game scene's logic addresses (the same tables drive both).
 
 #include "core/GameManager.h"
+#include "core/RewardSource.h"
 
 namespace nr {
 namespace {

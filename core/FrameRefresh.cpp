@@ -1,6 +1,7 @@
 // The per-frame refresh: the status bar's counters, energy pips and ticket
 // icons, the view music, and the rewarded ad's payout.
 #include "core/GameManager.h"
+#include "core/RewardSource.h"
 
 namespace nr {
 namespace {

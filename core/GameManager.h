@@ -12,7 +12,6 @@
 
 #include "core/GameContext.h"
 #include "core/NotBuiltYet.h"
-#include "core/RewardSource.h"
 #include "core/Stage.h"
 
 namespace nr {

@@ -3,6 +3,7 @@
 // scene wires to the watch button after PushButton_ADCheck_Watch; its reward
 // reaches the game only through the frame refresh.
 #include "core/GameManager.h"
+#include "core/RewardSource.h"
 #include "inventory/HintFlags.h"
 
 namespace nr {
