@@ -1,8 +1,9 @@
 // GameManager owns the subsystems: the one file of core/ that includes them.
-// It builds them, and hands the start-up and the rebuild their parts.
+// It builds them, hands the start-up and the rebuild their parts, and runs
+// the steps still to be built.
 #include "core/GameManager.h"
 
-#include "core/SaveStore.h"
+#include "core/NotBuiltYet.h"
 
 #include "collections/Collections.h"
 #include "events/ExitSequence.h"
@@ -19,7 +20,8 @@ namespace nr {
 
 struct GameManager::Subsystems {
   explicit Subsystems(GameContext& game)
-      : navigation(game),
+      : notBuiltYet(game.stage()),
+        navigation(game),
         dialLocks(game),
         panels(game),
         itemUses(game),
@@ -29,6 +31,7 @@ struct GameManager::Subsystems {
         orvella(game),
         exitSequence(game),
         collections(game) {}
+  NotBuiltYet notBuiltYet;
   Navigation navigation;
   DialLocks dialLocks;
   Panels panels;
@@ -56,28 +59,23 @@ GameManager::GameManager(Stage& stage) : GameContext(stage), subsystems_(std::ma
 
 GameManager::~GameManager() = default;
 
-// The start-up: the record gets the scene's initial values and then the save
-// file's fields; the start-up binds the handles, begins the opening demo or
-// puts the player back where the game was saved (rooms/Resume.cpp), and
-// rebuilds the stage from the flags.
-void GameManager::Awake() {
-  AssignProperties(*this, stage_.InitialValues("GameManager"), false, "GameManager initial values", stage_);
-  RestoreSave();
+// Every step by its name, for the scheduler and the scene's taps; Run is the
+// same table by the checked name.
+void GameManager::Run(Step step) {
+  using Method = void (GameManager::*)();
+  static constexpr Method kMethods[] = {
+#define NR_STEP(name) &GameManager::name,
+#include "core/AllSteps.inc"
+#undef NR_STEP
+  };
+  (this->*kMethods[static_cast<int>(step)])();
 }
 
-void GameManager::Start() {
-  BindStartupHandles();
-  if (!inOpningDemo)
-    BeginOpeningDemo();
-  else
-    ResumeGame();
-  RebuildFromFlags();
-  work_->ShowTesterTools();
-  // The first refresh follows at once, so the stage is never seen (drawn, or
-  // looked at right after a load) with the status bar and music of no record.
-  Update();
+void GameManager::RegisterSteps(StepRegistry& registry) {
+#define NR_STEP(name) registry.AddStep(#name, [this] { name(); });
+#include "core/AllSteps.inc"
+#undef NR_STEP
 }
-
 
 void GameManager::RebuildFromFlags() {
   inventory_->RebuildItemBar();
@@ -85,5 +83,20 @@ void GameManager::RebuildFromFlags() {
   work_->RebuildStatusIcon();
   HideDecorationsTaken();  // collections/Decorations.cpp
 }
+
+void GameManager::ShowTesterTools() { work_->ShowTesterTools(); }
+
+// The steps still to be built (each subsystem's NotBuiltYet.def).
+#define NR_NOT_BUILT(name) \
+  void GameManager::name() { subsystems_->notBuiltYet.Run(Step::name); }
+#include "ads/NotBuiltYet.def"
+#include "collections/NotBuiltYet.def"
+#include "events/NotBuiltYet.def"
+#include "inventory/NotBuiltYet.def"
+#include "puzzles/NotBuiltYet.def"
+#include "rooms/NotBuiltYet.def"
+#include "scenes/NotBuiltYet.def"
+#include "work/NotBuiltYet.def"
+#undef NR_NOT_BUILT
 
 }  // namespace nr

@@ -11,7 +11,6 @@
 #include <memory>
 
 #include "core/GameContext.h"
-#include "core/NotBuiltYet.h"
 #include "core/Stage.h"
 
 namespace nr {
@@ -57,7 +56,6 @@ class GameManager : public Controller, public GameContext {
 #include "ads/Members.inc"
 
  private:
-  NotBuiltYet notBuiltYet_{stage_};
   // The subsystems' own state, each behind its class (core/GameManager.cpp);
   // the context's pointers reach them.
   struct Subsystems;
