@@ -40,6 +40,8 @@ class GameOperations {
   virtual void FurnishRoom1B() = 0;
   virtual void ShowDecorationPickups() = 0;
   virtual void RecheckSoulGhosts() = 0;
+  // The exit view shows the grade of the play-through (events/).
+  virtual void ShowExitGrade() = 0;
 
  protected:
   ~GameOperations() = default;

@@ -14,10 +14,12 @@ struct GradeRow {
   int fewest, most;
   int verdict;
   std::string_view endingScene;
+  int music;  // the exit view's
+  int marks;
 };
 
 constexpr GradeRow kGrades[] = {
-#define NR_GRADE(flag, fewest, most, verdict, music, marks, endingScene) {&GameRecord::flag, fewest, most, verdict, endingScene},
+#define NR_GRADE(flag, fewest, most, verdict, music, marks, endingScene) {&GameRecord::flag, fewest, most, verdict, endingScene, music, marks},
 #include "events/Grades.def"
 #undef NR_GRADE
 };
@@ -27,6 +29,21 @@ constexpr bool GameRecord::*kCollections[] = {&GameRecord::flag_SaleComp, &GameR
                                               &GameRecord::jobStatusComp, &GameRecord::DecoComp};
 
 }  // namespace
+
+// The grade in the exit view: its own music, and one more mark for each grade up.
+void ExitSequence::ShowGradeInExitView() {
+  GameContext& g = game_;
+  for (const GradeRow& grade : kGrades) {
+    if (!(g.*grade.flag)) continue;
+    g.Show(g.BGM_obj[grade.music]);
+    for (int mark = 0; mark < grade.marks; ++mark) {
+      g.Hide(g.escapeB[19 + 2 * mark]);
+      g.Show(g.escapeB[20 + 2 * mark]);
+    }
+  }
+}
+
+void GameManager::ShowExitGrade() { exitSequence_->ShowGradeInExitView(); }
 
 void ExitSequence::AskQuestion() {
   GameContext& g = game_;

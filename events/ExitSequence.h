@@ -23,6 +23,8 @@ class ExitSequence {
   // and the background panels 2 s after that.
   void Leave();
   void ShowExitView();
+  // The exit view shows the grade: its music and its marks.
+  void ShowGradeInExitView();
   void EndLeaveFade();
   void HideBackgroundPanels();
   // The timed steps of the exit view.

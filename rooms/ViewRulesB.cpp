@@ -4,21 +4,6 @@
 #include "work/Work.h"
 
 namespace nr {
-namespace {
-
-// What the exit view shows of each grade, from the grade rows.
-struct ExitGradeLook {
-  bool GameRecord::*flag;
-  int music;
-  int marks;
-};
-constexpr ExitGradeLook kExitGradeLooks[] = {
-#define NR_GRADE(flag, fewest, most, verdict, music, marks, endingScene) {&GameRecord::flag, music, marks},
-#include "events/Grades.def"
-#undef NR_GRADE
-};
-
-}  // namespace
 
 void View2B(GameContext& g) {
   g.Show(g.room01A[0]);
@@ -184,15 +169,7 @@ void ViewExit(GameContext& g) {
     g.Hide(g.escapeB[17]);
     g.Show(g.escapeB[18]);
   }
-  // The grade: its own music, and one more mark for each grade up.
-  for (const ExitGradeLook& grade : kExitGradeLooks) {
-    if (!(g.*grade.flag)) continue;
-    g.Show(g.BGM_obj[grade.music]);
-    for (int mark = 0; mark < grade.marks; ++mark) {
-      g.Hide(g.escapeB[19 + 2 * mark]);
-      g.Show(g.escapeB[20 + 2 * mark]);
-    }
-  }
+  g.ShowExitGrade();  // events/ExitSequence.cpp
 }
 
 }  // namespace nr
