@@ -62,13 +62,12 @@ GameManager::~GameManager() = default;
 // Every step by its name, for the scheduler and the scene's taps; Run is the
 // same table by the checked name.
 void GameManager::Run(Step step) {
-  using Method = void (GameManager::*)();
-  static constexpr Method kMethods[] = {
-#define NR_STEP(name) &GameManager::name,
+  switch (step) {
+#define NR_STEP(name) \
+  case Step::name: name(); return;
 #include "core/AllSteps.inc"
 #undef NR_STEP
-  };
-  (this->*kMethods[static_cast<int>(step)])();
+  }
 }
 
 void GameManager::RegisterSteps(StepRegistry& registry) {
