@@ -13,13 +13,14 @@
 #include <string>
 
 #include "core/AdSdk.h"
+#include "core/RewardSource.h"
 #include "core/Stage.h"
 
 namespace nr {
 
-class AdMobReward : public StepController<AdMobReward> {
+class AdMobReward : public StepController<AdMobReward>, public RewardSource {
  public:
-  static constexpr const char* kType = "AdMobReward";
+  static constexpr std::string_view kType = RewardSource::kControllerType;
   static constexpr int kLoadRetries = 3;         // after a failed load
   static constexpr double kRetrySeconds = 10.0;  // between two of them
 
@@ -48,6 +49,14 @@ class AdMobReward : public StepController<AdMobReward> {
   void CreateAndLoadRewardedAd();
   // Whether the watch button would show a video now.
   bool IsRewardedAdReady() const;
+
+  // RewardSource
+  bool IsRewardReady() const override { return IsRewardedAdReady(); }
+  bool TakeReward() override {
+    const bool paid = reward;
+    reward = false;
+    return paid;
+  }
 
   // SDK events.
   void HandleRewardedAdLoaded();

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "app/GameSetup.h"
-#include "platform/DesktopAds.h"
+#include "platform/AdProvider.h"
 #include "platform/SceneLoader.h"
 
 namespace nr {

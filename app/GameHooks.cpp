@@ -1,10 +1,12 @@
 #include "app/GameHooks.h"
 
 #include "app/GameSetup.h"
-#include "core/Controllers.h"
+#include "app/Controllers.h"
 #include "core/GameRecord.h"
 #include "core/Settings.h"
+#include "platform/desktop_ads/DesktopAds.h"
 #include "platform/posix/DataFolder.h"
+#include "platform/posix/FileStorage.h"
 
 namespace nr {
 
@@ -42,7 +44,11 @@ EngineConfig GameEngineConfig(const AppOptions& o, const FrontEndParts& parts) {
   c.audio = parts.audio;
   c.services = parts.services;
   c.recordPlayedClips = parts.recordPlayedClips;
-  c.saveIsScratch = parts.saveIsScratch;
+  // The back-ends the engine is handed: files in the save folder (the
+  // browser puts its own store in their place), the local ad provider.
+  c.saveStorage = FileStorageIn(!parts.saveIsScratch);
+  c.adProvider = [](AdsBehaviour behaviour) { return MakeDesktopAds(behaviour); };
+  c.roomPanelElement = kRoomPanelElement;
   return c;
 }
 

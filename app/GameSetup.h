@@ -13,6 +13,9 @@ namespace nr {
 
 inline constexpr std::string_view kStartSceneName = "TitleScene";  // where the game starts
 inline constexpr std::string_view kGameSceneName = "GameScene";   // what `reload` and a restart load
+// The element that carries all rooms and the exit view, which the stage's
+// SetRoomPanelPosition moves.
+inline constexpr std::string_view kRoomPanelElement = "panelRooms";
 
 // The languages, in the order the game offers them, with the system locale
 // codes that choose them: the rows of the language switcher's table.

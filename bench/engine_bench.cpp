@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "platform/Engine.h"
+#include "platform/desktop_ads/DesktopAds.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ std::unique_ptr<nr::Engine> MakeEngine(nr::ControllerFactory controllers) {
   c.assetDir = (std::filesystem::path(__FILE__).parent_path().parent_path() / "tests/fixtures/engine").string();
   c.controllers = std::move(controllers);
   c.services = &services;
+  c.adProvider = [](nr::AdsBehaviour b) { return nr::MakeDesktopAds(b); };
   auto engine = std::make_unique<nr::Engine>(std::move(c));
   std::string error;
   if (!engine->LoadScene("EngineScene", &error)) {

@@ -7,9 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "core/Controllers.h"
+#include "app/Controllers.h"
 #include "core/GameManager.h"
+#include "app/GameSetup.h"
 #include "platform/Engine.h"
+#include "platform/desktop_ads/DesktopAds.h"
+#include "platform/posix/FileStorage.h"
 
 namespace {
 
@@ -22,6 +25,9 @@ std::unique_ptr<nr::Engine> LoadGameScene() {
   config.saveDir = dir.string();
   config.saveFileName = NR_SAVE_FILE_NAME;
   config.controllers = [](std::string_view type, nr::Stage& stage) { return nr::CreateController(type, stage); };
+  config.saveStorage = nr::FileStorageIn(true);
+  config.adProvider = [](nr::AdsBehaviour b) { return nr::MakeDesktopAds(b); };
+  config.roomPanelElement = nr::kRoomPanelElement;
   auto engine = std::make_unique<nr::Engine>(std::move(config));
   std::string error;
   if (!engine->LoadScene("GameScene", &error)) {

@@ -8,8 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "core/Controllers.h"
+#include "app/Controllers.h"
+#include "app/GameSetup.h"
 #include "platform/Engine.h"
+#include "platform/desktop_ads/DesktopAds.h"
+#include "platform/posix/FileStorage.h"
 #include "platform/sdl/Renderer.h"
 
 namespace {
@@ -108,6 +111,9 @@ void BM_RenderGameScene(benchmark::State& state) {
   config.saveDir = "/tmp";
   config.saveFileName = "ninerooms-bench-unused.json";
   config.controllers = [](std::string_view type, Stage& stage) { return CreateController(type, stage); };
+  config.saveStorage = FileStorageIn(true);
+  config.adProvider = [](AdsBehaviour b) { return MakeDesktopAds(b); };
+  config.roomPanelElement = kRoomPanelElement;
   Engine engine(std::move(config));
   std::string error;
   if (!engine.LoadScene("GameScene", &error)) {

@@ -2,6 +2,7 @@
 // lit for 4 s by a tap. It only displays; it changes no state.
 #include "collections/CollectionTables.h"
 #include "collections/Collections.h"
+#include "core/GameManager.h"
 
 namespace nr {
 namespace {
@@ -21,7 +22,7 @@ std::span<const Plate> PlateTable() { return kPlates; }
 // Tapped again within 4 s, the plate schedules a second back step; it is
 // back to normal at the first and stays so.
 void Collections::LightPlate(int n) {
-  GameManager& g = game_;
+  GameContext& g = game_;
   const Plate& p = PlateRow(n);
   g.Hide(g.room01B[p.element]);
   g.Show(g.room01B[p.element + 1]);
@@ -30,7 +31,7 @@ void Collections::LightPlate(int n) {
 }
 
 void Collections::PlateBack(int n) {
-  GameManager& g = game_;
+  GameContext& g = game_;
   const Plate& p = PlateRow(n);
   g.Hide(g.room01B[p.element + 1]);
   g.Show(g.room01B[p.element]);
@@ -39,11 +40,11 @@ void Collections::PlateBack(int n) {
 void Collections::AntiquesPlateSettles() { PlateBack(1); }
 
 // --- The board's handlers and steps, each a forward.
-void GameManager::AntiqComp01() { collections_.AntiquesPlateSettles(); }
+void GameManager::AntiqComp01() { collections_->AntiquesPlateSettles(); }
 
 #define NR_PLATE(N, tap, back, ...)                            \
-  void GameManager::tap() { collections_.LightPlate(N); }     \
-  void GameManager::back() { collections_.PlateBack(N); }
+  void GameManager::tap() { collections_->LightPlate(N); }     \
+  void GameManager::back() { collections_->PlateBack(N); }
 #include "collections/Plates.def"
 #undef NR_PLATE
 

@@ -3,6 +3,7 @@
 #include "collections/CollectionMacros.h"
 #include "collections/CollectionTables.h"
 #include "collections/Collections.h"
+#include "core/GameManager.h"
 
 namespace nr {
 namespace {
@@ -32,13 +33,13 @@ const CafeMenu& Menu(int n) { return kMenus[n - 1]; }
 std::span<const CafeMenu> CafeMenuTable() { return kMenus; }
 
 void Collections::OpenCafe() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   Apply(g, {UISound(0), Show(&Handles::CI_CafeMenu, 0, 1), Hide(&Handles::room08C, 0), Show(&Handles::room08C, 1)});
   ShowUnlockedOffers(g, &Handles::CI_CafeMenu);
 }
 
 void Collections::OrderMenu(int n) {
-  GameManager& g = game_;
+  GameContext& g = game_;
   const CafeMenu& m = Menu(n);
   if (m.enough.HoldsFor(g)) {
     g.Sound(g.SE_UI[0]);
@@ -59,7 +60,7 @@ void Collections::CloseCafe() {
 
 // Confirmed without a further coin test.
 void Collections::ServeMenu(int n) {
-  GameManager& g = game_;
+  GameContext& g = game_;
   const CafeMenu& m = Menu(n);
   g.Hide(g.CI_CafeMenu[0]);
   g.Hide(g.CI_CafeMenu[10 + n]);
@@ -76,7 +77,7 @@ void Collections::ServeMenu(int n) {
 
 // A pip that finds the energy full adds nothing and ends the chain.
 void Collections::EnergyPip(int n, int pip) {
-  GameManager& g = game_;
+  GameContext& g = game_;
   const CafeMenu& m = Menu(n);
   const bool more = g.EnergyScore <= kMaxEnergy - 1 && pip + 1 < static_cast<int>(m.pips.size());
   if (g.EnergyScore <= kMaxEnergy - 1) {
@@ -92,7 +93,7 @@ void Collections::EnergyPip(int n, int pip) {
 
 // 2 s after the order, whatever pips are still to come.
 void Collections::EndMeal(int n) {
-  GameManager& g = game_;
+  GameContext& g = game_;
   g.Hide(g.room08C[2]);
   g.Hide(g.room08C[2 + n]);
   g.Show(g.room08C[0]);
@@ -100,16 +101,16 @@ void Collections::EndMeal(int n) {
 }
 
 // --- The cafe's handlers and steps, each a forward.
-void GameManager::PushButton_CafeOpder01() { collections_.OpenCafe(); }
-void GameManager::PushButton_Close_CafeOrderCheck() { collections_.CancelOrder(); }
-void GameManager::PushButton_Close_CafeMenu() { collections_.CloseCafe(); }
+void GameManager::PushButton_CafeOpder01() { collections_->OpenCafe(); }
+void GameManager::PushButton_Close_CafeOrderCheck() { collections_->CancelOrder(); }
+void GameManager::PushButton_Close_CafeMenu() { collections_->CloseCafe(); }
 
 #define NR_CAFE_PIP_BODY(N, K) \
-  void GameManager::CafeMenu##N##_break0##K() { collections_.EnergyPip(N, K); }
+  void GameManager::CafeMenu##N##_break0##K() { collections_->EnergyPip(N, K); }
 #define NR_CAFE_MENU(N, cost, refusesEmptyPurse, pips, ...)                           \
-  void GameManager::PushButton_CafeMenu0##N##Get() { collections_.OrderMenu(N); }     \
-  void GameManager::PushButton_CafeMenu0##N##Get_Yes() { collections_.ServeMenu(N); } \
-  void GameManager::CafeMenu##N##_breakEnd() { collections_.EndMeal(N); }             \
+  void GameManager::PushButton_CafeMenu0##N##Get() { collections_->OrderMenu(N); }     \
+  void GameManager::PushButton_CafeMenu0##N##Get_Yes() { collections_->ServeMenu(N); } \
+  void GameManager::CafeMenu##N##_breakEnd() { collections_->EndMeal(N); }             \
   NR_FOR_PIPS(pips, NR_CAFE_PIP_BODY, N)
 #include "collections/CafeMenus.def"
 #undef NR_CAFE_MENU

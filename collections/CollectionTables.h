@@ -20,15 +20,15 @@ struct OfferUnlock {
 inline constexpr OfferUnlock kOfferUnlocks[] = {
     {&Record::flag_Ans05, 4, 7}, {&Record::flag_Ans06, 5, 8}, {&Record::flag_Eve02, 6, 9}};
 // Uncovers the offers of `cutIn` whose progress is made (collections/Offers.cpp).
-void ShowUnlockedOffers(GameManager& g, ElementGroup Handles::*cutIn);
+void ShowUnlockedOffers(GameContext& g, ElementGroup Handles::*cutIn);
 
 // The buy button of the shop sale and the soul shop: with enough of the
 // currency the page gives way to the confirmation, else the refusal sound.
-void AskToBuy(GameManager& g, Condition enough, ElementRef page, ElementRef confirmation);
+void AskToBuy(GameContext& g, Condition enough, ElementRef page, ElementRef confirmation);
 // The confirmed purchase of offer `n` of `cutIn`, without a further test:
 // the price off `purse`, the purchase picture [20 + n] over the backdrop
 // [20], the chime 0.3 s later.
-void Purchase(GameManager& g, ElementGroup Handles::*cutIn, int n, int32_t Record::*purse, int32_t price,
+void Purchase(GameContext& g, ElementGroup Handles::*cutIn, int n, int32_t Record::*purse, int32_t price,
               bool purchaseSound);
 
 enum class FullSound { Never, EveryPip, FirstPip };  // SE_UI[5] when the pip leaves 10 energy

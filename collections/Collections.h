@@ -7,11 +7,11 @@
 
 namespace nr {
 
-class GameManager;
+class GameContext;
 
 class Collections {
  public:
-  explicit Collections(GameManager& game) : game_(game) {}
+  explicit Collections(GameContext& game) : game_(game) {}
 
   // Cafe of room 8 (collections/Cafe.cpp).
   void OpenCafe();
@@ -76,7 +76,7 @@ class Collections {
   void FurnishRoom1B();
 
  private:
-  GameManager& game_;
+  GameContext& game_;
   // Unsaved, like the present flags. A ghost being freed takes no second tap
   // and no appearing until its soul is paid. Each ghost remembers the entry
   // into room 2B during which it last began to come out, and whether the

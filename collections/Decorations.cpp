@@ -3,6 +3,7 @@
 // after the plant shows up only once the one before stands in room 1B.
 #include "collections/CollectionTables.h"
 #include "collections/Collections.h"
+#include "core/GameManager.h"
 
 namespace nr {
 namespace {
@@ -17,7 +18,7 @@ constexpr Decoration kDecorations[] = {
 
 const Decoration& Deco(int n) { return kDecorations[n - 1]; }
 
-void SetPickupsShown(GameManager& g, const Decoration& d, bool shown) {
+void SetPickupsShown(GameContext& g, const Decoration& d, bool shown) {
   for (int e = d.firstPickup; e <= d.lastPickup; ++e) g.SetShown(g.DecoObj[e], shown);
 }
 
@@ -26,14 +27,14 @@ void SetPickupsShown(GameManager& g, const Decoration& d, bool shown) {
 std::span<const Decoration> DecorationTable() { return kDecorations; }
 
 void Collections::AskToTake(int n) {
-  GameManager& g = game_;
+  GameContext& g = game_;
   g.Sound(g.SE_UI[0]);
   g.Show(g.DecoCheck[0]);
   g.Show(g.DecoCheck[Deco(n).question]);
 }
 
 void Collections::TakeDecoration(int n) {
-  GameManager& g = game_;
+  GameContext& g = game_;
   const Decoration& d = Deco(n);
   g.Sound(g.SE_UI[12]);
   SetPickupsShown(g, d, false);
@@ -51,14 +52,14 @@ void Collections::LeaveDecoration() {
 // The placement step, 0.1 s after the placement began: the landing sounds,
 // and the decoration stands in room 1B for good.
 void Collections::DecorationLanded(int n) {
-  GameManager& g = game_;
+  GameContext& g = game_;
   g.Sound(g.SE_UI[16]);
   g.Sound(g.SE_UI[4]);
   g.*(Deco(n).placed) = true;
 }
 
 void Collections::CompleteDecorations() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   g.Sound(g.SE_UI[9]);
   g.DecoComp = true;
 }
@@ -66,27 +67,27 @@ void Collections::CompleteDecorations() {
 // Each showing of a view shows the decorations whose chain has reached them
 // there and hides the others (and those already got).
 void Collections::ShowPickups() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   for (const auto& d : kDecorations)
     if (d.foundIn && d.foundIn == g.RoomNo) SetPickupsShown(g, d, d.shownAfter.HoldsFor(g) && !(g.*(d.got)));
 }
 
 void Collections::HidePickupsTaken() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   for (const auto& d : kDecorations)
     if (g.*(d.got)) SetPickupsShown(g, d, false);
 }
 
 // --- The antiques' handlers and steps, each a forward.
-void GameManager::PushButton_Close_DecoCheck() { collections_.LeaveDecoration(); }
-void GameManager::DecoComp_ON01() { collections_.CompleteDecorations(); }
-void GameManager::ShowDecorationPickups() { collections_.ShowPickups(); }
-void GameManager::HideDecorationsTaken() { collections_.HidePickupsTaken(); }
+void GameManager::PushButton_Close_DecoCheck() { collections_->LeaveDecoration(); }
+void GameManager::DecoComp_ON01() { collections_->CompleteDecorations(); }
+void GameManager::ShowDecorationPickups() { collections_->ShowPickups(); }
+void GameManager::HideDecorationsTaken() { collections_->HidePickupsTaken(); }
 
 #define NR_DECORATION(N, Name, pickUp, ...)                                                 \
-  void GameManager::pickUp() { collections_.AskToTake(N); }                                 \
-  void GameManager::PushButton_Deco##Name##_Yes() { collections_.TakeDecoration(N); }       \
-  void GameManager::Demo0##N##_ON01() { collections_.DecorationLanded(N); }
+  void GameManager::pickUp() { collections_->AskToTake(N); }                                 \
+  void GameManager::PushButton_Deco##Name##_Yes() { collections_->TakeDecoration(N); }       \
+  void GameManager::Demo0##N##_ON01() { collections_->DecorationLanded(N); }
 #include "collections/Decorations.def"
 #undef NR_DECORATION
 

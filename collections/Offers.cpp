@@ -4,12 +4,12 @@
 
 namespace nr {
 
-void ShowUnlockedOffers(GameManager& g, ElementGroup Handles::*cutIn) {
+void ShowUnlockedOffers(GameContext& g, ElementGroup Handles::*cutIn) {
   for (const auto& u : kOfferUnlocks)
     if (g.*(u.flag)) Apply(g, {Hide(cutIn, u.cover), Show(cutIn, u.entry)});
 }
 
-void AskToBuy(GameManager& g, Condition enough, ElementRef page, ElementRef confirmation) {
+void AskToBuy(GameContext& g, Condition enough, ElementRef page, ElementRef confirmation) {
   if (!enough.HoldsFor(g)) {
     g.Sound(g.SE_UI[5]);
     return;
@@ -19,7 +19,7 @@ void AskToBuy(GameManager& g, Condition enough, ElementRef page, ElementRef conf
   g.Show(confirmation);
 }
 
-void Purchase(GameManager& g, ElementGroup Handles::*cutIn, int n, int32_t Record::*purse, int32_t price,
+void Purchase(GameContext& g, ElementGroup Handles::*cutIn, int n, int32_t Record::*purse, int32_t price,
               bool purchaseSound) {
   g.Sound(g.SE_UI[4]);
   g.Hide((g.*cutIn)[10 + n]);

@@ -3,11 +3,12 @@
 // the sale articles bought since the last visit are put in place.
 #include "collections/CollectionTables.h"
 #include "collections/Collections.h"
+#include "core/GameManager.h"
 
 namespace nr {
 namespace {
 
-void PlaceDecorations(GameManager& g) {
+void PlaceDecorations(GameContext& g) {
   for (const auto& d : DecorationTable()) {
     if (!(g.*(d.got))) continue;
     g.Show(g.DecoObj[d.placedElement]);
@@ -19,20 +20,20 @@ void PlaceDecorations(GameManager& g) {
 }
 
 // The chain puts the mask last of the five, so chair and mask mean all six.
-void TestDecorationsComplete(GameManager& g) {
+void TestDecorationsComplete(GameContext& g) {
   if (!(g.Deco01_ON && g.Deco06_ON && !g.DecoComp)) return;
   g.Show(g.room01B[18]);
   g.Schedule(Step::DecoComp_ON01, 0.2);
   g.Schedule(Step::AntiqComp01, 4);
 }
 
-void ShowPlates(GameManager& g) {
+void ShowPlates(GameContext& g) {
   for (const auto& p : PlateTable())
     if (g.*(p.complete)) g.Show(g.room01B[p.element]);
 }
 
 // Articles bought since the last visit arrive together, each with its sound.
-void PlaceSaleArticles(GameManager& g) {
+void PlaceSaleArticles(GameContext& g) {
   for (const auto& a : SaleArticleTable()) {
     if (!(g.*(a.bought))) continue;
     Apply(g, a.inRoom);
@@ -46,7 +47,7 @@ void PlaceSaleArticles(GameManager& g) {
 }  // namespace
 
 void Collections::FurnishRoom1B() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   PlaceDecorations(g);
   TestDecorationsComplete(g);
   ShowPlates(g);
@@ -54,6 +55,6 @@ void Collections::FurnishRoom1B() {
   g.Schedule(Step::R1B_ShopComp01, 0.2);  // on every entry, bought articles or not
 }
 
-void GameManager::FurnishRoom1B() { collections_.FurnishRoom1B(); }
+void GameManager::FurnishRoom1B() { collections_->FurnishRoom1B(); }
 
 }  // namespace nr

@@ -2,6 +2,7 @@
 // places them on its next showing (collections/Room1B.cpp).
 #include "collections/CollectionTables.h"
 #include "collections/Collections.h"
+#include "core/GameManager.h"
 
 namespace nr {
 namespace {
@@ -26,7 +27,7 @@ const SaleArticle& Article(int n) { return kArticles[n - 1]; }
 std::span<const SaleArticle> SaleArticleTable() { return kArticles; }
 
 void Collections::OpenShop() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   Apply(g, {UISound(0), Show(&Handles::CI_ShopSale, 0, 1), Hide(&Handles::room09C, 0), Show(&Handles::room09C, 1)});
   ShowUnlockedOffers(g, &Handles::CI_ShopSale);
   // After the unlocks, so that a bought article 4 to 6 shows as sold.
@@ -39,7 +40,7 @@ void Collections::OpenShop() {
 }
 
 void Collections::BuyArticle(int n) {
-  GameManager& g = game_;
+  GameContext& g = game_;
   AskToBuy(g, Article(n).enough, g.CI_ShopSale[1], g.CI_ShopSale[10 + n]);
 }
 
@@ -51,7 +52,7 @@ void Collections::CancelPurchase() {
 // the sales page away until the shop is closed. The yes button lies on the
 // confirmation, which goes at once, so a second tap buys nothing.
 void Collections::ConfirmArticle(int n) {
-  GameManager& g = game_;
+  GameContext& g = game_;
   const SaleArticle& a = Article(n);
   Purchase(g, &Handles::CI_ShopSale, n, &Record::CoinScore, a.price, true);
   g.Hide(g.room09C[1]);
@@ -71,7 +72,7 @@ void Collections::PurchaseChime() { game_.Sound(game_.SE_UI[14]); }
 
 // Complete once every article stands in room 1B; otherwise nothing, silently.
 void Collections::TestSaleComplete() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   for (const auto& a : kArticles)
     if (!(g.*(a.placed))) return;
   g.flag_SaleComp = true;
@@ -79,15 +80,15 @@ void Collections::TestSaleComplete() {
 }
 
 // --- The shop's handlers and steps, each a forward.
-void GameManager::PushButton_R9B_ShopSale01() { collections_.OpenShop(); }
-void GameManager::PushButton_Close_ShopSaleCheck() { collections_.CancelPurchase(); }
-void GameManager::PushButton_Close_ShopSale() { collections_.CloseShop(); }
-void GameManager::ShopGetSE01() { collections_.PurchaseChime(); }
-void GameManager::R1B_ShopComp01() { collections_.TestSaleComplete(); }
+void GameManager::PushButton_R9B_ShopSale01() { collections_->OpenShop(); }
+void GameManager::PushButton_Close_ShopSaleCheck() { collections_->CancelPurchase(); }
+void GameManager::PushButton_Close_ShopSale() { collections_->CloseShop(); }
+void GameManager::ShopGetSE01() { collections_->PurchaseChime(); }
+void GameManager::R1B_ShopComp01() { collections_->TestSaleComplete(); }
 
 #define NR_SALE_ARTICLE(N, NN, ...)                                                         \
-  void GameManager::PushButton_ShopSale##NN##Get() { collections_.BuyArticle(N); }          \
-  void GameManager::PushButton_ShopSale##NN##Check_Yes() { collections_.ConfirmArticle(N); }
+  void GameManager::PushButton_ShopSale##NN##Get() { collections_->BuyArticle(N); }          \
+  void GameManager::PushButton_ShopSale##NN##Check_Yes() { collections_->ConfirmArticle(N); }
 #include "collections/SaleArticles.def"
 #undef NR_SALE_ARTICLE
 

@@ -3,6 +3,7 @@
 // only the dark of an empty energy bar lets out. Souls never pass 99.
 #include "collections/CollectionTables.h"
 #include "collections/Collections.h"
+#include "core/GameManager.h"
 
 namespace nr {
 namespace {
@@ -42,7 +43,7 @@ std::span<const SoulGhost> SoulGhostTable() { return kGhosts; }
 // away is shown and stays; any other (not being freed) starts from absent,
 // and the entry's schedule brings it out.
 void Collections::RecheckGhosts() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   for (const SoulGhost& gh : kGhosts) {
     GhostWatch& w = ghosts_[gh.number - 1];
     if (w.freeing) continue;
@@ -59,7 +60,7 @@ void Collections::RecheckGhosts() {
 
 // A ghost already out, or being freed, ignores a second schedule.
 void Collections::GhostComesOut(int n) {
-  GameManager& g = game_;
+  GameContext& g = game_;
   const SoulGhost& gh = Ghost(n);
   GhostWatch& w = ghosts_[n - 1];
   if (g.*(gh.present) || w.freeing) return;
@@ -72,7 +73,7 @@ void Collections::GhostComesOut(int n) {
 
 // An appearing that an entry has since started afresh does not complete.
 void Collections::GhostIsPresent(int n) {
-  GameManager& g = game_;
+  GameContext& g = game_;
   const SoulGhost& gh = Ghost(n);
   const GhostWatch& w = ghosts_[n - 1];
   if (w.since != entries2B_ || w.freeing) return;
@@ -84,7 +85,7 @@ void Collections::GhostIsPresent(int n) {
 // The tap reaches only a ghost shown present; it stays shown for the second
 // before it vanishes, so a second tap meanwhile frees nothing more.
 void Collections::FreeGhost(int n) {
-  GameManager& g = game_;
+  GameContext& g = game_;
   const SoulGhost& gh = Ghost(n);
   if (ghosts_[n - 1].freeing) return;
   ghosts_[n - 1].freeing = true;
@@ -97,7 +98,7 @@ void Collections::FreeGhost(int n) {
 }
 
 void Collections::GhostVanishes(int n) {
-  GameManager& g = game_;
+  GameContext& g = game_;
   const SoulGhost& gh = Ghost(n);
   g.Sound(g.SE_BG[27]);
   g.Hide(g.room02B[gh.base + 2]);
@@ -108,7 +109,7 @@ void Collections::GhostVanishes(int n) {
 
 // One soul, none at 99, and a save; the ghost comes back 10 s later.
 void Collections::GhostGivesSoul(int n) {
-  GameManager& g = game_;
+  GameContext& g = game_;
   const SoulGhost& gh = Ghost(n);
   ghosts_[n - 1].freeing = false;
   if (Below(&Record::SoulScore, kMaxSouls).HoldsFor(g)) {
@@ -148,7 +149,7 @@ void Collections::BigGhostVanishes() {
 // both rewards sound); at 99 nothing; then a save. It does not come back by
 // itself.
 void Collections::BigGhostGivesSouls() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   bigGhostFreeing_ = false;
   if (Below(&Record::SoulScore, kMaxSouls - 4).HoldsFor(g)) {
     g.SoulScore += 5;
@@ -162,22 +163,22 @@ void Collections::BigGhostGivesSouls() {
             Show(&Handles::room06C, 1), After(Step::ExitSave01, 0.1)});
 }
 
-void GameManager::RecheckSoulGhosts() { collections_.RecheckGhosts(); }
+void GameManager::RecheckSoulGhosts() { collections_->RecheckGhosts(); }
 
 // --- The ghosts' handlers and steps, each a forward.
-void GameManager::R6A_RoomDarkLevel() { collections_.DarkenRoom6A(); }
-void GameManager::R6A_BigGhost_ON01() { collections_.BigGhostComesOut(); }
-void GameManager::R6A_BigGhost_ON02() { collections_.BigGhostIsPresent(); }
-void GameManager::PushButton_R6A_Ghost01_Use06_1() { collections_.FreeBigGhost(); }
-void GameManager::R6A_SoulGhost01_OFF_1() { collections_.BigGhostVanishes(); }
-void GameManager::R6A_SoulGhost01_OFF_2() { collections_.BigGhostGivesSouls(); }
+void GameManager::R6A_RoomDarkLevel() { collections_->DarkenRoom6A(); }
+void GameManager::R6A_BigGhost_ON01() { collections_->BigGhostComesOut(); }
+void GameManager::R6A_BigGhost_ON02() { collections_->BigGhostIsPresent(); }
+void GameManager::PushButton_R6A_Ghost01_Use06_1() { collections_->FreeBigGhost(); }
+void GameManager::R6A_SoulGhost01_OFF_1() { collections_->BigGhostVanishes(); }
+void GameManager::R6A_SoulGhost01_OFF_2() { collections_->BigGhostGivesSouls(); }
 
 #define NR_SOUL_GHOST(N, X, ...)                                                          \
-  void GameManager::R2B_SoulGhost##X##ON_1() { collections_.GhostComesOut(N); }          \
-  void GameManager::R2B_SoulGhost##X##ON_2() { collections_.GhostIsPresent(N); }         \
-  void GameManager::PushButton_R2B_Ghost##X##_Use06_1() { collections_.FreeGhost(N); }   \
-  void GameManager::R2B_SoulGhost##X##_OFF_1() { collections_.GhostVanishes(N); }        \
-  void GameManager::R2B_SoulGhost##X##_OFF_2() { collections_.GhostGivesSoul(N); }
+  void GameManager::R2B_SoulGhost##X##ON_1() { collections_->GhostComesOut(N); }          \
+  void GameManager::R2B_SoulGhost##X##ON_2() { collections_->GhostIsPresent(N); }         \
+  void GameManager::PushButton_R2B_Ghost##X##_Use06_1() { collections_->FreeGhost(N); }   \
+  void GameManager::R2B_SoulGhost##X##_OFF_1() { collections_->GhostVanishes(N); }        \
+  void GameManager::R2B_SoulGhost##X##_OFF_2() { collections_->GhostGivesSoul(N); }
 #include "collections/SoulGhosts.def"
 #undef NR_SOUL_GHOST
 

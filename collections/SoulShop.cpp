@@ -2,6 +2,7 @@
 // first; the fish bought go into the tank of room 1B when it next opens.
 #include "collections/CollectionTables.h"
 #include "collections/Collections.h"
+#include "core/GameManager.h"
 
 namespace nr {
 namespace {
@@ -20,7 +21,7 @@ const SoulFish& Fish(int n) { return kFish[n - 1]; }
 std::span<const SoulFish> SoulFishTable() { return kFish; }
 
 void Collections::OpenSoulShop() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   g.Sound(g.SE_UI[0]);
   g.Show(g.CI_SoulShop[0]);
   if (!g.flag_GhostOpen) {
@@ -31,7 +32,7 @@ void Collections::OpenSoulShop() {
 }
 
 void Collections::AgreeToTrade() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   g.Hide(g.CI_SoulShop[1]);
   g.Schedule(Step::SoulShopCI_Menu01, 0.1);
   g.flag_GhostOpen = true;
@@ -41,7 +42,7 @@ void Collections::AgreeToTrade() {
 void Collections::DeclineTrade() { Apply(game_, {Hide(&Handles::CI_SoulShop, 0, 1)}); }
 
 void Collections::ShowFishPage() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   g.Sound(g.SE_UI[2]);
   g.Show(g.CI_SoulShop[2]);
   for (const auto& f : kFish) {
@@ -53,7 +54,7 @@ void Collections::ShowFishPage() {
 }
 
 void Collections::BuyFish(int n) {
-  GameManager& g = game_;
+  GameContext& g = game_;
   AskToBuy(g, Fish(n).enough, g.CI_SoulShop[2], g.CI_SoulShop[10 + n]);
 }
 
@@ -64,7 +65,7 @@ void Collections::CancelFish() {
 // Confirmed without a further test. The tank of room 1B takes the fish the
 // next time it opens.
 void Collections::ConfirmFish(int n) {
-  GameManager& g = game_;
+  GameContext& g = game_;
   const SoulFish& f = Fish(n);
   Purchase(g, &Handles::CI_SoulShop, n, &Record::SoulScore, f.price, f.purchaseSound);
   g.*(f.bought) = true;
@@ -79,16 +80,16 @@ void Collections::CloseSoulShop() {
 }
 
 // --- The soul shop's handlers and steps, each a forward.
-void GameManager::PushButton_SoulShopOpder01() { collections_.OpenSoulShop(); }
-void GameManager::PushButton_SoulShopTalkCheck_Yes() { collections_.AgreeToTrade(); }
-void GameManager::PushButton_SoulShopTalkCheck_No() { collections_.DeclineTrade(); }
-void GameManager::SoulShopCI_Menu01() { collections_.ShowFishPage(); }
-void GameManager::PushButton_Close_SoulShopCheck() { collections_.CancelFish(); }
-void GameManager::PushButton_Close_SoulShop() { collections_.CloseSoulShop(); }
+void GameManager::PushButton_SoulShopOpder01() { collections_->OpenSoulShop(); }
+void GameManager::PushButton_SoulShopTalkCheck_Yes() { collections_->AgreeToTrade(); }
+void GameManager::PushButton_SoulShopTalkCheck_No() { collections_->DeclineTrade(); }
+void GameManager::SoulShopCI_Menu01() { collections_->ShowFishPage(); }
+void GameManager::PushButton_Close_SoulShopCheck() { collections_->CancelFish(); }
+void GameManager::PushButton_Close_SoulShop() { collections_->CloseSoulShop(); }
 
 #define NR_SOUL_FISH(N, NN, ...)                                                        \
-  void GameManager::PushButton_SoulFish##NN##Get() { collections_.BuyFish(N); }         \
-  void GameManager::PushButton_SoulFish##NN##Check_Yes() { collections_.ConfirmFish(N); }
+  void GameManager::PushButton_SoulFish##NN##Get() { collections_->BuyFish(N); }         \
+  void GameManager::PushButton_SoulFish##NN##Check_Yes() { collections_->ConfirmFish(N); }
 #include "collections/SoulFish.def"
 #undef NR_SOUL_FISH
 

@@ -3,8 +3,9 @@
 // views, interstitials, rewarded videos and ad requests, with the events each
 // of them raises. It is the seam between the ad components (ads/) and
 // whatever serves the ads: on the desktop a local provider
-// (platform/DesktopAds.h), on a phone the mobile ads SDK behind the same
-// classes (see platform/DesktopAds.h for what such a provider must keep).
+// (platform/desktop_ads/DesktopAds.h), on a phone the mobile ads SDK behind
+// the same classes (see platform/AdProvider.h for what such a provider must
+// keep).
 //
 // Events are delivered on the main loop, in the engine's own phase of a frame,
 // never inside a game step or a tap. A component that drops one of these

@@ -1,8 +1,8 @@
 // Binding the stage handles, and declaring to the scene loader everything the
 // game scene's logic addresses (the same tables drive both).
 
-#include "ads/AdMobReward.h"
 #include "core/GameManager.h"
+#include "core/RewardSource.h"
 
 namespace nr {
 namespace {
@@ -106,7 +106,7 @@ void GameManager::Require(SceneRequirements& needs) const {
 
 // Groups, tables and single elements are bound before anything else: every
 // later binding step addresses elements through them.
-static void BindGroupsAndTables(GameManager& gm, Stage& stage) {
+static void BindGroupsAndTables(GameContext& gm, Stage& stage) {
   for (const auto& g : kGroups) gm.*(g.group) = stage.FindGroup(g.name);
   for (const auto& p : kPictureTables) gm.*(p.table) = stage.FindPictureTable(p.name);
   for (const auto& s : kSoundTables) gm.*(s.table) = stage.FindSoundTable(s.name);
@@ -116,12 +116,12 @@ static void BindGroupsAndTables(GameManager& gm, Stage& stage) {
   gm.UI_WorkValue = stage.FindElementByName("UI_WorkValue");
 }
 
-static void BindTweens(GameManager& gm, Stage& stage, When when) {
+static void BindTweens(GameContext& gm, Stage& stage, When when) {
   for (const auto& t : kTweens)
     if (t.when == when) gm.*(t.handle) = stage.FindTweenById(t.id);
 }
 
-static void BindAnimations(GameManager& gm, Stage& stage, When when) {
+static void BindAnimations(GameContext& gm, Stage& stage, When when) {
   for (const auto& a : kAnimations)
     if (a.when == when) gm.*(a.handle) = stage.FindAnimation((gm.*(a.group))[a.index]);
 }
@@ -134,7 +134,7 @@ void GameManager::BindStartupHandles() {
   SettingIcon_Tap01 = stage_.FindTweenById("SettingIcon_Tap01");
   // 3. The ad component whose reward the frame refresh polls.
   adm = stage_.FindElementByName(kAdMobElement);
-  admscript = static_cast<AdMobReward*>(stage_.FindController(adm, AdMobReward::kType));
+  admscript = dynamic_cast<RewardSource*>(stage_.FindController(adm, RewardSource::kControllerType));
   // 4. The rooms' tweens and animations (the tables list them room by room).
   BindTweens(*this, stage_, STARTUP);
   BindAnimations(*this, stage_, STARTUP);

@@ -13,7 +13,7 @@ Overloaded(Ts...) -> Overloaded<Ts...>;
 
 }  // namespace
 
-void Apply(GameManager& gm, const Effect& e, Step followUp) {
+void Apply(GameContext& gm, const Effect& e, Step followUp) {
   for (const Condition& c : e.when)
     if (!c.HoldsFor(gm)) return;
   std::visit(Overloaded{
@@ -38,21 +38,21 @@ void Apply(GameManager& gm, const Effect& e, Step followUp) {
              e.what);
 }
 
-void Apply(GameManager& gm, std::initializer_list<Effect> effects) {
+void Apply(GameContext& gm, std::initializer_list<Effect> effects) {
   for (const auto& e : effects) Apply(gm, e);
 }
 
-void Apply(GameManager& gm, Effects effects, Step followUp) {
+void Apply(GameContext& gm, Effects effects, Step followUp) {
   for (const auto& e : effects) Apply(gm, e, followUp);
 }
 
-bool Holds(const GameManager& gm, std::span<const Condition> conditions) {
+bool Holds(const GameContext& gm, std::span<const Condition> conditions) {
   for (const auto& c : conditions)
     if (!c.HoldsFor(gm)) return false;
   return true;
 }
 
-void ApplyRules(GameManager& gm, std::span<const Rule> rules) {
+void ApplyRules(GameContext& gm, std::span<const Rule> rules) {
   for (const auto& rule : rules) {
     if (!Holds(gm, rule.when)) continue;
     Apply(gm, rule.effects);

@@ -14,7 +14,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/GameManager.h"
+#include "core/GameContext.h"
 
 namespace nr {
 
@@ -158,20 +158,20 @@ class FixedList {
 #endif
 
 // Applies one effect; `followUp` is the step a FollowUp effect schedules.
-void Apply(GameManager& gm, const Effect& effect, Step followUp = Step{});
-void Apply(GameManager& gm, std::initializer_list<Effect> effects);
-void Apply(GameManager& gm, Effects effects, Step followUp = Step{});
+void Apply(GameContext& gm, const Effect& effect, Step followUp = Step{});
+void Apply(GameContext& gm, std::initializer_list<Effect> effects);
+void Apply(GameContext& gm, Effects effects, Step followUp = Step{});
 
-bool Holds(const GameManager& gm, std::span<const Condition> conditions);
+bool Holds(const GameContext& gm, std::span<const Condition> conditions);
 
 // A rule of a rebuild table: when every condition holds, apply the effects
 // and then the optional extra function.
 struct Rule {
   FixedList<Condition, 5> when;
   FixedList<Effect, 8> effects;
-  void (*extra)(GameManager&) = nullptr;
+  void (*extra)(GameContext&) = nullptr;
 };
 // Walks the rules in order, applying each whose conditions hold.
-void ApplyRules(GameManager& gm, std::span<const Rule> rules);
+void ApplyRules(GameContext& gm, std::span<const Rule> rules);
 
 }  // namespace nr

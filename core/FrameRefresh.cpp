@@ -1,7 +1,7 @@
 // The per-frame refresh: the status bar's counters, energy pips and ticket
 // icons, the view music, and the rewarded ad's payout.
-#include "ads/AdMobReward.h"
 #include "core/GameManager.h"
+#include "core/RewardSource.h"
 
 namespace nr {
 namespace {
@@ -64,8 +64,7 @@ void GameManager::Update() {
   }
 
   // 5. A rewarded ad has paid out: open the hint panel, once per reward.
-  if (admscript && admscript->reward) {
-    admscript->reward = false;
+  if (admscript && admscript->TakeReward()) {
     Sound(SE_UI[2]);
     Show(screenFade[4]);
     Schedule(Step::CI_HintOpen01, 0.01);

@@ -1,35 +1,24 @@
 #pragma once
-// The game scene's controller. It holds the game state record (GameRecord) and
-// the stage handles (GameHandles) and drives the stage through them. Every
-// handler and step is a GameManager method without arguments, spread over the
-// subsystem folders, one file per concern. The state and helpers of a
-// subsystem live in a class of its folder (DialLocks, Navigation, Inventory,
-// Work ...), owned here; the steps forward to it. A subsystem's Members.inc
-// holds only the few GameManager methods of its own the others call.
+// The game scene's controller. It is the context the subsystems work through
+// (core/GameContext.h: the record, the stage handles, the short forms) and
+// owns the subsystems. Every handler and step is a GameManager method without
+// arguments, spread over the subsystem folders, one file per concern; the
+// state and helpers of a subsystem live in a class of its folder (DialLocks,
+// Navigation, Inventory, Work ...), and the steps forward to it. A
+// subsystem's Members.inc holds only the few GameManager methods of its own
+// the others call.
 
-#include "collections/Collections.h"
-#include "core/GameHandles.h"
-#include "core/GameRecord.h"
-#include "core/GameSteps.h"
-#include "core/NotBuiltYet.h"
+#include <memory>
+
+#include "core/GameContext.h"
 #include "core/Stage.h"
-#include "events/ExitSequence.h"
-#include "events/Orvella.h"
-#include "inventory/Inventory.h"
-#include "inventory/Tickets.h"
-#include "puzzles/DialLocks.h"
-#include "puzzles/ItemUses.h"
-#include "puzzles/Panels.h"
-#include "rooms/Navigation.h"
-#include "work/Work.h"
 
 namespace nr {
 
-class AdMobReward;
-
-class GameManager : public Controller, public GameRecord, public GameHandles {
+class GameManager : public Controller, public GameContext {
  public:
-  explicit GameManager(Stage& stage) : stage_(stage) {}
+  explicit GameManager(Stage& stage);
+  ~GameManager();
 
   // Controller
   void RegisterSteps(StepRegistry& registry) override;
@@ -43,24 +32,8 @@ class GameManager : public Controller, public GameRecord, public GameHandles {
 #include "core/AllSteps.inc"
 #undef NR_STEP
 
-  // The component on "AdMobManager" whose reward flag the frame refresh polls.
-  AdMobReward* admscript = nullptr;
-
-  // --- Short forms of the stage operations, used everywhere in the logic ---
-  void Show(ElementRef e) { stage_.SetElementShown(e, true); }
-  void Hide(ElementRef e) { stage_.SetElementShown(e, false); }
-  void SetShown(ElementRef e, bool shown) { stage_.SetElementShown(e, shown); }
-  void Restart(TweenRef t) { stage_.RestartTween(t); }
-  void Play(AnimationRef a) { stage_.PlayAnimation(a); }
-  void PlayClip(AnimationRef a, std::string_view clip) { stage_.PlayAnimationClip(a, clip); }
-  void Sound(ClipRef c) { stage_.PlaySound(c); }
-  void Schedule(Step step, double delaySeconds) { stage_.ScheduleStep(StepName(step), delaySeconds); }
-  Stage& stage() { return stage_; }
-  // The subsystems' public operations, for code outside GameManager's own
-  // methods (table functions, tests); steps reach the members directly.
-  Work& work() { return work_; }
-  const Navigation& navigation() const { return navigation_; }
-  Inventory& inventory() { return inventory_; }
+  // GameOperations
+  void Run(Step step) override;
 
   // Save store.
   void SaveGame();
@@ -83,19 +56,10 @@ class GameManager : public Controller, public GameRecord, public GameHandles {
 #include "ads/Members.inc"
 
  private:
-  Stage& stage_;
-  // The subsystems' own state, each behind its class.
-  NotBuiltYet notBuiltYet_{stage_};
-  Navigation navigation_{*this};
-  DialLocks dialLocks_{*this};
-  Panels panels_{*this};
-  ItemUses itemUses_{*this};
-  Inventory inventory_{*this};
-  Tickets tickets_{*this};
-  Work work_{*this};
-  Orvella orvella_{*this};
-  ExitSequence exitSequence_{*this};
-  Collections collections_{*this};
+  // The subsystems' own state, each behind its class (core/GameManager.cpp);
+  // the context's pointers reach them.
+  struct Subsystems;
+  std::unique_ptr<Subsystems> subsystems_;
 };
 
 }  // namespace nr

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "core/GameManager.h"
-
 namespace nr {
 namespace {
 
@@ -16,11 +14,5 @@ constexpr std::string_view kStepNames[] = {
 }  // namespace
 
 std::string_view StepName(Step step) { return kStepNames[static_cast<int>(step)]; }
-
-void GameManager::RegisterSteps(StepRegistry& registry) {
-#define NR_STEP(name) registry.AddStep(#name, [this] { name(); });
-#include "core/AllSteps.inc"
-#undef NR_STEP
-}
 
 }  // namespace nr

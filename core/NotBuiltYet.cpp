@@ -1,9 +1,7 @@
-// The bodies of every step still to be built, from the subsystems' lists.
+// A step still to be built says so once (the steps themselves: core/GameManager.cpp).
 #include "core/NotBuiltYet.h"
 
 #include <string>
-
-#include "core/GameManager.h"
 
 namespace nr {
 
@@ -13,17 +11,5 @@ void NotBuiltYet::Run(Step step) {
   logged_[index] = true;
   stage_.Log("not built yet: " + std::string(StepName(step)));
 }
-
-#define NR_NOT_BUILT(name) \
-  void GameManager::name() { notBuiltYet_.Run(Step::name); }
-#include "ads/NotBuiltYet.def"
-#include "collections/NotBuiltYet.def"
-#include "events/NotBuiltYet.def"
-#include "inventory/NotBuiltYet.def"
-#include "puzzles/NotBuiltYet.def"
-#include "rooms/NotBuiltYet.def"
-#include "scenes/NotBuiltYet.def"
-#include "work/NotBuiltYet.def"
-#undef NR_NOT_BUILT
 
 }  // namespace nr

@@ -1,6 +1,7 @@
 // The start-up's rebuild: the stage made to agree with the saved flags that
 // the room display does not cover. The tables are applied in this order.
 #include "core/Effects.h"
+#include "core/GameManager.h"
 
 namespace nr {
 namespace {
@@ -15,12 +16,6 @@ constexpr Rule TicketHeld(int nn) {
 // Status bar and ticket panel.
 constexpr Rule kStatusBar[] = {
     {{Is(&Record::flag_Eve02)}, {Hide(&Handles::upperUI, 8), Show(&Handles::upperUI, 9)}},
-    {{Is(&Record::flag_Work01), Not(&Record::flag_Work02), Not(&Record::flag_Work03)}, {},
-     [](GameManager& g) { g.work().ShowStatusIcon(1); }},
-    {{Is(&Record::flag_Work01), Is(&Record::flag_Work02), Not(&Record::flag_Work03)}, {},
-     [](GameManager& g) { g.work().ShowStatusIcon(2); }},
-    {{Is(&Record::flag_Work01), Is(&Record::flag_Work02), Is(&Record::flag_Work03)}, {},
-     [](GameManager& g) { g.work().ShowStatusIcon(3); }},
     TicketHeld(1), TicketHeld(2), TicketHeld(3), TicketHeld(4), TicketHeld(5),
     {{Is(&Record::ticket01), Is(&Record::ticket02), Is(&Record::ticket03), Is(&Record::ticket04),
       Is(&Record::ticket05)},
@@ -111,13 +106,14 @@ constexpr Rule kTicketFourTaken[] = {
 
 }  // namespace
 
-void GameManager::RebuildFromFlags() {
-  inventory_.RebuildItemBar();
+// The record's tables; the subsystems' own parts of the rebuild (the item bar,
+// the work status icon, the decorations) come from their owner
+// (core/GameManager.cpp).
+void GameManager::RebuildFromTables() {
   ApplyRules(*this, kStatusBar);
   ApplyRules(*this, kPuzzlesSolved);
   ApplyRules(*this, kTakenAndUsed);
   ApplyRules(*this, kApparition);
-  HideDecorationsTaken();  // collections/Decorations.cpp
   ApplyRules(*this, kTicketFourTaken);
 }
 

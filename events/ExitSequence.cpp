@@ -14,10 +14,12 @@ struct GradeRow {
   int fewest, most;
   int verdict;
   std::string_view endingScene;
+  int music;  // the exit view's
+  int marks;
 };
 
 constexpr GradeRow kGrades[] = {
-#define NR_GRADE(flag, fewest, most, verdict, music, marks, endingScene) {&GameRecord::flag, fewest, most, verdict, endingScene},
+#define NR_GRADE(flag, fewest, most, verdict, music, marks, endingScene) {&GameRecord::flag, fewest, most, verdict, endingScene, music, marks},
 #include "events/Grades.def"
 #undef NR_GRADE
 };
@@ -28,8 +30,23 @@ constexpr bool GameRecord::*kCollections[] = {&GameRecord::flag_SaleComp, &GameR
 
 }  // namespace
 
+// The grade in the exit view: its own music, and one more mark for each grade up.
+void ExitSequence::ShowGradeInExitView() {
+  GameContext& g = game_;
+  for (const GradeRow& grade : kGrades) {
+    if (!(g.*grade.flag)) continue;
+    g.Show(g.BGM_obj[grade.music]);
+    for (int mark = 0; mark < grade.marks; ++mark) {
+      g.Hide(g.escapeB[19 + 2 * mark]);
+      g.Show(g.escapeB[20 + 2 * mark]);
+    }
+  }
+}
+
+void GameManager::ShowExitGrade() { exitSequence_->ShowGradeInExitView(); }
+
 void ExitSequence::AskQuestion() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   g.Sound(g.SE_UI[0]);
   g.Show(g.CI_Talk_Orvella[0]);
   g.Hide(g.CI_Talk_Orvella[7]);
@@ -41,7 +58,7 @@ void ExitSequence::AskQuestion() {
 
 // The save runs before the grading: it holds GotoExit01 but no grade yet.
 void ExitSequence::Confirm() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   g.Sound(g.SE_UI[0]);
   g.Hide(g.CI_Talk_Orvella[20]);
   g.GotoExit01 = true;
@@ -54,7 +71,7 @@ void ExitSequence::Confirm() {
 // A play-through resumed after an earlier verdict is graded afresh, and the
 // earlier grade goes: one exit leads to one ending.
 void ExitSequence::Grade() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   int complete = 0;
   for (auto done : kCollections) complete += (g.*done) ? 1 : 0;
   for (const auto& grade : kGrades) g.*(grade.flag) = false;
@@ -71,7 +88,7 @@ void ExitSequence::Grade() {
 void ExitSequence::EndConfirmFade() { game_.Hide(game_.screenFade[5]); }
 
 void ExitSequence::Leave() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   g.Show(g.screenFade[6]);
   g.Schedule(Step::DelayRoom07B_L, 2);
   g.Schedule(Step::ExitFadeOFF01, 4);
@@ -82,7 +99,7 @@ void ExitSequence::Leave() {
 // Room 7B (17) becomes the exit view (20); view 7B's flag stays set, so a
 // game saved from here resumes in room 7B.
 void ExitSequence::ShowExitView() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   g.RoomNo += 3;
   g.DisplayRoom();
   g.Hide(g.room07C[9]);
@@ -92,7 +109,7 @@ void ExitSequence::ShowExitView() {
 
 void ExitSequence::EndLeaveFade() {
   game_.Hide(game_.screenFade[6]);
-  game_.BGPanel_ALLOFF();
+  game_.Run(Step::BGPanel_ALLOFF);
 }
 
 void ExitSequence::HideBackgroundPanels() {
@@ -108,7 +125,7 @@ void ExitSequence::RaiseBridgePillar() {
 }
 
 void ExitSequence::Depart() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   g.Restart(g.move_ExitEnd01);
   g.Hide(g.escapeC[0]);
   g.Show(g.escapeC[1]);
@@ -120,7 +137,7 @@ void ExitSequence::Depart() {
 }
 
 void ExitSequence::Board() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   if (!wayOpen_) return g.Sound(g.SE_UI[5]);
   Depart();
 }
@@ -136,18 +153,18 @@ void ExitSequence::LoadEnding() {
 
 // --- GameManager's steps ---
 
-void GameManager::PushButton_ExitCheck01() { exitSequence_.AskQuestion(); }
-void GameManager::PushButton_ExitCheck_YES() { exitSequence_.Confirm(); }
-void GameManager::CI_Result01() { exitSequence_.Grade(); }
-void GameManager::ExitCheckFadeOFF() { exitSequence_.EndConfirmFade(); }
-void GameManager::PushButton_Exit01() { exitSequence_.Leave(); }
-void GameManager::DelayRoom07B_L() { exitSequence_.ShowExitView(); }
-void GameManager::ExitFadeOFF01() { exitSequence_.EndLeaveFade(); }
-void GameManager::BGPanel_ALLOFF() { exitSequence_.HideBackgroundPanels(); }
-void GameManager::EscapeEventStart01() { exitSequence_.ShowWayOut(); }
-void GameManager::EscaplePillarStart01() { exitSequence_.RaiseBridgePillar(); }
-void GameManager::PushButton_ExitEventEnd() { exitSequence_.Depart(); }
-void GameManager::PushButton_ExitHatch() { exitSequence_.Board(); }
-void GameManager::EscapeEventEnd01() { exitSequence_.LoadEnding(); }
+void GameManager::PushButton_ExitCheck01() { exitSequence_->AskQuestion(); }
+void GameManager::PushButton_ExitCheck_YES() { exitSequence_->Confirm(); }
+void GameManager::CI_Result01() { exitSequence_->Grade(); }
+void GameManager::ExitCheckFadeOFF() { exitSequence_->EndConfirmFade(); }
+void GameManager::PushButton_Exit01() { exitSequence_->Leave(); }
+void GameManager::DelayRoom07B_L() { exitSequence_->ShowExitView(); }
+void GameManager::ExitFadeOFF01() { exitSequence_->EndLeaveFade(); }
+void GameManager::BGPanel_ALLOFF() { exitSequence_->HideBackgroundPanels(); }
+void GameManager::EscapeEventStart01() { exitSequence_->ShowWayOut(); }
+void GameManager::EscaplePillarStart01() { exitSequence_->RaiseBridgePillar(); }
+void GameManager::PushButton_ExitEventEnd() { exitSequence_->Depart(); }
+void GameManager::PushButton_ExitHatch() { exitSequence_->Board(); }
+void GameManager::EscapeEventEnd01() { exitSequence_->LoadEnding(); }
 
 }  // namespace nr

@@ -6,11 +6,11 @@
 
 namespace nr {
 
-class GameManager;
+class GameContext;
 
 class ExitSequence {
  public:
-  explicit ExitSequence(GameManager& game) : game_(game) {}
+  explicit ExitSequence(GameContext& game) : game_(game) {}
 
   void AskQuestion();
   // Yes: the fade, GotoExit01, and the save before the grading.
@@ -23,6 +23,8 @@ class ExitSequence {
   // and the background panels 2 s after that.
   void Leave();
   void ShowExitView();
+  // The exit view shows the grade: its music and its marks.
+  void ShowGradeInExitView();
   void EndLeaveFade();
   void HideBackgroundPanels();
   // The timed steps of the exit view.
@@ -36,7 +38,7 @@ class ExitSequence {
   void LoadEnding();
 
  private:
-  GameManager& game_;
+  GameContext& game_;
   bool wayOpen_ = false;  // the final button is shown
 };
 

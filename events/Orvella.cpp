@@ -4,11 +4,12 @@
 
 #include "core/GameManager.h"
 #include "inventory/Tickets.h"
+#include "rooms/Navigation.h"
 
 namespace nr {
 
 void Orvella::Drop01() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   for (int i = 15; i <= 18; ++i) g.Show(g.room05B[i]);
   g.Sound(g.SE_BG[56]);
   g.Hide(g.room05B[0]);
@@ -20,7 +21,7 @@ void Orvella::Drop01() {
 }
 
 void Orvella::Drop02() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   g.Show(g.room05B[20]);
   g.Show(g.room05B[21]);
   g.Sound(g.SE_BG[56]);
@@ -28,7 +29,7 @@ void Orvella::Drop02() {
 }
 
 void Orvella::Drop03() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   for (int i : {16, 18, 21, 10}) g.Hide(g.room05B[i]);
   g.Show(g.room05C[0]);
   g.Show(g.moveButtonRoom05[10]);
@@ -37,7 +38,7 @@ void Orvella::Drop03() {
 
 // Each later phase presupposes the ones before it, so none can be skipped.
 void Orvella::Talk() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   // The talk leads to the exit, which counts on the player standing in 7B: a
   // tap on her while the player is already walking out of the view would
   // send the exit view's move off from the next room.
@@ -59,7 +60,7 @@ void Orvella::Talk() {
 
 // 1. The ticket request, with the pieces found so far; the hunt begins.
 void Orvella::AskForTicket() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   g.Sound(g.SE_UI[2]);
   g.Show(g.CI_Talk_Orvella[0]);
   g.Show(g.CI_Talk_Orvella[1]);
@@ -72,7 +73,7 @@ void Orvella::AskForTicket() {
 
 // 2. The hand-over of the complete ticket.
 void Orvella::HandOverTicket() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   g.Sound(g.SE_BG[8]);
   g.Show(g.CI_Talk_Orvella[0]);
   g.Show(g.CI_Talk_Orvella[10]);
@@ -81,7 +82,7 @@ void Orvella::HandOverTicket() {
 
 // 3. The reminder: the gate of room 7B is still shut.
 void Orvella::RemindOfGate() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   g.Sound(g.SE_UI[9]);
   g.Show(g.CI_Talk_Orvella[0]);
   g.Show(g.CI_Talk_Orvella[10]);
@@ -91,7 +92,7 @@ void Orvella::RemindOfGate() {
 
 // 4. The request for item 8.
 void Orvella::AskForItem8() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   g.Show(g.CI_Talk_Orvella[0]);
   g.Show(g.CI_Talk_Orvella[15]);
   g.Hint_Item08 = true;
@@ -99,7 +100,7 @@ void Orvella::AskForItem8() {
 
 // 5. The item-8 scene; its close button is away until the scene is over.
 void Orvella::PlayItem8Scene() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   g.Show(g.CI_Talk_Orvella[0]);
   g.Sound(g.SE_BG[0]);
   g.Show(g.CI_Talk_Orvella[16]);
@@ -109,14 +110,14 @@ void Orvella::PlayItem8Scene() {
 
 // 6. The way out: the exit question, and a save.
 void Orvella::OfferExit() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   g.Show(g.CI_Talk_Orvella[0]);
   g.Show(g.CI_Talk_Orvella[18]);
   g.Schedule(Step::ExitSave01, 0.1);
 }
 
 void Orvella::TakeTicket() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   g.Sound(g.SE_UI[9]);
   g.flag_ticketComp = true;
   g.Show(g.CI_Talk_Orvella[12]);
@@ -125,7 +126,7 @@ void Orvella::TakeTicket() {
 }
 
 void Orvella::StandByTheGate() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   g.Hide(g.CI_Talk_Orvella[11]);
   g.Show(g.CI_Talk_Orvella[13]);
   g.Hide(g.room07C[5]);
@@ -133,7 +134,7 @@ void Orvella::StandByTheGate() {
 }
 
 void Orvella::TakeItem8() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   g.Show(g.CI_Talk_Orvella[22]);
   g.Sound(g.SE_BG[8]);
   g.Show(g.CI_Talk_Orvella[19]);
@@ -142,7 +143,7 @@ void Orvella::TakeItem8() {
 }
 
 void Orvella::EndItem8Scene() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   g.Hide(g.CI_Talk_Orvella[16]);
   g.Show(g.CI_Talk_Orvella[17]);
   g.Show(g.moveButtonRoom07[15]);
@@ -151,7 +152,7 @@ void Orvella::EndItem8Scene() {
 
 // Pages not hidden here stay as they are and show again with the panel.
 void Orvella::Close() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   g.Sound(g.SE_UI[3]);
   for (int i : {0, 1, 10, 15, 16, 17}) g.Hide(g.CI_Talk_Orvella[i]);
   g.Show(g.CI_Talk_Orvella[7]);
@@ -159,22 +160,22 @@ void Orvella::Close() {
 }
 
 void Orvella::Land() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   g.Hide(g.room07C[7]);
   g.Show(g.room07C[9]);
 }
 
 // --- GameManager's steps ---
 
-void GameManager::Event01_OrvellaDrop01() { orvella_.Drop01(); }
-void GameManager::Event01_OrvellaDrop02() { orvella_.Drop02(); }
-void GameManager::Event01_OrvellaDrop03() { orvella_.Drop03(); }
-void GameManager::PushButton_Room07B_OrvellaTalk01() { orvella_.Talk(); }
-void GameManager::CI_TalkOrvella_Comp01() { orvella_.TakeTicket(); }
-void GameManager::CI_TalkOrvella_Comp02() { orvella_.StandByTheGate(); }
-void GameManager::CI_TalkOrvella_Use8_01() { orvella_.TakeItem8(); }
-void GameManager::CI_TalkOrvella_Use8_02() { orvella_.EndItem8Scene(); }
-void GameManager::PushButton_Close_Tal_Orvella() { orvella_.Close(); }
-void GameManager::R7B_OrvellaLanding01() { orvella_.Land(); }
+void GameManager::Event01_OrvellaDrop01() { orvella_->Drop01(); }
+void GameManager::Event01_OrvellaDrop02() { orvella_->Drop02(); }
+void GameManager::Event01_OrvellaDrop03() { orvella_->Drop03(); }
+void GameManager::PushButton_Room07B_OrvellaTalk01() { orvella_->Talk(); }
+void GameManager::CI_TalkOrvella_Comp01() { orvella_->TakeTicket(); }
+void GameManager::CI_TalkOrvella_Comp02() { orvella_->StandByTheGate(); }
+void GameManager::CI_TalkOrvella_Use8_01() { orvella_->TakeItem8(); }
+void GameManager::CI_TalkOrvella_Use8_02() { orvella_->EndItem8Scene(); }
+void GameManager::PushButton_Close_Tal_Orvella() { orvella_->Close(); }
+void GameManager::R7B_OrvellaLanding01() { orvella_->Land(); }
 
 }  // namespace nr

@@ -6,11 +6,11 @@
 
 namespace nr {
 
-class GameManager;
+class GameContext;
 
 class Orvella {
  public:
-  explicit Orvella(GameManager& game) : game_(game) {}
+  explicit Orvella(GameContext& game) : game_(game) {}
 
   // Her drop through the ceiling of room 5B, in three steps.
   void Drop01();
@@ -38,7 +38,7 @@ class Orvella {
   void PlayItem8Scene();
   void OfferExit();
 
-  GameManager& game_;
+  GameContext& game_;
 };
 
 }  // namespace nr

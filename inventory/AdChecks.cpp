@@ -2,22 +2,22 @@
 // first. The video itself is shown by the AdMobReward component, which the
 // scene wires to the watch button after PushButton_ADCheck_Watch; its reward
 // reaches the game only through the frame refresh.
-#include "ads/AdMobReward.h"
 #include "core/GameManager.h"
+#include "core/RewardSource.h"
 #include "inventory/HintFlags.h"
 
 namespace nr {
 namespace {
 
 // The dialog opens fresh: a "no video" notice from an earlier try goes.
-void OpenAdCheck(GameManager& g) {
+void OpenAdCheck(GameContext& g) {
   g.Sound(g.SE_UI[10]);
   g.Hide(g.ADCheck[1]);
   g.Show(g.ADCheck[0]);
 }
 
 // A ticket piece's hint button sets that piece's hint context itself.
-void OpenTicketAdCheck(GameManager& g, int piece) {
+void OpenTicketAdCheck(GameContext& g, int piece) {
   g.Sound(g.SE_UI[10]);
   g.*kTicketHintFlags[piece - 1] = true;
   g.Hide(g.ADCheck[1]);
@@ -40,7 +40,7 @@ void GameManager::PushButton_ADCheck_Ticket05() { OpenTicketAdCheck(*this, 5); }
 // asks for a new video meanwhile.
 void GameManager::PushButton_ADCheck_Watch() {
   Sound(SE_UI[0]);
-  if (!admscript || !admscript->IsRewardedAdReady()) {
+  if (!admscript || !admscript->IsRewardReady()) {
     Show(ADCheck[1]);
     return;
   }

@@ -6,12 +6,12 @@
 
 namespace nr {
 
-class GameManager;
+class GameContext;
 struct GameRecord;
 
 class Inventory {
  public:
-  explicit Inventory(GameManager& game) : game_(game) {}
+  explicit Inventory(GameContext& game) : game_(game) {}
 
   // Item 2 ... 8, or item 1 with `part` 1 ... 4: the pick-up sound, the
   // possession flag, the slot's icon, the item view a moment later, and a
@@ -33,7 +33,7 @@ class Inventory {
   void FlipItem1PartFace(int part, bool toB);
 
  private:
-  GameManager& game_;
+  GameContext& game_;
 };
 
 }  // namespace nr

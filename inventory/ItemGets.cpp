@@ -32,7 +32,7 @@ constexpr ItemGet kGets[] = {
 }  // namespace
 
 void Inventory::HandOverItem(int item, int part) {
-  GameManager& g = game_;
+  GameContext& g = game_;
   for (const auto& get : kGets) {
     if (get.item != item || get.part != part) continue;
     if (!get.quiet) {
@@ -52,7 +52,7 @@ void Inventory::HandOverItem(int item, int part) {
 // count up to the highest one held; a part that can come early (piece 4)
 // adds one, so three pieces never show as four whichever came last.
 void Inventory::ShowSlot(int item) {
-  GameManager& g = game_;
+  GameContext& g = game_;
   size_t first = 0;
   while (first < std::size(kGets) && kGets[first].item != item) ++first;
   size_t end = first;

@@ -2,6 +2,7 @@
 // the item), the face buttons flip the page, the part buttons of item 1 pick
 // one of its part pages, and the close button closes it. Every page that
 // opens sets its hint context, so a hint asked for now is about this item.
+#include "core/GameManager.h"
 #include "inventory/Inventory.h"
 
 #include "core/Effects.h"
@@ -62,7 +63,7 @@ constexpr bool Record::*kItemHints[] = {
 }  // namespace
 
 void Inventory::OpenItemView(int item) {
-  GameManager& g = game_;
+  GameContext& g = game_;
   const ItemView* view = FindItem(item);
   if (!view) return;
   const ElementGroup& pages = g.*(view->pages);
@@ -81,7 +82,7 @@ void Inventory::OpenItemView(int item) {
 }
 
 void Inventory::OpenItem1View() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   g.Sound(g.SE_UI[2]);
   g.Restart(g.Item1Icon_Tap01);
   g.Show(g.item_CutIn[0]);
@@ -107,7 +108,7 @@ void Inventory::OpenItem1View() {
 }
 
 void Inventory::ShowItem1Page(int page, bool GameRecord::*hint) {
-  GameManager& g = game_;
+  GameContext& g = game_;
   for (int p = 11; p <= 18; ++p) g.SetShown(g.CI_item1[p], p == page);
   for (int k = 0; k < 4; ++k) {
     g.*kPartNotFound[k] = kPartNotFound[k] == hint;
@@ -116,7 +117,7 @@ void Inventory::ShowItem1Page(int page, bool GameRecord::*hint) {
 }
 
 void Inventory::FlipItemFace(int item, bool toB) {
-  GameManager& g = game_;
+  GameContext& g = game_;
   const ItemView* view = FindItem(item);
   if (!view) return;
   g.Sound(g.SE_UI[0]);
@@ -125,20 +126,20 @@ void Inventory::FlipItemFace(int item, bool toB) {
 }
 
 void Inventory::FlipItem1PartFace(int part, bool toB) {
-  GameManager& g = game_;
+  GameContext& g = game_;
   g.Sound(g.SE_UI[0]);
   g.SetShown(g.CI_item1[19 + 2 * part], !toB);
   g.SetShown(g.CI_item1[20 + 2 * part], toB);
 }
 
-void GameManager::PushButton_UI_Item01() { inventory_.OpenItem1View(); }
-void GameManager::PushButton_UI_Item02() { inventory_.OpenItemView(2); }
-void GameManager::PushButton_UI_Item03() { inventory_.OpenItemView(3); }
-void GameManager::PushButton_UI_Item04() { inventory_.OpenItemView(4); }
-void GameManager::PushButton_UI_Item05() { inventory_.OpenItemView(5); }
-void GameManager::PushButton_UI_Item06() { inventory_.OpenItemView(6); }
-void GameManager::PushButton_UI_Item07() { inventory_.OpenItemView(7); }
-void GameManager::PushButton_UI_Item08() { inventory_.OpenItemView(8); }
+void GameManager::PushButton_UI_Item01() { inventory_->OpenItem1View(); }
+void GameManager::PushButton_UI_Item02() { inventory_->OpenItemView(2); }
+void GameManager::PushButton_UI_Item03() { inventory_->OpenItemView(3); }
+void GameManager::PushButton_UI_Item04() { inventory_->OpenItemView(4); }
+void GameManager::PushButton_UI_Item05() { inventory_->OpenItemView(5); }
+void GameManager::PushButton_UI_Item06() { inventory_->OpenItemView(6); }
+void GameManager::PushButton_UI_Item07() { inventory_->OpenItemView(7); }
+void GameManager::PushButton_UI_Item08() { inventory_->OpenItemView(8); }
 
 // Part buttons of item 1: OFF shows where to find part k (with the refusal
 // sound), ON shows its item page. The item page carries the part's clue on
@@ -147,15 +148,15 @@ void GameManager::PushButton_UI_Item08() { inventory_.OpenItemView(8); }
 #define NR_PART_BUTTONS(K)                                \
   void GameManager::PushButton_CI_Item01_##K##_OFF() {    \
     Sound(SE_UI[5]);                                      \
-    inventory_.ShowItem1Page(10 + K, kPartNotFound[K - 1]);          \
+    inventory_->ShowItem1Page(10 + K, kPartNotFound[K - 1]);          \
   }                                                       \
   void GameManager::PushButton_CI_Item01_##K##_ON() {     \
     if (!(this->*kPartHeld[K - 1])) return PushButton_CI_Item01_##K##_OFF(); \
     Sound(SE_UI[0]);                                      \
-    inventory_.ShowItem1Page(14 + K, kPartHeldHint[K - 1]);          \
+    inventory_->ShowItem1Page(14 + K, kPartHeldHint[K - 1]);          \
   }                                                       \
-  void GameManager::PushButton_CI_Item01_##K##A() { inventory_.FlipItem1PartFace(K, true); } \
-  void GameManager::PushButton_CI_Item01_##K##B() { inventory_.FlipItem1PartFace(K, false); }
+  void GameManager::PushButton_CI_Item01_##K##A() { inventory_->FlipItem1PartFace(K, true); } \
+  void GameManager::PushButton_CI_Item01_##K##B() { inventory_->FlipItem1PartFace(K, false); }
 NR_PART_BUTTONS(1)
 NR_PART_BUTTONS(2)
 NR_PART_BUTTONS(3)
@@ -163,8 +164,8 @@ NR_PART_BUTTONS(4)
 #undef NR_PART_BUTTONS
 
 #define NR_FACE_BUTTONS(N)                                              \
-  void GameManager::PushButton_CI_Item0##N##A() { inventory_.FlipItemFace(N, true); } \
-  void GameManager::PushButton_CI_Item0##N##B() { inventory_.FlipItemFace(N, false); }
+  void GameManager::PushButton_CI_Item0##N##A() { inventory_->FlipItemFace(N, true); } \
+  void GameManager::PushButton_CI_Item0##N##B() { inventory_->FlipItemFace(N, false); }
 NR_FACE_BUTTONS(2)
 NR_FACE_BUTTONS(3)
 NR_FACE_BUTTONS(4)

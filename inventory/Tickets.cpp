@@ -33,7 +33,7 @@ bool Tickets::AllHeld(const GameRecord& record) {
 }
 
 void Tickets::OpenPanel() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   g.Restart(g.ticketIcon_Tap01);
   // Before the first talk in room 7B there is no ticket to look at.
   if (!g.flag_Eve02) {
@@ -64,13 +64,13 @@ void Tickets::OpenPanel() {
 }
 
 void Tickets::ClosePanel() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   g.Sound(g.SE_UI[3]);
   g.Hide(g.ticket_CutIn[0]);
 }
 
 void Tickets::PickUp(int piece) {
-  GameManager& g = game_;
+  GameContext& g = game_;
   const TicketPiece& p = kPieces[piece - 1];
   if (!g.flag_Eve02) {
     if (p.refusal >= 0) g.Sound(g.SE_UI[p.refusal]);
@@ -85,7 +85,7 @@ void Tickets::PickUp(int piece) {
 }
 
 void Tickets::DropPiece4() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   if (g.ticket04) return;
   g.Play(g.R8A_Ticket04_Drop01);
   g.Sound(g.SE_BG[88]);
@@ -94,12 +94,12 @@ void Tickets::DropPiece4() {
 
 // --- GameManager's steps ---
 
-void GameManager::PushButton_UI_Ticket01() { tickets_.OpenPanel(); }
-void GameManager::PushButton_Close_TicketCI() { tickets_.ClosePanel(); }
-void GameManager::R8B_Ticket04ON_01() { tickets_.DropPiece4(); }
+void GameManager::PushButton_UI_Ticket01() { tickets_->OpenPanel(); }
+void GameManager::PushButton_Close_TicketCI() { tickets_->ClosePanel(); }
+void GameManager::R8B_Ticket04ON_01() { tickets_->DropPiece4(); }
 
 #define NR_TICKET_PIECE(piece, handler, ...) \
-  void GameManager::handler() { tickets_.PickUp(piece); }
+  void GameManager::handler() { tickets_->PickUp(piece); }
 #include "inventory/TicketPieces.def"
 #undef NR_TICKET_PIECE
 

@@ -5,12 +5,12 @@
 
 namespace nr {
 
-class GameManager;
+class GameContext;
 struct GameRecord;
 
 class Tickets {
  public:
-  explicit Tickets(GameManager& game) : game_(game) {}
+  explicit Tickets(GameContext& game) : game_(game) {}
 
   // All five pieces held.
   static bool AllHeld(const GameRecord& record);
@@ -25,7 +25,7 @@ class Tickets {
   void DropPiece4();
 
  private:
-  GameManager& game_;
+  GameContext& game_;
 };
 
 }  // namespace nr

@@ -12,7 +12,6 @@
 #include "platform/EngineImpl.h"
 #include "platform/Motion.h"
 #include "platform/RunningScene.h"
-#include "platform/posix/FileStorage.h"
 #include "platform/SaveFile.h"
 #include "platform/SceneCache.h"
 #include "platform/SceneData.h"
@@ -20,10 +19,6 @@
 #include "platform/SceneValidation.h"
 
 namespace nr {
-
-namespace {
-constexpr const char* kRoomPanel = "panelRooms";
-}  // namespace
 
 Engine::Engine(EngineConfig config) : impl_(std::make_unique<Impl>(std::move(config))) {
   if (impl_->config.saveFileName.empty()) impl_->config.saveFileName = NR_SAVE_FILE_NAME;
@@ -35,8 +30,12 @@ Engine::Engine(EngineConfig config) : impl_(std::make_unique<Impl>(std::move(con
   impl_->FindLanguagesWithTexts();
   const EngineConfig& c = impl_->config;
   if (!c.saveDir.empty()) {
-    impl_->storage = c.saveStorage ? c.saveStorage(c.saveDir) : std::make_unique<FileStorage>(c.saveDir, !c.saveIsScratch);
-    impl_->save.emplace(*impl_->storage, c.saveFileName, [this](std::string_view l) { Log(l); });
+    if (c.saveStorage) {
+      impl_->storage = c.saveStorage(c.saveDir);
+      impl_->save.emplace(*impl_->storage, c.saveFileName, [this](std::string_view l) { Log(l); });
+    } else {
+      Log("no save storage was given: the game is not saved");
+    }
   }
 }
 
@@ -213,7 +212,8 @@ void Engine::PlaceScene(std::unique_ptr<RunningScene> fresh) {
   fresh->musicPlaying.assign(data.music.size(), 0);
   fresh->musicWanted.assign(data.music.size(), 0);
   fresh->roomPanel = [&] {
-    auto it = data.elementByName.find(kRoomPanel);
+    if (m.config.roomPanelElement.empty()) return -1;
+    auto it = data.elementByName.find(m.config.roomPanelElement);
     return it == data.elementByName.end() ? -1 : it->second;
   }();
   ResolveTexts(data, m.texts, [this](std::string_view l) { Log(l); });

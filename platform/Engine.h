@@ -32,7 +32,7 @@
 
 #include "core/Stage.h"
 #include "platform/Backends.h"
-#include "platform/DesktopAds.h"
+#include "platform/AdProvider.h"
 #include "platform/ElementTree.h"
 #include "platform/FrameRate.h"
 #include "platform/Languages.h"
@@ -52,12 +52,16 @@ struct EngineConfig {
   // Where scenes read from their files are kept in binary between runs
   // (platform/SceneCache.h); empty: every run reads the files.
   std::string sceneCacheDir;
-  // The storage the save file lives in, for the save folder; null: files in
-  // that folder (platform/posix/FileStorage.h). A browser build sets its own.
+  // The storage the save file lives in, for the save folder, handed by the
+  // front-end (files on a desktop, platform/posix/FileStorage.h; the
+  // browser's own store). Null: the game is not saved.
   std::function<std::unique_ptr<SaveStorage>(const std::string& saveDir)> saveStorage;
-  // The save folder is a throwaway (a walkthrough's): saves skip the syncs
-  // to disk that survive a power loss.
-  bool saveIsScratch = false;
+  // The ad service, handed by the front-end (platform/desktop_ads/ on the
+  // desktop and in the browser). Required.
+  AdProviderFactory adProvider;
+  // The element the stage's SetRoomPanelPosition moves (the game's setup
+  // names it); empty: none.
+  std::string roomPanelElement;
   std::string language = "English";  // a language name ("Japanese", "English" ...)
   // The languages the game has texts for (empty: English alone); the game's
   // setup hands them down, the engine refuses any other.

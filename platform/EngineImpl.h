@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,7 +23,12 @@
 namespace nr {
 
 struct Engine::Impl {
-  explicit Impl(EngineConfig c) : config(std::move(c)), ads(MakeAdProvider(config.ads)) {}
+  // The ad service the front-end hands; the engine runs none without one.
+  static std::unique_ptr<AdProvider> MakeAds(const EngineConfig& c) {
+    if (!c.adProvider) throw std::invalid_argument("the engine was given no ad provider (EngineConfig::adProvider)");
+    return c.adProvider(c.ads);
+  }
+  explicit Impl(EngineConfig c) : config(std::move(c)), ads(MakeAds(config)) {}
 
   EngineConfig config;
   std::unique_ptr<AdProvider> ads;  // outlives every scene and its components

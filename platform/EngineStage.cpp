@@ -164,7 +164,7 @@ void Engine::SetElementPicture(ElementRef element, PictureRef picture) {
 void Engine::SetRoomPanelPosition(float x, float y) {
   RunningScene* s = impl_->scene.get();
   if (!s || s->roomPanel < 0) {
-    Log("SetRoomPanelPosition: the scene has no element panelRooms");
+    Log("SetRoomPanelPosition: the scene has no room panel element '" + impl_->config.roomPanelElement + "'");
     return;
   }
   Element& e = s->data.tree.at(s->roomPanel);

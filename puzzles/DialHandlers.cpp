@@ -1,17 +1,18 @@
 // The per-lock handlers of the dial locks, generated from the rows of
 // puzzles/DialLocks.def; each forwards to the dial locks (puzzles/DialLocks.h).
 #include "core/GameManager.h"
+#include "puzzles/DialLocks.h"
 #include "puzzles/DialLockMacros.h"
 
 namespace nr {
 
 // Dial K of lock N (no leading zero in the handler's name).
 #define NR_DIAL_PRESS_BODY(N, NN, K) \
-  void GameManager::PushButton_Ans##N##_##K() { dialLocks_.Press(DialLockId::Ans##NN, K); }
+  void GameManager::PushButton_Ans##N##_##K() { dialLocks_->Press(DialLockId::Ans##NN, K); }
 #define NR_DIAL_LOCK(N, NN, dials, ...)                                                                    \
-  void GameManager::ChangeAns##NN##ButtonNO(int buttonNo) { dialLocks_.ChangeDial(DialLockId::Ans##NN, buttonNo); } \
-  void GameManager::Ans##NN##_Correct00() { dialLocks_.Recheck(DialLockId::Ans##NN); }                  \
-  void GameManager::PushButton_Ans##NN##_Correct() { dialLocks_.SolveDirect(DialLockId::Ans##NN); }     \
+  void GameManager::ChangeAns##NN##ButtonNO(int buttonNo) { dialLocks_->ChangeDial(DialLockId::Ans##NN, buttonNo); } \
+  void GameManager::Ans##NN##_Correct00() { dialLocks_->Recheck(DialLockId::Ans##NN); }                  \
+  void GameManager::PushButton_Ans##NN##_Correct() { dialLocks_->SolveDirect(DialLockId::Ans##NN); }     \
   NR_FOR_DIALS(dials, NR_DIAL_PRESS_BODY, N, NN)
 #include "puzzles/DialLocks.def"
 #undef NR_DIAL_LOCK

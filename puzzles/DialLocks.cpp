@@ -1,6 +1,6 @@
 #include "puzzles/DialLocks.h"
 
-#include "core/GameManager.h"
+#include "core/GameContext.h"
 
 #include "puzzles/DialLockTable.h"
 

@@ -8,7 +8,7 @@
 
 namespace nr {
 
-class GameManager;
+class GameContext;
 struct DialLock;
 
 // One id per row of puzzles/DialLocks.def: DialLockId::Ans01 ...
@@ -23,7 +23,7 @@ class DialLocks {
  public:
   static constexpr int kMaxDials = 5;
 
-  explicit DialLocks(GameManager& game) : game_(game) {}
+  explicit DialLocks(GameContext& game) : game_(game) {}
 
   // A press on dial `dial` (1 = dial 1): the click, then the dial change.
   void Press(DialLockId lock, int dial);
@@ -43,7 +43,7 @@ class DialLocks {
   // `byDials`: the re-check solved it, so the row's move buttons show now.
   void Solve(const DialLock& row, bool byDials);
 
-  GameManager& game_;
+  GameContext& game_;
   std::array<std::array<int32_t, kMaxDials>, static_cast<int>(DialLockId::Count)> values_{};
 };
 

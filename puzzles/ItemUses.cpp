@@ -5,6 +5,8 @@
 #include <span>
 
 #include "core/Effects.h"
+#include "core/GameManager.h"
+#include "inventory/Inventory.h"
 
 namespace nr {
 namespace {
@@ -45,7 +47,7 @@ void ItemUses::Run(Step step) {
 }
 
 #define NR_ITEM_USE(step, ...) \
-  void GameManager::step() { itemUses_.Run(Step::step); }
+  void GameManager::step() { itemUses_->Run(Step::step); }
 #include "puzzles/ItemUses.def"
 #undef NR_ITEM_USE
 

@@ -7,11 +7,11 @@
 
 namespace nr {
 
-class GameManager;
+class GameContext;
 
 class ItemUses {
  public:
-  explicit ItemUses(GameManager& game) : game_(game) {}
+  explicit ItemUses(GameContext& game) : game_(game) {}
 
   // The row of `step`: what it needs, else its refusal; its effects and, for
   // a pick-up, the item bar's side.
@@ -20,7 +20,7 @@ class ItemUses {
   void OpenWaterTank();
 
  private:
-  GameManager& game_;
+  GameContext& game_;
 };
 
 }  // namespace nr

@@ -2,17 +2,19 @@
 // two dial-locked lockers that hold items 2 and 3. At most one locker view
 // (room01A[6] ... [9]) is shown: each opener shows its own and hides the rest.
 #include "puzzles/Lockers.h"
+#include "core/GameManager.h"
+#include "inventory/Inventory.h"
 
 namespace nr {
 namespace {
 
 // Shows locker view `view` (6 ... 9) and hides the other three.
-void OpenLockerView(GameManager& g, int view) {
+void OpenLockerView(GameContext& g, int view) {
   g.Sound(g.SE_BG[10]);
   Apply(g, OnlyLockerView(view));
 }
 
-void CloseLockerView(GameManager& g, int view) {
+void CloseLockerView(GameContext& g, int view) {
   g.Hide(g.room01A[view]);
   g.Sound(g.SE_BG[11]);
 }
@@ -30,7 +32,7 @@ struct ItemLocker {
 constexpr ItemLocker kLockerAns07{&Record::flag_Ans07, &Record::Hint_Ans07, &Handles::CI_Ans07, kLockerViewAns07, 12, 16, &Record::flag_Item2};
 constexpr ItemLocker kLockerAns08{&Record::flag_Ans08, &Record::Hint_Ans08, &Handles::CI_Ans08, kLockerViewAns08, 13, 17, &Record::flag_Item3};
 
-void OpenItemLocker(GameManager& g, const ItemLocker& locker) {
+void OpenItemLocker(GameContext& g, const ItemLocker& locker) {
   if (!(g.*(locker.solved))) {
     g.Sound(g.SE_UI[2]);
     g.Show((g.*(locker.cutIn))[0]);
@@ -60,13 +62,13 @@ void GameManager::PushButton_Room01A_Ans08Close() { CloseLockerView(*this, kLock
 void GameManager::PushButton_Item2Get() {
   Hide(room01A[12]);
   Show(room01A[16]);
-  inventory_.HandOverItem(2);
+  inventory_->HandOverItem(2);
 }
 
 void GameManager::PushButton_Item3Get() {
   Hide(room01A[13]);
   Show(room01A[17]);
-  inventory_.HandOverItem(3);
+  inventory_->HandOverItem(3);
 }
 
 }  // namespace nr

@@ -2,6 +2,7 @@
 // 1B, the question views of rooms 1B, 3B, 4B and the tablet of 9B, and the
 // one close button that every lock, question and item-use cut-in shares.
 #include "core/Effects.h"
+#include "core/GameManager.h"
 
 namespace nr {
 

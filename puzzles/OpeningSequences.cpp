@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/GameManager.h"
 #include "puzzles/DialLockTable.h"
 #include "puzzles/Lockers.h"
 
@@ -109,7 +110,7 @@ constexpr auto kOpeningSteps = Join(
                  BGSound(76)}));
 
 // One step of an opening sequence, looked up by its name.
-void RunOpeningStep(GameManager& game, Step step) {
+void RunOpeningStep(GameContext& game, Step step) {
   for (const auto& row : kOpeningSteps)
     if (row.step == step) return Apply(game, row.effects);
 }

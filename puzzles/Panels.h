@@ -8,11 +8,11 @@
 
 namespace nr {
 
-class GameManager;
+class GameContext;
 
 class Panels {
  public:
-  explicit Panels(GameManager& game) : game_(game) {}
+  explicit Panels(GameContext& game) : game_(game) {}
 
   // Switch `k` (1 ... 9) turned on or off; 0.1 s later the pattern test.
   void ToggleSwitch(int k, bool on);
@@ -37,7 +37,7 @@ class Panels {
   void MoveSelector(int lock, int from);
 
  private:
-  GameManager& game_;
+  GameContext& game_;
   // Unsaved: the piece of lock [lock] sits in its slot until the panel has
   // powered up, and the room 7B character is on her way to the gate. While
   // either lasts, a second tap on the slot or the gate starts nothing more.

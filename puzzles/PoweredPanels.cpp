@@ -3,6 +3,8 @@
 // three selectors share one set of six position flags, so the flags always
 // hold the position last set on any of them, while each panel keeps showing
 // its own last picture.
+#include "core/GameManager.h"
+#include "puzzles/DialLocks.h"
 #include "puzzles/Panels.h"
 
 #include "core/Effects.h"
@@ -65,7 +67,7 @@ const Selector& SelectorOf(int lock) {
 }  // namespace
 
 void Panels::OpenPanel(int lock) {
-  GameManager& g = game_;
+  GameContext& g = game_;
   const PoweredPanel& p = PanelOf(lock);
   const ElementGroup& cutIn = g.*(p.cutIn);
   if (lock == 13) gateCalled_ = false;
@@ -80,7 +82,7 @@ void Panels::OpenPanel(int lock) {
 }
 
 void Panels::UseSlot(int lock) {
-  GameManager& g = game_;
+  GameContext& g = game_;
   const PoweredPanel& p = PanelOf(lock);
   const ElementGroup& cutIn = g.*(p.cutIn);
   if (!(g.*(p.piece))) return g.Sound(g.SE_UI[5]);
@@ -99,7 +101,7 @@ void Panels::UseSlot(int lock) {
 }
 
 void Panels::PowerUp(int lock) {
-  GameManager& g = game_;
+  GameContext& g = game_;
   const PoweredPanel& p = PanelOf(lock);
   const ElementGroup& cutIn = g.*(p.cutIn);
   powering_[lock] = false;
@@ -118,7 +120,7 @@ void Panels::PowerUp(int lock) {
 void Panels::PowerUpDone(int lock) { game_.Hide((game_.*(PanelOf(lock).cutIn))[7]); }
 
 void Panels::CallToHarbourGate() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   if (!g.flag_Eve02 || !g.flag_ticketComp) return g.Sound(g.SE_UI[5]);
   if (gateCalled_) return;
   gateCalled_ = true;
@@ -129,7 +131,7 @@ void Panels::CallToHarbourGate() {
 }
 
 void Panels::MoveSelector(int lock, int from) {
-  GameManager& g = game_;
+  GameContext& g = game_;
   const Selector& s = SelectorOf(lock);
   const ElementGroup& pictures = g.*(s.pictures);
   // The starting picture is left once; afterwards A ... F go round.
@@ -142,26 +144,26 @@ void Panels::MoveSelector(int lock, int from) {
 }
 
 #define NR_POWERED_PANEL(N, NN, K, tapTween, opener, slot, resets)    \
-  void GameManager::opener() { panels_.OpenPanel(N); }                \
-  void GameManager::slot() { panels_.UseSlot(N); }                    \
-  void GameManager::Ans##NN##ButtonON01() { panels_.PowerUp(N); }     \
-  void GameManager::Ans##NN##ButtonON02() { panels_.PowerUpDone(N); }
+  void GameManager::opener() { panels_->OpenPanel(N); }                \
+  void GameManager::slot() { panels_->UseSlot(N); }                    \
+  void GameManager::Ans##NN##ButtonON01() { panels_->PowerUp(N); }     \
+  void GameManager::Ans##NN##ButtonON02() { panels_->PowerUpDone(N); }
 #include "puzzles/PoweredPanels.def"
 #undef NR_POWERED_PANEL
 
-void GameManager::PushButton_Room07B_Ans13() { panels_.CallToHarbourGate(); }
+void GameManager::PushButton_Room07B_Ans13() { panels_->CallToHarbourGate(); }
 
 // Each selector handler sits on the picture of the position it leaves; the
 // check step schedules the lock's re-check when the dials are right too.
 #define NR_SELECTOR(N, NN, targetFrom, check)                                    \
-  void GameManager::PushButton_Ans##N##_WT00() { panels_.MoveSelector(N, 0); }  \
-  void GameManager::PushButton_Ans##N##_WTA() { panels_.MoveSelector(N, 1); }   \
-  void GameManager::PushButton_Ans##N##_WTB() { panels_.MoveSelector(N, 2); }   \
-  void GameManager::PushButton_Ans##N##_WTC() { panels_.MoveSelector(N, 3); }   \
-  void GameManager::PushButton_Ans##N##_WTD() { panels_.MoveSelector(N, 4); }   \
-  void GameManager::PushButton_Ans##N##_WTE() { panels_.MoveSelector(N, 5); }   \
-  void GameManager::PushButton_Ans##N##_WTF() { panels_.MoveSelector(N, 6); }   \
-  void GameManager::check() { dialLocks_.CheckAfterSelector(DialLockId::Ans##NN); }
+  void GameManager::PushButton_Ans##N##_WT00() { panels_->MoveSelector(N, 0); }  \
+  void GameManager::PushButton_Ans##N##_WTA() { panels_->MoveSelector(N, 1); }   \
+  void GameManager::PushButton_Ans##N##_WTB() { panels_->MoveSelector(N, 2); }   \
+  void GameManager::PushButton_Ans##N##_WTC() { panels_->MoveSelector(N, 3); }   \
+  void GameManager::PushButton_Ans##N##_WTD() { panels_->MoveSelector(N, 4); }   \
+  void GameManager::PushButton_Ans##N##_WTE() { panels_->MoveSelector(N, 5); }   \
+  void GameManager::PushButton_Ans##N##_WTF() { panels_->MoveSelector(N, 6); }   \
+  void GameManager::check() { dialLocks_->CheckAfterSelector(DialLockId::Ans##NN); }
 #include "puzzles/Selectors.def"
 #undef NR_SELECTOR
 

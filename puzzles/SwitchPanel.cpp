@@ -1,6 +1,8 @@
 // The switch panel in the desk of room 1B: nine on/off switches; when
 // exactly the pattern's five are on, the drawer unlocks and opens on piece 1
 // of item 1. The switches are the rows of puzzles/Switches.def.
+#include "core/GameManager.h"
+#include "inventory/Inventory.h"
 #include "puzzles/Panels.h"
 
 #include "core/Effects.h"
@@ -29,7 +31,7 @@ bool Panels::SwitchesAtPattern() const {
 }
 
 void Panels::ToggleSwitch(int k, bool on) {
-  GameManager& g = game_;
+  GameContext& g = game_;
   g.Sound(g.SE_UI[11]);
   g.SetShown(g.Ans03Button[10 + k], on);
   g.SetShown(g.Ans03Button[k], !on);
@@ -45,8 +47,8 @@ void Panels::SolveSwitchPanel() {
 // The handler named OFF sits on a switch's first picture ("off") and turns
 // it on; the one named ON turns it off again.
 #define NR_SWITCH(K, NN, on)                                                                 \
-  void GameManager::PushButton_Ans03_Button##NN##_OFF() { panels_.ToggleSwitch(K, true); }  \
-  void GameManager::PushButton_Ans03_Button##NN##_ON() { panels_.ToggleSwitch(K, false); }
+  void GameManager::PushButton_Ans03_Button##NN##_OFF() { panels_->ToggleSwitch(K, true); }  \
+  void GameManager::PushButton_Ans03_Button##NN##_ON() { panels_->ToggleSwitch(K, false); }
 #include "puzzles/Switches.def"
 #undef NR_SWITCH
 
@@ -65,14 +67,14 @@ void GameManager::PushButton_Ans03InputClose() {
 
 // Scheduled 0.1 s after every toggle: at the pattern the re-check follows.
 void GameManager::PushButton_Ans03_Correct() {
-  if (panels_.SwitchesAtPattern()) Schedule(Step::Ans03_Correct00, 0.5);
+  if (panels_->SwitchesAtPattern()) Schedule(Step::Ans03_Correct00, 0.5);
 }
 
 void GameManager::Ans03_Correct00() {
-  if (panels_.SwitchesAtPattern()) panels_.SolveSwitchPanel();
+  if (panels_->SwitchesAtPattern()) panels_->SolveSwitchPanel();
 }
 
-void GameManager::PushButton_Ans03_Correct_Temp() { panels_.SolveSwitchPanel(); }
+void GameManager::PushButton_Ans03_Correct_Temp() { panels_->SolveSwitchPanel(); }
 
 void GameManager::DelayRoom1DrawerOpen01() {
   Apply(*this, {nr::Hide(&Handles::CI_Ans03, 5), After(Step::DelayRoom1DrawerOpen02, 0.5), After(Step::ExitSave01, 0.1)});
@@ -96,7 +98,7 @@ void GameManager::PushButton_Ans03_DeskClose01() {
 // the hand-over.
 void GameManager::PushButton_Item1_1Get() {
   Apply(*this, {nr::Hide(&Handles::CI_Ans03, 3), nr::Show(&Handles::CI_Ans03, 4), nr::Hide(&Handles::CI_Ans03, 8)});
-  inventory_.HandOverItem(1, 1);
+  inventory_->HandOverItem(1, 1);
 }
 
 // The tank's cut-in opens over the desk's, which stays shown.

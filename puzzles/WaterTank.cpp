@@ -1,6 +1,7 @@
 // The water tank of room 1B: its cut-in shows the water (murky or clean),
 // the soul fish bought so far, and the spirits picture. The cut-in is the
 // only place that puts fish into the tank and completes the collection.
+#include "core/GameManager.h"
 #include "puzzles/ItemUses.h"
 
 #include "core/Effects.h"
@@ -26,7 +27,7 @@ constexpr int kFirstSpiritsPicture = 3;
 }  // namespace
 
 void ItemUses::OpenWaterTank() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   // Only the murky tank asks for a hint (the tablets); its hint button lies
   // on the murky water, so a clean tank offers no video to pay for nothing.
   Apply(g, {UISound(1), Show(&Handles::CI_Use03, 0), Set(&Record::Hint_Item03).If(&Record::flag_Use3_1, false)});
@@ -55,6 +56,6 @@ void ItemUses::OpenWaterTank() {
     for (int n = 1; n <= 4; ++n) g.SetShown(g.CI_Use03[kFirstSpiritsPicture + n - 1], n == g.SpiritsScore);
 }
 
-void GameManager::PushButton_Room01B_Use03() { itemUses_.OpenWaterTank(); }
+void GameManager::PushButton_Room01B_Use03() { itemUses_->OpenWaterTank(); }
 
 }  // namespace nr

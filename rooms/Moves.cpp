@@ -1,5 +1,6 @@
 // Moves between rooms and views. Every move is one row of rooms/Moves.def;
 // one piece of code plays every row (class Navigation, rooms/Navigation.h).
+#include "core/GameManager.h"
 #include "rooms/Navigation.h"
 
 #include "core/Effects.h"
@@ -101,10 +102,10 @@ void Navigation::FinishMove(Step second) {
 }
 
 #define NR_MOVE(handler, second, ...)                                      \
-  void GameManager::handler() { navigation_.StartMove(Step::handler); } \
-  void GameManager::second() { navigation_.FinishMove(Step::second); }
+  void GameManager::handler() { navigation_->StartMove(Step::handler); } \
+  void GameManager::second() { navigation_->FinishMove(Step::second); }
 #define NR_DOOR(handler, ...) \
-  void GameManager::handler() { navigation_.StartMove(Step::handler); }
+  void GameManager::handler() { navigation_->StartMove(Step::handler); }
 #include "rooms/Moves.def"
 #undef NR_MOVE
 #undef NR_DOOR

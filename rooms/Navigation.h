@@ -7,11 +7,11 @@
 
 namespace nr {
 
-class GameManager;
+class GameContext;
 
 class Navigation {
  public:
-  explicit Navigation(GameManager& game) : game_(game) {}
+  explicit Navigation(GameContext& game) : game_(game) {}
 
   // The tap handler's half: refused at a closed door entry, ignored while
   // another move is under way.
@@ -22,7 +22,7 @@ class Navigation {
   bool MoveInFlight() const { return moveInFlight_; }
 
  private:
-  GameManager& game_;
+  GameContext& game_;
   // From a move's tap until its second step has run. The view's move buttons
   // are hidden meanwhile, but a door entry of rooms 3, 4, 5 stays tappable,
   // and other features schedule moves as steps: none of them may start a

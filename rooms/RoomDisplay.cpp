@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/Effects.h"
+#include "core/GameManager.h"
 #include "rooms/ViewRules.h"
 #include "rooms/Views.h"
 
@@ -18,7 +19,7 @@ struct ViewRow {
   bool buttons;            // shows the view's move buttons (view 1B decides in its rules)
   int coverHidden;         // 0: none
   std::array<int, 2> coversShown;  // 0: none
-  void (*rules)(GameManager&);
+  void (*rules)(GameContext&);
 };
 
 // Rooms lie along the walk 5 - 4 - 3 - 2 - 1 - 6 - 7 - 8 - 9: the current
@@ -66,7 +67,7 @@ bool GameRecord::*ViewFlag(int roomNo) {
   return v ? v->set : nullptr;
 }
 
-ElementRef MoveButtons(const GameManager& gm, int roomNo) {
+ElementRef MoveButtons(const GameContext& gm, int roomNo) {
   const bool viewB = roomNo >= 11 && roomNo <= 19;
   const int room = viewB ? roomNo - 10 : roomNo;
   if (room < 1 || room > 9) return {};

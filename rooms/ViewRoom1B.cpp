@@ -6,7 +6,7 @@
 
 namespace nr {
 
-void View1B(GameManager& g) {
+void View1B(GameContext& g) {
   g.Hide(g.room01A[0]);
   g.Show(g.room02A[0]);
   g.Show(g.room06A[0]);

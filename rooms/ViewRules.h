@@ -4,26 +4,26 @@
 
 namespace nr {
 
-class GameManager;
+class GameContext;
 
-void View1A(GameManager&);
-void View2A(GameManager&);
-void View3A(GameManager&);
-void View4A(GameManager&);
-void View5A(GameManager&);
-void View6A(GameManager&);
-void View7A(GameManager&);
-void View8A(GameManager&);
-void View9A(GameManager&);
-void View1B(GameManager&);
-void View2B(GameManager&);
-void View3B(GameManager&);
-void View4B(GameManager&);
-void View5B(GameManager&);
-void View6B(GameManager&);
-void View7B(GameManager&);
-void View8B(GameManager&);
-void View9B(GameManager&);
-void ViewExit(GameManager&);
+void View1A(GameContext&);
+void View2A(GameContext&);
+void View3A(GameContext&);
+void View4A(GameContext&);
+void View5A(GameContext&);
+void View6A(GameContext&);
+void View7A(GameContext&);
+void View8A(GameContext&);
+void View9A(GameContext&);
+void View1B(GameContext&);
+void View2B(GameContext&);
+void View3B(GameContext&);
+void View4B(GameContext&);
+void View5B(GameContext&);
+void View6B(GameContext&);
+void View7B(GameContext&);
+void View8B(GameContext&);
+void View9B(GameContext&);
+void ViewExit(GameContext&);
 
 }  // namespace nr

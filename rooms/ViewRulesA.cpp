@@ -4,7 +4,7 @@
 
 namespace nr {
 
-void View1A(GameManager& g) {
+void View1A(GameContext& g) {
   g.Show(g.room01A[15]);
   g.Show(g.room01C[0]);
   g.Show(g.room01A[0]);
@@ -21,11 +21,11 @@ void View1A(GameManager& g) {
   }
 }
 
-void View2A(GameManager& g) {
+void View2A(GameContext& g) {
   g.Show(g.room02C[0]);
 }
 
-void View3A(GameManager& g) {
+void View3A(GameContext& g) {
   g.Show(g.room03C[0]);
   g.Show(g.room03A[5]);
   g.Show(g.room03A[0]);
@@ -33,33 +33,33 @@ void View3A(GameManager& g) {
   if (g.flag_Ans04) g.Show(g.moveButtonRoom03[5]);
 }
 
-void View4A(GameManager& g) {
+void View4A(GameContext& g) {
   g.Show(g.room04A[0]);
   g.Show(g.room04C[0]);
   g.Show(g.backGround[8]);
   if (g.flag_Ans05) g.Show(g.moveButtonRoom04[5]);
 }
 
-void View5A(GameManager& g) {
+void View5A(GameContext& g) {
   g.Show(g.room05A[0]);
   g.Show(g.room05C[0]);
   g.Show(g.backGround[8]);
   if (g.flag_Ans06) g.Show(g.moveButtonRoom05[5]);
 }
 
-void View6A(GameManager& g) {
+void View6A(GameContext& g) {
   g.Show(g.room06C[1]);
   g.Schedule(Step::R6A_RoomDarkLevel, 0.1);
   if (g.flag_Item6) g.Hide(g.room06A[9]);
 }
 
-void View7A(GameManager& g) {
+void View7A(GameContext& g) {
   g.Show(g.room07C[1]);
   g.Hide(g.room06A[11]);
   g.Hide(g.room06A[12]);
 }
 
-void View8A(GameManager& g) {
+void View8A(GameContext& g) {
   // once puzzle 4 is solved the cafe is open
   g.Show(g.room08C[0]);
   if (g.flag_Ans04) {
@@ -69,7 +69,7 @@ void View8A(GameManager& g) {
   }
 }
 
-void View9A(GameManager& g) {
+void View9A(GameContext& g) {
   g.Show(g.room09C[0]);
   if (g.flag_Ans04) {
     g.Hide(g.room09A[2]);

@@ -1,25 +1,11 @@
 // The own rules of the B views 2B ... 9B and of the exit view.
 #include "core/Effects.h"
 #include "rooms/ViewRules.h"
+#include "work/Work.h"
 
 namespace nr {
-namespace {
 
-// What the exit view shows of each grade, from the grade rows.
-struct ExitGradeLook {
-  bool GameRecord::*flag;
-  int music;
-  int marks;
-};
-constexpr ExitGradeLook kExitGradeLooks[] = {
-#define NR_GRADE(flag, fewest, most, verdict, music, marks, endingScene) {&GameRecord::flag, music, marks},
-#include "events/Grades.def"
-#undef NR_GRADE
-};
-
-}  // namespace
-
-void View2B(GameManager& g) {
+void View2B(GameContext& g) {
   g.Show(g.room01A[0]);
   g.Show(g.room02C[1]);
   if (g.flag_Item6) {
@@ -39,7 +25,7 @@ void View2B(GameManager& g) {
   g.Hide(g.room02A[0]);
 }
 
-void View3B(GameManager& g) {
+void View3B(GameContext& g) {
   g.Hide(g.room03A[0]);
   g.Show(g.room03C[0]);
   g.Show(g.room03C[1]);
@@ -48,7 +34,7 @@ void View3B(GameManager& g) {
   g.work().EnterJobView(1);
 }
 
-void View4B(GameManager& g) {
+void View4B(GameContext& g) {
   g.Hide(g.room04A[0]);
   g.Show(g.room04C[0]);
   g.Show(g.room04C[1]);
@@ -57,7 +43,7 @@ void View4B(GameManager& g) {
   g.work().EnterJobView(2);
 }
 
-void View5B(GameManager& g) {
+void View5B(GameContext& g) {
   g.Hide(g.room05A[0]);
   g.Show(g.room05C[0]);
   g.Show(g.room05C[1]);
@@ -73,7 +59,7 @@ void View5B(GameManager& g) {
   if (g.jobStatusComp) g.Show(g.room05B[14]);
 }
 
-void View6B(GameManager& g) {
+void View6B(GameContext& g) {
   g.Hide(g.room06A[0]);
   g.Show(g.room01A[0]);
   g.Show(g.room07A[0]);
@@ -123,7 +109,7 @@ void View6B(GameManager& g) {
   g.SetShown(g.room06B[19], ticket1);
 }
 
-void View7B(GameManager& g) {
+void View7B(GameContext& g) {
   g.Hide(g.room07A[0]);
   g.Show(g.room07C[0]);
   if (g.flag_Eve01) {
@@ -137,7 +123,7 @@ void View7B(GameManager& g) {
   g.Show(g.room06A[0]);
 }
 
-void View8B(GameManager& g) {
+void View8B(GameContext& g) {
   g.SetShown(g.room08B[5], g.flag_Work03);
   if (!g.flag_Eve02) {
     g.Hide(g.room08B[11]);
@@ -151,13 +137,13 @@ void View8B(GameManager& g) {
   }
 }
 
-void View9B(GameManager& g) {
+void View9B(GameContext& g) {
   if (g.flag_Eve02) g.Show(g.room09B[4]);
   g.Hide(g.room09B[3]);
   g.Schedule(Step::R9B_Que10_OFF, 0.1);
 }
 
-void ViewExit(GameManager& g) {
+void ViewExit(GameContext& g) {
   g.Hide(g.room07B[1]);
   g.Show(g.escapeB[0]);
   g.Show(g.escapeB[1]);
@@ -183,15 +169,7 @@ void ViewExit(GameManager& g) {
     g.Hide(g.escapeB[17]);
     g.Show(g.escapeB[18]);
   }
-  // The grade: its own music, and one more mark for each grade up.
-  for (const ExitGradeLook& grade : kExitGradeLooks) {
-    if (!(g.*grade.flag)) continue;
-    g.Show(g.BGM_obj[grade.music]);
-    for (int mark = 0; mark < grade.marks; ++mark) {
-      g.Hide(g.escapeB[19 + 2 * mark]);
-      g.Show(g.escapeB[20 + 2 * mark]);
-    }
-  }
+  g.ShowExitGrade();  // events/ExitSequence.cpp
 }
 
 }  // namespace nr

@@ -28,14 +28,14 @@ constexpr MarkRow kMarks[] = {
 };
 
 // Marks the chosen language (a row of Languages.def) and unmarks the others.
-void ShowMarks(GameManager& gm, int chosen) {
+void ShowMarks(GameContext& gm, int chosen) {
   for (int i = 0; i < static_cast<int>(std::size(kMarks)); ++i) {
     gm.SetShown(gm.CI_Setting[kMarks[i].notSelected], i != chosen);
     gm.SetShown(gm.CI_Setting[kMarks[i].selected], i == chosen);
   }
 }
 
-void MarkLanguage(GameManager& gm, int chosen) {
+void MarkLanguage(GameContext& gm, int chosen) {
   gm.Sound(gm.SE_UI[0]);
   ShowMarks(gm, chosen);
 }

@@ -3,6 +3,8 @@
 #include <span>
 
 #include "core/Effects.h"
+#include "core/GameManager.h"
+#include "work/Work.h"
 
 namespace nr {
 
@@ -34,7 +36,7 @@ constexpr int kPayLimit[] = {0, 998, 998, 989};
 // panel then says so in place of the wage (CI_work0N[label]; 0: no such label).
 constexpr int kPurseFullLabel[] = {0, 0, 0, 16};
 
-const Wage* CurrentWage(const GameManager& g, int job) {
+const Wage* CurrentWage(const GameContext& g, int job) {
   const Wage* found = nullptr;
   for (const Wage& w : kWages)
     if (w.job == job && Meets(w.job1, g.flag_Work01) && Meets(w.job2, g.flag_Work02) &&
@@ -43,21 +45,21 @@ const Wage* CurrentWage(const GameManager& g, int job) {
   return found;
 }
 
-ElementGroup& WorkPanel(GameManager& g, int job) {
+ElementGroup& WorkPanel(GameContext& g, int job) {
   return job == 1 ? g.CI_work01 : job == 2 ? g.CI_work02 : g.CI_work03;
 }
 
 }  // namespace
 
 void Work::RefuseForEnergy() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   g.Sound(g.SE_UI[5]);
   g.Sound(g.SE_BG[9]);
   g.Play(g.Energy_Empty01);
 }
 
 void Work::StartRecovery() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   if (g.EnergyScore > 9 || g.RecoveryON) return;
   g.Schedule(Step::EnergyRecovery01, 60);
   g.RecoveryON = true;
@@ -68,7 +70,7 @@ void Work::StartRecovery() {
 // refill runs once more and lets go of RecoveryON, so the flag stands for a
 // step still to come and no second chain starts beside it.
 void Work::RecoverEnergy(Step next) {
-  GameManager& g = game_;
+  GameContext& g = game_;
   if (g.EnergyScore <= 9) {
     if (!g.RecoveryON) return;
     ++g.EnergyScore;
@@ -81,14 +83,14 @@ void Work::RecoverEnergy(Step next) {
 
 // A tester's top-up: no sound, and the refill chain is left as it is.
 void Work::TopUp() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   if (g.CoinScore <= 899) g.CoinScore += 100;
   if (g.EnergyScore <= 9) g.EnergyScore += 1;
   if (g.SoulScore <= 89) g.SoulScore += 10;
 }
 
 void Work::Pay(int job) {
-  GameManager& g = game_;
+  GameContext& g = game_;
   if (g.CoinScore > kPayLimit[job]) return;
   const Wage* wage = CurrentWage(g, job);
   if (!wage) return;
@@ -97,7 +99,7 @@ void Work::Pay(int job) {
 }
 
 void Work::ShowWageLabel(int job) {
-  GameManager& g = game_;
+  GameContext& g = game_;
   const Wage* now = CurrentWage(g, job);
   const Wage* first = nullptr;
   for (const Wage& w : kWages) {
@@ -112,8 +114,8 @@ void Work::ShowWageLabel(int job) {
 
 void Work::RaiseCounter() { ++game_.WorkScore; }
 
-void GameManager::EnergyRecovery01() { work_.RecoverEnergy(Step::EnergyRecovery02); }
-void GameManager::EnergyRecovery02() { work_.RecoverEnergy(Step::EnergyRecovery01); }
-void GameManager::PushButton_AAATempFull() { work_.TopUp(); }
+void GameManager::EnergyRecovery01() { work_->RecoverEnergy(Step::EnergyRecovery02); }
+void GameManager::EnergyRecovery02() { work_->RecoverEnergy(Step::EnergyRecovery01); }
+void GameManager::PushButton_AAATempFull() { work_->TopUp(); }
 
 }  // namespace nr

@@ -2,11 +2,13 @@
 // three coins a letter, three phases and part 3 of the power key from the
 // master at the end.
 #include "core/Effects.h"
+#include "core/GameManager.h"
+#include "work/Work.h"
 
 namespace nr {
 
 void Work::OpenJob2Panel() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   g.Show(g.CI_work02[0]);
   if (g.flag_Work01) ShowWageLabel(2);
   g.Show(g.CI_Talk_Item01[1]);
@@ -19,7 +21,7 @@ void Work::LetterReady() { game_.Work2_PushON = true; }
 
 // Energy and pay are taken at the press; a letter not yet ready is ignored.
 void Work::SendLetter() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   if (g.EnergyScore == 0) {
     RefuseForEnergy();
     return;
@@ -42,7 +44,7 @@ void Work::SendLetter() {
 // The letter cycle: gone at 0.5 s (the counter already holds it, so the
 // master speaks now), the next arrives at 1.0 s and is ready at 1.5 s.
 void Work::LetterGone() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   g.Hide(g.CI_work02[2]);
   g.Hide(g.CI_work02[3]);
   Promote(2);
@@ -53,7 +55,7 @@ void Work::LetterGone() {
 }
 
 void Work::LetterArrives() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   g.Sound(g.SE_BG[46]);
   g.Show(g.CI_work02[2]);
   g.Show(g.CI_work02[3]);
@@ -61,7 +63,7 @@ void Work::LetterArrives() {
 }
 
 void Work::LetterSettles() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   g.Work2_PushON = true;
   g.Hide(g.CI_work02[3]);
 }
@@ -69,7 +71,7 @@ void Work::LetterSettles() {
 // The master hands over part 3 of the power key; closing its view closes the
 // work panel too.
 void Work::TakePart3() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   g.Sound(g.SE_UI[4]);
   g.Hide(g.CI_Talk_Item01[7]);
   g.flag_Item1_3 = true;
@@ -81,13 +83,13 @@ void Work::TakePart3() {
   g.Hide(g.CI_Talk_Item01[3]);
 }
 
-void GameManager::Work2Start01() { work_.OpenJob2Panel(); }
-void GameManager::LetterON_01() { work_.LetterReady(); }
-void GameManager::PushButton_Work1_toWork02() { work_.SendLetter(); }
-void GameManager::Work2_WorkScorePlus() { work_.RaiseCounter(); }
-void GameManager::CI_Working02_01() { work_.LetterGone(); }
-void GameManager::CI_Working02_02() { work_.LetterArrives(); }
-void GameManager::CI_Working02_03() { work_.LetterSettles(); }
-void GameManager::PushButton_Item1_3Get() { work_.TakePart3(); }
+void GameManager::Work2Start01() { work_->OpenJob2Panel(); }
+void GameManager::LetterON_01() { work_->LetterReady(); }
+void GameManager::PushButton_Work1_toWork02() { work_->SendLetter(); }
+void GameManager::Work2_WorkScorePlus() { work_->RaiseCounter(); }
+void GameManager::CI_Working02_01() { work_->LetterGone(); }
+void GameManager::CI_Working02_02() { work_->LetterArrives(); }
+void GameManager::CI_Working02_03() { work_->LetterSettles(); }
+void GameManager::PushButton_Item1_3Get() { work_->TakePart3(); }
 
 }  // namespace nr

@@ -4,6 +4,8 @@
 // fiftieth completes the jobs (work/CheckComments.def); the board of the room
 // grows with the checks (work/CheckBoard.def).
 #include "core/Effects.h"
+#include "core/GameManager.h"
+#include "work/Work.h"
 
 namespace nr {
 
@@ -54,14 +56,14 @@ void Work::EnterJob3() {
 }
 
 void Work::OpenJob3Panel() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   Apply(g, {Show(&Handles::CI_work03, 0), Show(&Handles::CI_Talk_Item01, 1), Show(&Handles::CI_work03, 2)});
   g.Work3_PushON = true;
 }
 
 // Energy and pay at the press, by the counter before this check.
 void Work::Check() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   if (g.EnergyScore == 0) {
     RefuseForEnergy();
   } else if (g.Work3_PushON) {
@@ -87,7 +89,7 @@ void Work::CheckRuns() {
 // The result: the counter already holds this check. Each check is saved
 // here, with its pay, its count and what the count sets off.
 void Work::CheckResult() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   Apply(g, {Hide(&Handles::CI_work03, 4), Show(&Handles::CI_work03, 1), After(Step::CI_Work3_CheckON03, 0.5),
             After(Step::ExitSave01, 0.1)});
   if (g.WorkScore == kArrivalCheck) Apply(g, NR_EFFECT_LIST(kArrival));
@@ -105,7 +107,7 @@ void Work::CheckResult() {
 }
 
 void Work::CheckReady() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   g.Hide(g.CI_work03[1]);
   g.Show(g.CI_work03[2]);
   g.Work3_PushON = true;
@@ -113,21 +115,21 @@ void Work::CheckReady() {
 
 // The board and the wage label by the counter alone, then a save.
 void Work::RedrawChecks() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   for (const CheckBoardRow& row : kBoard)
     if (g.WorkScore >= row.atLeast) Apply(g, row.shown);
   ShowWageLabel(3);
   g.Schedule(Step::ExitSave01, 0.1);
 }
 
-void GameManager::PushButton_Room05B_Work03() { work_.EnterJob3(); }
-void GameManager::Work3Start01() { work_.OpenJob3Panel(); }
-void GameManager::Work3StartFadeOff01() { work_.EndFade(); }
-void GameManager::PushButton_Work1_toWork03() { work_.Check(); }
-void GameManager::Work3_WorkScorePlus() { work_.RaiseCounter(); }
-void GameManager::CI_Work3_CheckON01() { work_.CheckRuns(); }
-void GameManager::CI_Work3_CheckON02() { work_.CheckResult(); }
-void GameManager::CI_Work3_CheckON03() { work_.CheckReady(); }
-void GameManager::R5B_jobStatusON() { work_.RedrawChecks(); }
+void GameManager::PushButton_Room05B_Work03() { work_->EnterJob3(); }
+void GameManager::Work3Start01() { work_->OpenJob3Panel(); }
+void GameManager::Work3StartFadeOff01() { work_->EndFade(); }
+void GameManager::PushButton_Work1_toWork03() { work_->Check(); }
+void GameManager::Work3_WorkScorePlus() { work_->RaiseCounter(); }
+void GameManager::CI_Work3_CheckON01() { work_->CheckRuns(); }
+void GameManager::CI_Work3_CheckON02() { work_->CheckResult(); }
+void GameManager::CI_Work3_CheckON03() { work_->CheckReady(); }
+void GameManager::R5B_jobStatusON() { work_->RedrawChecks(); }
 
 }  // namespace nr

@@ -4,6 +4,8 @@
 #include <span>
 
 #include "core/Effects.h"
+#include "core/GameManager.h"
+#include "work/Work.h"
 
 namespace nr {
 
@@ -104,7 +106,7 @@ int Work::CurrentPhase(int job) const {
 // second later under a fade; after the end, until the part is taken, the
 // master's end talk instead.
 void Work::EnterJob(int job) {
-  GameManager& g = game_;
+  GameContext& g = game_;
   const JobBoard& b = Board(job);
   g.Restart(g.*(b.entrance));
   g.Sound(g.SE_UI[0]);
@@ -120,7 +122,7 @@ void Work::EnterJob(int job) {
 }
 
 void Work::ShowEndTalk(int job) {
-  GameManager& g = game_;
+  GameContext& g = game_;
   g.Show(g.CI_Talk_Item01[0]);
   g.Show(g.CI_Talk_Item01[Board(job).endTalk]);
 }
@@ -129,7 +131,7 @@ void Work::EndFade() { game_.Hide(game_.screenFade[2]); }
 
 // The master's word when the counter reaches a promotion, until the job ends.
 void Work::Promote(int job) {
-  GameManager& g = game_;
+  GameContext& g = game_;
   const JobBoard& b = Board(job);
   if (g.*(b.ended)) return;
   for (const Promotion& p : kPromotions) {
@@ -150,7 +152,7 @@ void Work::Promote(int job) {
 // The phase picture and markers of the current phase, the tally of the
 // counter (while it is this job's), and a save.
 void Work::RedrawBoard(int job) {
-  GameManager& g = game_;
+  GameContext& g = game_;
   const JobBoard& b = Board(job);
   ElementGroup& room = g.*(b.room);
   ElementGroup& tally = g.*(b.tally);
@@ -182,10 +184,10 @@ void Work::RedrawBoard(int job) {
 }
 
 #define NR_JOB_BOARD(job, enter, jobUp, start, fadeOff, redraw, ...) \
-  void GameManager::enter() { work_.EnterJob(job); }                 \
-  void GameManager::jobUp() { work_.ShowEndTalk(job); }              \
-  void GameManager::fadeOff() { work_.EndFade(); }                   \
-  void GameManager::redraw() { work_.RedrawBoard(job); }
+  void GameManager::enter() { work_->EnterJob(job); }                 \
+  void GameManager::jobUp() { work_->ShowEndTalk(job); }              \
+  void GameManager::fadeOff() { work_->EndFade(); }                   \
+  void GameManager::redraw() { work_->RedrawBoard(job); }
 #include "work/JobBoards.def"
 #undef NR_JOB_BOARD
 

@@ -1,6 +1,8 @@
 // The work status panel, the closes of the three work panels
 // (work/PanelCloses.def) and of the masters' talk.
 #include "core/Effects.h"
+#include "core/GameManager.h"
+#include "work/Work.h"
 
 namespace nr {
 
@@ -29,7 +31,7 @@ NR_EFFECTS(kTalkPages, (Hide(&Handles::CI_Talk_Item01, 0), Hide(&Handles::CI_Tal
 }  // namespace
 
 void Work::OpenStatusPanel() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   g.Restart(g.workStatusIcon_Tap01);
   if (!g.UI_WorkStatusON) {
     g.Sound(g.SE_UI[5]);
@@ -41,20 +43,20 @@ void Work::OpenStatusPanel() {
 }
 
 void Work::ShowStatusPage(bool japanese) {
-  GameManager& g = game_;
+  GameContext& g = game_;
   g.Sound(g.SE_UI[0]);
   g.SetShown(g.workStatus_CutIn[1], japanese);
 }
 
 void Work::CloseStatusPanel() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   g.Sound(g.SE_UI[3]);
   g.Hide(g.workStatus_CutIn[0]);
 }
 
 // Energy spent while working starts to refill a minute after the close.
 void Work::ClosePanel(int job) {
-  GameManager& g = game_;
+  GameContext& g = game_;
   const PanelClose& row = kCloses[job - 1];
   g.Sound(g.SE_UI[3]);
   Apply(g, row.switched);
@@ -69,7 +71,7 @@ void Work::ClosePanel(int job) {
 // The talk is shared by the three masters (and the talk of room 8B); in a job
 // room closing it also ends the stay in the work panel.
 void Work::CloseTalk() {
-  GameManager& g = game_;
+  GameContext& g = game_;
   g.Sound(g.SE_UI[3]);
   Apply(g, NR_EFFECT_LIST(kTalkPages));
   if (g.inRoom03B) g.Schedule(Step::PushButton_Close_WorkCI, 0.1);
@@ -78,14 +80,14 @@ void Work::CloseTalk() {
   if (g.jobStatusComp) g.Play(g.R5B_jobCompON);
 }
 
-void GameManager::PushButton_UI_WorkStatus01() { work_.OpenStatusPanel(); }
-void GameManager::PushButton_UI_WSCI_Englesh01() { work_.ShowStatusPage(false); }
-void GameManager::PushButton_UI_WSCI_Japanese01() { work_.ShowStatusPage(true); }
-void GameManager::PushButton_Close_WorkStatusCI() { work_.CloseStatusPanel(); }
-void GameManager::PushButton_Close_Talks() { work_.CloseTalk(); }
+void GameManager::PushButton_UI_WorkStatus01() { work_->OpenStatusPanel(); }
+void GameManager::PushButton_UI_WSCI_Englesh01() { work_->ShowStatusPage(false); }
+void GameManager::PushButton_UI_WSCI_Japanese01() { work_->ShowStatusPage(true); }
+void GameManager::PushButton_Close_WorkStatusCI() { work_->CloseStatusPanel(); }
+void GameManager::PushButton_Close_Talks() { work_->CloseTalk(); }
 
 #define NR_PANEL_CLOSE(job, handler, ...) \
-  void GameManager::handler() { work_.ClosePanel(job); }
+  void GameManager::handler() { work_->ClosePanel(job); }
 #include "work/PanelCloses.def"
 #undef NR_PANEL_CLOSE
 

@@ -6,7 +6,7 @@
 namespace nr {
 
 void Work::ShowStatusIcon(int job) {
-  GameManager& g = game_;
+  GameContext& g = game_;
   g.Hide(g.upperUI[16]);
   g.Show(g.upperUI[17]);
   g.UI_WorkStatusON = true;
@@ -14,8 +14,15 @@ void Work::ShowStatusIcon(int job) {
   StartRecovery();
 }
 
+void Work::RebuildStatusIcon() {
+  const GameContext& g = game_;
+  if (g.flag_Work01 && !g.flag_Work02 && !g.flag_Work03) ShowStatusIcon(1);
+  if (g.flag_Work01 && g.flag_Work02 && !g.flag_Work03) ShowStatusIcon(2);
+  if (g.flag_Work01 && g.flag_Work02 && g.flag_Work03) ShowStatusIcon(3);
+}
+
 void Work::EnterJobView(int job) {
-  GameManager& g = game_;
+  GameContext& g = game_;
   constexpr bool Record::*kTakenUp[] = {&Record::flag_Work01, &Record::flag_Work02, &Record::flag_Work03};
   if (job < 1 || job > 3 || g.*kTakenUp[job - 1]) return;
   g.WorkScore = 0;

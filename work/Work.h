@@ -9,11 +9,11 @@
 
 namespace nr {
 
-class GameManager;
+class GameContext;
 
 class Work {
  public:
-  explicit Work(GameManager& game) : game_(game) {}
+  explicit Work(GameContext& game) : game_(game) {}
 
   // --- Called from other subsystems ---
   // The work-status icon of job `job` (1, 2, 3) on; below full energy the
@@ -23,6 +23,9 @@ class Work {
   // every visit starts it afresh (the work counter at 0, its status icon;
   // job 1 also turns the work status on with full energy).
   void EnterJobView(int job);
+  // The rebuild: the status icon of the last job taken up (jobs are taken
+  // up in order).
+  void RebuildStatusIcon();
   // The tester's top-up button on screen, when the tester's tools are on.
   void ShowTesterTools();
 
@@ -85,7 +88,7 @@ class Work {
   // The current phase of job 1 or 2 (1 ...).
   int CurrentPhase(int job) const;
 
-  GameManager& game_;
+  GameContext& game_;
 };
 
 }  // namespace nr

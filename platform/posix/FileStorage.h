@@ -7,6 +7,7 @@
 // holds the folder: ClaimFolder takes an exclusive lock (flock) on a lock
 // file in it, released when this object ends or the process does.
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -47,5 +48,13 @@ class FileStorage final : public SaveStorage {
   bool durable_;
   int lockFd_ = -1;
 };
+
+// The engine's save storage in files of the save folder (EngineConfig::
+// saveStorage); a throwaway folder (`durable` false) skips the syncs.
+inline auto FileStorageIn(bool durable) {
+  return [durable](const std::string& dir) -> std::unique_ptr<SaveStorage> {
+    return std::make_unique<FileStorage>(dir, durable);
+  };
+}
 
 }  // namespace nr

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/desktop_ads/DesktopAds.h"
+#include "platform/posix/FileStorage.h"
 
 namespace nr::test {
 
@@ -113,6 +115,9 @@ inline EngineConfig FixtureConfig(FakeAudio* audio, FakeServices* services, std:
   c.services = services;
   c.recordPlayedClips = true;
   c.languages = kFixtureLanguages;
+  c.saveStorage = FileStorageIn(true);
+  c.adProvider = [](AdsBehaviour b) { return MakeDesktopAds(b); };
+  c.roomPanelElement = "panelRooms";
   return c;
 }
 

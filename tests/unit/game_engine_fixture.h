@@ -10,9 +10,12 @@
 
 #include <unistd.h>
 
-#include "core/Controllers.h"
+#include "app/Controllers.h"
 #include "core/GameManager.h"
+#include "app/GameSetup.h"
 #include "platform/Engine.h"
+#include "platform/desktop_ads/DesktopAds.h"
+#include "platform/posix/FileStorage.h"
 
 namespace nr {
 
@@ -23,6 +26,9 @@ inline EngineConfig GameEngineConfig(const std::filesystem::path& saveDir) {
   config.saveDir = saveDir.string();
   config.saveFileName = NR_SAVE_FILE_NAME;
   config.controllers = [](std::string_view type, Stage& stage) { return CreateController(type, stage); };
+  config.saveStorage = FileStorageIn(true);
+  config.adProvider = [](AdsBehaviour b) { return MakeDesktopAds(b); };
+  config.roomPanelElement = kRoomPanelElement;
   return config;
 }
 

@@ -16,6 +16,7 @@
 #include "core/GameManager.h"
 #include "core/SaveStore.h"
 #include "game_engine_fixture.h"
+#include "rooms/Navigation.h"
 
 namespace nr {
 namespace {

@@ -2,6 +2,7 @@
 // the close, and the item bar's side of the gets.
 #include <gtest/gtest.h>
 
+#include "inventory/Inventory.h"
 #include "puzzles_fixture.h"
 
 namespace nr {

@@ -11,8 +11,11 @@
 #include <functional>
 #include <memory>
 
-#include "core/Controllers.h"
+#include "app/Controllers.h"
+#include "app/GameSetup.h"
 #include "platform/Engine.h"
+#include "platform/desktop_ads/DesktopAds.h"
+#include "platform/posix/FileStorage.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/TapTracker.h"
@@ -59,6 +62,9 @@ class SdlScene : public testing::Test {
     c.saveDir = dir_.string();
     c.saveFileName = "save.json";
     c.controllers = [](std::string_view type, Stage& stage) { return CreateController(type, stage); };
+    c.saveStorage = FileStorageIn(true);
+    c.adProvider = [](AdsBehaviour b) { return MakeDesktopAds(b); };
+    c.roomPanelElement = kRoomPanelElement;
     auto engine = std::make_unique<Engine>(std::move(c));
     std::string error;
     if (!engine->LoadScene(scene, &error)) {

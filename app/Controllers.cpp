@@ -1,4 +1,4 @@
-#include "core/Controllers.h"
+#include "app/Controllers.h"
 
 #include "ads/AdMobBanner.h"
 #include "ads/AdMobInterstitial.h"

@@ -1,6 +1,5 @@
 #pragma once
-// The advertising service of the engine, and the local provider that serves it
-// on the desktop, where no ad network exists.
+// The advertising service of the engine, as the engine drives it.
 //
 // The ad components (ads/) see only the SDK classes of core/AdSdk.h. The
 // engine owns one AdProvider for its whole life and calls it at four points:
@@ -9,28 +8,15 @@
 // between the frame's scheduled steps and its tweens (Frame: due events are
 // delivered there, so an SDK event never runs inside a game step or a tap).
 //
-// The desktop provider: a load completes, or fails, a short while after the
-// request; a banner is a strip at the top or bottom of the canvas; a rewarded
-// video is a full-screen overlay with a countdown and a close button, which
-// grants the reward only when the countdown has run out and closes on its own
-// a moment after that; an interstitial is a full-screen overlay that the close
-// button (or a few seconds) takes away. How it answers is a setting
-// (NR_ADS_BEHAVIOUR at build time, `--ads` on the command line, the runner's
-// `ads` command):
-//   load  every request loads after AdsTiming::loadSeconds;
-//   fail  every request fails after the same delay, with an error text;
-//   none  no ads at all: requests are taken and never answered.
-//
-// The provider switches its layer's shown flags and writes the countdown
-// straight into the scene's tree, as the engine's own operations do.
-//
-// A phone build implements AdProvider on the mobile ads SDK instead (one
-// MakeAdProvider per platform). It must keep the same promises: the SDK's
-// callbacks, which arrive on the SDK's own threads, are only queued, and
-// Frame() delivers them on the main loop; objects a component has dropped are
-// never called back; AddLayer may add nothing, since the SDK draws its own
-// views; Destroy takes a banner off the screen.
+// The front-end hands the provider to the engine (EngineConfig::adProvider):
+// the desktop and the browser the local one (platform/desktop_ads/), a phone
+// build one on the mobile ads SDK. Every provider keeps the same promises:
+// the SDK's callbacks, which arrive on the SDK's own threads, are only
+// queued, and Frame() delivers them on the main loop; objects a component has
+// dropped are never called back; AddLayer may add nothing, since the SDK
+// draws its own views; Destroy takes a banner off the screen.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -77,7 +63,7 @@ class AdProvider : public MobileAds {
   virtual void SetBehaviour(AdsBehaviour behaviour) = 0;
 };
 
-// The provider of this platform.
-std::unique_ptr<AdProvider> MakeAdProvider(AdsBehaviour behaviour, AdsTiming timing = {});
+// Makes the provider for the behaviour asked; the front-end hands it.
+using AdProviderFactory = std::function<std::unique_ptr<AdProvider>(AdsBehaviour behaviour)>;
 
 }  // namespace nr

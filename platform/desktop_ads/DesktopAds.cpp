@@ -1,4 +1,4 @@
-#include "platform/DesktopAds.h"
+#include "platform/desktop_ads/DesktopAds.h"
 
 #include <utility>
 
@@ -11,22 +11,6 @@
 #include "platform/FrameRate.h"
 
 namespace nr {
-
-std::optional<AdsBehaviour> ParseAdsBehaviour(std::string_view name) {
-  if (name == "load") return AdsBehaviour::Load;
-  if (name == "fail") return AdsBehaviour::Fail;
-  if (name == "none") return AdsBehaviour::None;
-  return std::nullopt;
-}
-
-std::string_view AdsBehaviourName(AdsBehaviour behaviour) {
-  switch (behaviour) {
-    case AdsBehaviour::Load: return "load";
-    case AdsBehaviour::Fail: return "fail";
-    case AdsBehaviour::None: return "none";
-  }
-  return "load";
-}
 
 namespace {
 
@@ -445,7 +429,7 @@ DesktopAds::Callbacks DesktopAds::CallbacksOf(AdObject::Kind kind, void* sdk) {
 
 }  // namespace
 
-std::unique_ptr<AdProvider> MakeAdProvider(AdsBehaviour behaviour, AdsTiming timing) {
+std::unique_ptr<AdProvider> MakeDesktopAds(AdsBehaviour behaviour, AdsTiming timing) {
   return std::make_unique<DesktopAds>(behaviour, timing);
 }
 
