@@ -29,10 +29,12 @@ Renderer::Renderer(SDL_Renderer* renderer, RenderSettings settings, std::unique_
   SDL_RendererInfo info{};
   keepsPixels_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   partialAllowed_ = keepsPixels_;
+  if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) outputFormat_ = SDL_GetWindowPixelFormat(window);
 }
 
 Renderer::~Renderer() {
   for (auto& [file, pic] : pictureTextures_) SDL_DestroyTexture(pic.texture);
+  DropBeneath();
 }
 
 namespace {
@@ -57,7 +59,9 @@ bool Renderer::Draw(const ElementTree& tree, const std::vector<Picture>& picture
   // 3. Those regions, drawn as a whole frame would draw them.
   drawnElements_ = 0;
   drawnArea_ = 0;
-  for (const PixelBox& box : dirty_.boxes()) DrawRegion(box, canvas);
+  const size_t from = UseBeneath(canvas);
+  drewFromBeneath_ = from > 0;
+  for (const PixelBox& box : dirty_.boxes()) DrawRegion(box, canvas, from, list_.items().size());
   SDL_RenderSetClipRect(renderer_, nullptr);
   currentClip_ = PixelBox{0, 0, -1, -1};
   // The texts on screen keep their textures, drawn this frame or not.
@@ -90,30 +94,91 @@ void Renderer::FindChanges(const PixelBox& output) {
   }
 }
 
-void Renderer::DrawRegion(const PixelBox& region, const SDL_FRect& canvas) {
+void Renderer::DrawRegion(const PixelBox& region, const SDL_FRect& canvas, size_t from, size_t to) {
   SetClip(region);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  // The bars, unless the region lies well inside the canvas; then the
-  // canvas, unless opaque elements cover all of it there.
-  const PixelBox inner{static_cast<int>(std::ceil(canvas.x)) + 1, static_cast<int>(std::ceil(canvas.y)) + 1,
-                       static_cast<int>(canvas.w) - 3, static_cast<int>(canvas.h) - 3};
-  if (!Contains(inner, region)) {
+  if (from > 0) {
     const SDL_Rect r = ToSdl(region);
-    SDL_SetRenderDrawColor(renderer_, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
-    SDL_RenderFillRect(renderer_, &r);
-  }
-  if (!list_.Covers(Intersection(region, Grown(list_.canvas(), 1)))) {
-    SDL_SetRenderDrawColor(renderer_, kCanvasColor.r, kCanvasColor.g, kCanvasColor.b, kCanvasColor.a);
-    SDL_RenderFillRectF(renderer_, &canvas);
+    SDL_RenderCopy(renderer_, beneath_, &r, &r);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    // The bars, unless the region lies well inside the canvas; then the
+    // canvas, unless opaque elements cover all of it there.
+    const PixelBox inner{static_cast<int>(std::ceil(canvas.x)) + 1, static_cast<int>(std::ceil(canvas.y)) + 1,
+                         static_cast<int>(canvas.w) - 3, static_cast<int>(canvas.h) - 3};
+    if (!Contains(inner, region)) {
+      const SDL_Rect r = ToSdl(region);
+      SDL_SetRenderDrawColor(renderer_, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+      SDL_RenderFillRect(renderer_, &r);
+    }
+    if (!list_.Covers(Intersection(region, Grown(list_.canvas(), 1)))) {
+      SDL_SetRenderDrawColor(renderer_, kCanvasColor.r, kCanvasColor.g, kCanvasColor.b, kCanvasColor.a);
+      SDL_RenderFillRectF(renderer_, &canvas);
+    }
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  for (const DrawItem& item : list_.items()) {
+  const std::vector<DrawItem>& items = list_.items();
+  for (size_t i = from; i < to; ++i) {
+    const DrawItem& item = items[i];
     if (!Meets(item.bounds, region)) continue;
     SetClip(Intersection(item.clip, region));
     for (const Paint& p : list_.PaintsOf(item)) DrawPaint(p);
     ++drawnElements_;
   }
   drawnArea_ += Area(region);
+}
+
+// A layer is the first item past the bottom one that spreads over the
+// whole canvas (an opaque one would have hidden all below it, so it is
+// translucent). What lies beneath it is copied while it stays the same; it
+// is drawn into the copy when it changed but was steady the frame before
+// (or the layer just came), so a scene that moves under a fade is drawn
+// straight away rather than twice.
+size_t Renderer::UseBeneath(const SDL_FRect& canvas) {
+  const std::vector<DrawItem>& items = list_.items();
+  size_t layer = 0;
+  if (partialAllowed_ && outputFormat_ != SDL_PIXELFORMAT_UNKNOWN)
+    for (size_t i = 1; i < items.size() && layer == 0; ++i)
+      if (Contains(items[i].bounds, list_.canvas())) layer = i;
+  if (layer == 0) {
+    lastBelow_ = 0;
+    DropBeneath();
+    return 0;
+  }
+  uint64_t below = 14695981039346656037ull ^ (static_cast<uint64_t>(outW_) << 32 | static_cast<uint32_t>(outH_));
+  for (size_t i = 0; i < layer; ++i)
+    below = (below ^ items[i].print ^ static_cast<uint64_t>(items[i].id)) * 1099511628211ull;
+  below |= 1;  // never 0, the mark of no layer
+  const bool steady = lastBelow_ == 0 || lastBelow_ == below;
+  lastBelow_ = below;
+  if (beneathValid_ && beneathPrint_ == below) return layer;
+  if (!steady) return 0;
+
+  if (beneath_ && (beneathW_ != outW_ || beneathH_ != outH_)) DropBeneath();
+  if (!beneath_) {
+    beneath_ = SDL_CreateTexture(renderer_, outputFormat_, SDL_TEXTUREACCESS_TARGET, outW_, outH_);
+    if (!beneath_) return 0;
+    SDL_SetTextureBlendMode(beneath_, SDL_BLENDMODE_NONE);
+    beneathW_ = outW_;
+    beneathH_ = outH_;
+  }
+  SDL_Texture* output = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, beneath_) != 0) return 0;
+  currentClip_ = PixelBox{0, 0, -1, -1};  // each target has a clip of its own
+  const int drawn = drawnElements_;
+  DrawRegion(PixelBox{0, 0, outW_, outH_}, canvas, 0, layer);
+  drawnElements_ = drawn;
+  drawnArea_ = 0;
+  SDL_SetRenderTarget(renderer_, output);
+  currentClip_ = PixelBox{0, 0, -1, -1};
+  beneathValid_ = true;
+  beneathPrint_ = below;
+  return layer;
+}
+
+void Renderer::DropBeneath() {
+  if (beneath_) SDL_DestroyTexture(beneath_);
+  beneath_ = nullptr;
+  beneathValid_ = false;
 }
 
 void Renderer::DrawPaint(const Paint& p) {
