@@ -10,11 +10,13 @@
 //
 // --whole draws every changed frame whole, with every element, for
 // comparison. SCRIPT defaults to the longest of tests/walkthroughs (job 3).
-// Prints the median, p90, p99 and max and the frames over a 60 Hz budget.
+// Prints the median, p90, p99 and max and the frames over a 60 Hz budget;
+// with NR_SLOW=1 in the environment, each of those frames too.
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -61,7 +63,8 @@ int main(int argc, char** argv) {
     else script = argv[i];
   }
   if (SDL_Init(0) != 0) return 1;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32);
+  // The pixel format of a desktop window's surface (X11, Wayland: 32-bit XRGB).
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGB888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   std::string error;
   auto drawer = nr::sdl::Renderer::Create(renderer, nr::sdl::RenderSettings{}, &error);
@@ -93,6 +96,9 @@ int main(int argc, char** argv) {
       SDL_RenderFlush(renderer);
       const double now = ThreadMs();
       changed.push_back(now - last);
+      if (std::getenv("NR_SLOW") && now - last > kBudgetMs)
+        std::printf("slow %.1f ms %s t=%.2f beneath=%d area=%ld elements=%d\n", now - last, engine.SceneName().c_str(),
+                    engine.Now(), drawer->drewFromBeneath(), drawer->drawnArea(), drawer->drawnElements());
     }
     last = ThreadMs();
   };

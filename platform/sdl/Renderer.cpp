@@ -35,6 +35,7 @@ Renderer::Renderer(SDL_Renderer* renderer, RenderSettings settings, std::unique_
 Renderer::~Renderer() {
   for (auto& [file, pic] : pictureTextures_) SDL_DestroyTexture(pic.texture);
   DropBeneath();
+  if (veil_) SDL_DestroyTexture(veil_);
 }
 
 namespace {
@@ -184,6 +185,7 @@ void Renderer::DropBeneath() {
 void Renderer::DrawPaint(const Paint& p) {
   switch (p.kind) {
     case PaintKind::Fill:
+      if (DrawVeil(p)) break;
       AppendFill(p.shape, p.arrow, ToPixelRect(p.rect), p.radius, ToSdl(p.color), mesh_);
       FlushGeometry();
       break;
@@ -223,6 +225,46 @@ void Renderer::DrawText(const Paint& p) {
     }
     top += block.metrics.lineSkip;
   }
+}
+
+// SDL's software blended fill works a pixel at a time; its blit of a
+// texture without alpha at one alpha two at a time, several times faster.
+bool Renderer::DrawVeil(const Paint& p) {
+  if (p.shape != Shape::Rect || p.color.a == 255 || currentClip_.w <= 0 || currentClip_.h <= 0) return false;
+  const int x0 = static_cast<int>(std::ceil(p.rect.x)), y0 = static_cast<int>(std::ceil(p.rect.y));
+  const int x1 = static_cast<int>(std::floor(p.rect.x + p.rect.w)), y1 = static_cast<int>(std::floor(p.rect.y + p.rect.h));
+  if (!Contains(PixelBox{x0, y0, x1 - x0, y1 - y0}, currentClip_)) return false;
+  // Only where it pays: a small fill is drawn as any other.
+  if (static_cast<long>(currentClip_.w) * currentClip_.h * 8 < static_cast<long>(outW_) * outH_) return false;
+  if (veil_ && (veilW_ != outW_ || veilH_ != outH_)) {
+    SDL_DestroyTexture(veil_);
+    veil_ = nullptr;
+  }
+  if (!veil_) {
+    veil_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, outW_, outH_);
+    if (!veil_) return false;
+    SDL_SetTextureBlendMode(veil_, SDL_BLENDMODE_BLEND);
+    veilW_ = outW_;
+    veilH_ = outH_;
+    veilColor_ = SDL_Color{0, 0, 0, 0};
+  }
+  const SDL_Color c = ToSdl(p.color);
+  if (c.r != veilColor_.r || c.g != veilColor_.g || c.b != veilColor_.b || veilColor_.a == 0) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(veil_, nullptr, &pixels, &pitch) != 0) return false;
+    const Uint32 v = (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
+    for (int y = 0; y < veilH_; ++y) std::fill_n(reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch), veilW_, v);
+    SDL_UnlockTexture(veil_);
+    veilColor_ = SDL_Color{c.r, c.g, c.b, 255};
+  }
+  if (veilColor_.a != c.a) {
+    SDL_SetTextureAlphaMod(veil_, c.a);
+    veilColor_.a = c.a;
+  }
+  const SDL_Rect r = ToSdl(currentClip_);
+  SDL_RenderCopy(renderer_, veil_, &r, &r);
+  return true;
 }
 
 void Renderer::FlushGeometry() {

@@ -90,6 +90,9 @@ class Renderer : private PaintTarget {
   // returns the item to draw from (0: the copy cannot be used).
   size_t UseBeneath(const SDL_FRect& canvas);
   void DropBeneath();
+  // A translucent plain fill over all of the clip (a fade), blended as one
+  // copy of a plain texture; false when it is not one.
+  bool DrawVeil(const Paint& p);
   void DrawPaint(const Paint& p);
   void DrawText(const Paint& p);
   void FlushGeometry();
@@ -122,6 +125,9 @@ class Renderer : private PaintTarget {
   uint64_t beneathPrint_ = 0;  // of the items it holds
   uint64_t lastBelow_ = 0;     // of the items under the layer last frame (0: there was none)
   bool drewFromBeneath_ = false;
+  SDL_Texture* veil_ = nullptr;  // the output's size, in one colour
+  int veilW_ = 0, veilH_ = 0;
+  SDL_Color veilColor_{0, 0, 0, 0};
 };
 
 }  // namespace nr::sdl
