@@ -230,12 +230,15 @@ void Renderer::DrawText(const Paint& p) {
 // SDL's software blended fill works a pixel at a time; its blit of a
 // texture without alpha at one alpha two at a time, several times faster.
 bool Renderer::DrawVeil(const Paint& p) {
-  if (p.shape != Shape::Rect || p.color.a == 255 || currentClip_.w <= 0 || currentClip_.h <= 0) return false;
-  const int x0 = static_cast<int>(std::ceil(p.rect.x)), y0 = static_cast<int>(std::ceil(p.rect.y));
-  const int x1 = static_cast<int>(std::floor(p.rect.x + p.rect.w)), y1 = static_cast<int>(std::floor(p.rect.y + p.rect.h));
-  if (!Contains(PixelBox{x0, y0, x1 - x0, y1 - y0}, currentClip_)) return false;
-  // Only where it pays: a small fill is drawn as any other.
-  if (static_cast<long>(currentClip_.w) * currentClip_.h * 8 < static_cast<long>(outW_) * outH_) return false;
+  if (p.shape != Shape::Rect || p.color.a == 255) return false;
+  // The very pixels the fill would cover (its edges rounded, as a plain
+  // fill's are); only where it pays, decided by the fill alone, so every
+  // region of it is drawn the same way.
+  const int x0 = static_cast<int>(std::lround(p.rect.x)), y0 = static_cast<int>(std::lround(p.rect.y));
+  const int x1 = static_cast<int>(std::lround(p.rect.x + p.rect.w));
+  const int y1 = static_cast<int>(std::lround(p.rect.y + p.rect.h));
+  const PixelBox box = Intersection(PixelBox{x0, y0, x1 - x0, y1 - y0}, PixelBox{0, 0, outW_, outH_});
+  if (IsEmpty(box) || Area(box) * 8 < static_cast<long>(outW_) * outH_) return false;
   if (veil_ && (veilW_ != outW_ || veilH_ != outH_)) {
     SDL_DestroyTexture(veil_);
     veil_ = nullptr;
@@ -262,8 +265,8 @@ bool Renderer::DrawVeil(const Paint& p) {
     SDL_SetTextureAlphaMod(veil_, c.a);
     veilColor_.a = c.a;
   }
-  const SDL_Rect r = ToSdl(currentClip_);
-  SDL_RenderCopy(renderer_, veil_, &r, &r);
+  const SDL_Rect r = ToSdl(box);
+  SDL_RenderCopy(renderer_, veil_, &r, &r);  // within the clip
   return true;
 }
 
