@@ -131,8 +131,12 @@
     // Before the program: a waiting version taken, then the program's files
     // fetched (the wasm compiled as it arrives) with their progress shown.
     async prepare(Module) {
+      // Asked for at once (the page's preload hints began them), the
+      // service worker meanwhile: a waiting version it takes reloads the page.
+      const files = Promise.all([compile('ninerooms.wasm'), download('ninerooms.data')]);
+      files.catch(() => {});  // reported below, once awaited
       await takeWaitingVersion();
-      const [program, data] = await Promise.all([compile('ninerooms.wasm'), download('ninerooms.data')]);
+      const [program, data] = await files;
       Module.instantiateWasm = (imports, receive) => {
         WebAssembly.instantiate(program, imports).then((instance) => receive(instance, program),
                                                         (e) => Module.page.fail('ninerooms.wasm: ' + e.message));
