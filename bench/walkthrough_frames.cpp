@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
       SDL_RenderFlush(renderer);
       const double now = ThreadMs();
       changed.push_back(now - last);
-      if (std::getenv("NR_SLOW") && now - last > kBudgetMs)
+      if (const char* slow = std::getenv("NR_SLOW"); slow && now - last > std::atof(slow))
         std::printf("slow %.1f ms %s t=%.2f beneath=%d area=%ld elements=%d\n", now - last, engine.SceneName().c_str(),
                     engine.Now(), drawer->drewFromBeneath(), drawer->drawnArea(), drawer->drawnElements());
     }

@@ -322,7 +322,8 @@
         audio.unlock();
         askPortrait();
       }
-      if (kind !== POINTER_CANCEL) audio.unlock();
+      // Sound made before (and suspended since) resumes at any touch.
+      if (kind !== POINTER_CANCEL && audio.context) audio.unlock();
       const [x, y] = pixel(e);
       Module._nr_web_pointer(kind, e.pointerId, x, y);
     };

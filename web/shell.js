@@ -72,14 +72,24 @@
   let registration = null;
   // A version found while the game was played last time waits: it is taken
   // now, before the game starts (the page loads again under it).
-  async function takeWaitingVersion() {
-    if (!sw) return;
+  async function register() {
     try {
       registration = await sw.register('sw.js');
     } catch (e) {
       console.warn('the site cannot be kept for offline play: ' + e.message);
+    }
+  }
+  // On a first visit nothing waits, and the worker's install fetches every
+  // file again: it is registered once the game has drawn its first frame,
+  // so it does not share the network with the game's own files.
+  let registerLater = false;
+  async function takeWaitingVersion() {
+    if (!sw) return;
+    if (!sw.controller) {
+      registerLater = true;
       return;
     }
+    await register();
     const waiting = registration && registration.waiting;
     if (!waiting || !sw.controller) return;
     await new Promise((resolve) => {
@@ -150,6 +160,10 @@
       loading.setAttribute('aria-valuenow', 100);
       loading.classList.add('gone');
       arm();
+      if (registerLater) {
+        registerLater = false;
+        register();
+      }
     },
     leaveAsked: () => leave.classList.contains('open'),
     waitingVersion: () => !!(registration && registration.waiting),
