@@ -63,6 +63,12 @@ bool Renderer::Draw(const ElementTree& tree, const std::vector<Picture>& picture
   const size_t from = UseBeneath(canvas);
   drewFromBeneath_ = from > 0;
   for (const PixelBox& box : dirty_.boxes()) DrawRegion(box, canvas, from, list_.items().size());
+  // The plain texture goes with the last large translucent fill.
+  if (veil_ && std::none_of(list_.paints().begin(), list_.paints().end(),
+                            [this](const Paint& p) { return !IsEmpty(VeilBox(p)); })) {
+    SDL_DestroyTexture(veil_);
+    veil_ = nullptr;
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
   currentClip_ = PixelBox{0, 0, -1, -1};
   // The texts on screen keep their textures, drawn this frame or not.
@@ -227,18 +233,25 @@ void Renderer::DrawText(const Paint& p) {
   }
 }
 
-// SDL's software blended fill works a pixel at a time; its blit of a
-// texture without alpha at one alpha two at a time, several times faster.
-bool Renderer::DrawVeil(const Paint& p) {
-  if (p.shape != Shape::Rect || p.color.a == 255) return false;
-  // The very pixels the fill would cover (its edges rounded, as a plain
-  // fill's are); only where it pays, decided by the fill alone, so every
-  // region of it is drawn the same way.
+// The very pixels a large translucent plain fill covers (its edges rounded,
+// as a plain fill's are); empty for any other paint. Decided by the fill
+// alone, so every region of it is drawn the same way.
+PixelBox Renderer::VeilBox(const Paint& p) const {
+  if (p.kind != PaintKind::Fill || p.shape != Shape::Rect || p.color.a == 255) return {};
   const int x0 = static_cast<int>(std::lround(p.rect.x)), y0 = static_cast<int>(std::lround(p.rect.y));
   const int x1 = static_cast<int>(std::lround(p.rect.x + p.rect.w));
   const int y1 = static_cast<int>(std::lround(p.rect.y + p.rect.h));
   const PixelBox box = Intersection(PixelBox{x0, y0, x1 - x0, y1 - y0}, PixelBox{0, 0, outW_, outH_});
-  if (IsEmpty(box) || Area(box) * 8 < static_cast<long>(outW_) * outH_) return false;
+  // Only where it pays: a small fill is drawn as any other.
+  if (IsEmpty(box) || Area(box) * 8 < static_cast<long>(outW_) * outH_) return {};
+  return box;
+}
+
+// SDL's software blended fill works a pixel at a time; its blit of a
+// texture without alpha at one alpha, several times faster.
+bool Renderer::DrawVeil(const Paint& p) {
+  const PixelBox box = VeilBox(p);
+  if (IsEmpty(box)) return false;
   if (veil_ && (veilW_ != outW_ || veilH_ != outH_)) {
     SDL_DestroyTexture(veil_);
     veil_ = nullptr;

@@ -93,6 +93,7 @@ class Renderer : private PaintTarget {
   // A translucent plain fill over all of the clip (a fade), blended as one
   // copy of a plain texture; false when it is not one.
   bool DrawVeil(const Paint& p);
+  PixelBox VeilBox(const Paint& p) const;
   void DrawPaint(const Paint& p);
   void DrawText(const Paint& p);
   void FlushGeometry();
