@@ -401,10 +401,10 @@ int RunWindowed(const WindowOptions& o) {
     clock.RunDueFrames(engine);
     // Nothing visible changed: nothing is drawn and nothing presented.
     changed = engine.TakeVisibleChange() || changed;
-    const bool drawing = changed || present;
     const Uint32 windowFlags = SDL_GetWindowFlags(w.window.get());
     const bool onScreen = !(windowFlags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) || o.quitAfterFrames >= 0;
-    if ((changed || present) && onScreen) {
+    const bool drawing = (changed || present) && onScreen;
+    if (drawing) {
       if (w.drawer->Draw(engine.tree(), engine.pictures(), engine.canvasW(), engine.canvasH())) present = true;
       if (present) {
         SDL_RenderPresent(w.renderer.get());
