@@ -237,6 +237,9 @@ void Renderer::DrawText(const Paint& p) {
 // as a plain fill's are); empty for any other paint. Decided by the fill
 // alone, so every region of it is drawn the same way.
 PixelBox Renderer::VeilBox(const Paint& p) const {
+  // Kept for outputs drawn frame after frame (a window, or one whose format
+  // it was told); a one-off screenshot would spend more making the texture.
+  if (outputFormat_ == SDL_PIXELFORMAT_UNKNOWN) return {};
   if (p.kind != PaintKind::Fill || p.shape != Shape::Rect || p.color.a == 255) return {};
   const int x0 = static_cast<int>(std::lround(p.rect.x)), y0 = static_cast<int>(std::lround(p.rect.y));
   const int x1 = static_cast<int>(std::lround(p.rect.x + p.rect.w));

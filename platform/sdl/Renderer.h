@@ -59,10 +59,11 @@ class Renderer : private PaintTarget {
   void SetPartialRedraw(bool on) { partialAllowed_ = on && keepsPixels_; }
   // Whether elements under opaque ones are skipped (on by default).
   void SetSkipCovered(bool on) { list_.SetCullCovered(on); }
-  // The pixel format of an output that is not a window's (a surface); the
-  // copy kept beneath a layer is made in it, so copying it back gives the
-  // very pixels drawing would. A window's is found by itself; without one
-  // nothing is kept.
+  // The pixel format of an output that is not a window's (a surface) and is
+  // drawn frame after frame; the copy kept beneath a layer is made in it, so
+  // copying it back gives the very pixels drawing would. A window's is found
+  // by itself; without one (a one-off screenshot) nothing is kept and large
+  // translucent fills are drawn as SDL fills them.
   void SetOutputFormat(Uint32 format) { outputFormat_ = format; }
   // Whether the last Draw copied what lies beneath a layer instead of drawing it.
   bool drewFromBeneath() const { return drewFromBeneath_; }
