@@ -2,18 +2,24 @@
 // software renderer: each frame's logic and drawing, measured on the
 // thread's own CPU clock. Frames in which nothing visible changed are not
 // drawn (as in the window) and are not counted. Presenting to a window is
-// not included.
+// not included. The script starts in the scene its first line names
+// ("# scene: NAME"), else on the title, as the test suite plays it; its
+// screenshots are taken as no-ops, so the whole-game play-throughs run too.
 //
 //   walkthrough_frames [--whole] [SCRIPT]
 //
 // --whole draws every changed frame whole, with every element, for
 // comparison. SCRIPT defaults to the longest of tests/walkthroughs (job 3).
+// Prints the median, p90, p99 and max and the frames over a 60 Hz budget;
+// with NR_SLOW=1 in the environment, each of those frames too.
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -34,6 +40,19 @@ double Percentile(std::vector<double> v, double p) {
   return v[std::min(v.size() - 1, static_cast<size_t>(p * (v.size() - 1) + 0.5))];
 }
 
+// The scene a script names on its first line ("# scene: NAME"); empty: the title.
+std::string ScriptScene(const std::string& script) {
+  std::ifstream in(script);
+  std::string first;
+  std::getline(in, first);
+  const std::string mark = "# scene: ";
+  if (first.rfind(mark, 0) != 0) return "";
+  first = first.substr(mark.size());
+  return first.substr(0, first.find_first_of(" \t\r"));
+}
+
+constexpr double kBudgetMs = 1000.0 / 60;
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,7 +63,8 @@ int main(int argc, char** argv) {
     else script = argv[i];
   }
   if (SDL_Init(0) != 0) return 1;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32);
+  // The pixel format of a desktop window's surface (X11, Wayland: 32-bit XRGB).
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGB888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   std::string error;
   nr::sdl::RenderSettings settings;
@@ -56,6 +76,7 @@ int main(int argc, char** argv) {
   }
   drawer->SetPartialRedraw(!whole);
   drawer->SetSkipCovered(!whole);
+  drawer->SetOutputFormat(surface->format->format);
 
   const auto dir = std::filesystem::temp_directory_path() / ("nr_frames_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
@@ -63,12 +84,13 @@ int main(int argc, char** argv) {
   o.headless = true;
   o.script = script;
   o.saveDir = dir.string();
-  o.scene = "GameScene";
+  o.scene = ScriptScene(script);
   o.scratchSave = true;
   std::vector<double> changed;
   long frames = 0;
   double last = ThreadMs();
   nr::RunnerHooks hooks = nr::GameRunnerHooks(o);
+  hooks.screenshot = [](const nr::Engine&, const std::string&, std::string*) { return true; };
   hooks.afterFrame = [&](nr::Engine& engine) {
     ++frames;
     if (engine.TakeVisibleChange()) {
@@ -76,15 +98,20 @@ int main(int argc, char** argv) {
       SDL_RenderFlush(renderer);
       const double now = ThreadMs();
       changed.push_back(now - last);
+      if (const char* slow = std::getenv("NR_SLOW"); slow && now - last > std::atof(slow))
+        std::printf("slow %.1f ms %s t=%.2f beneath=%d area=%ld elements=%d\n", now - last, engine.SceneName().c_str(),
+                    engine.Now(), drawer->drewFromBeneath(), drawer->drawnArea(), drawer->drawnElements());
     }
     last = ThreadMs();
   };
   const int rc = nr::RunScript(o, hooks);
   std::filesystem::remove_all(dir);
-  std::printf("%s frames, %s: %ld frames, %zu changed; CPU per changed frame: median %.2f ms, p90 %.2f ms, max %.2f ms\n",
+  const long over = std::count_if(changed.begin(), changed.end(), [](double ms) { return ms > kBudgetMs; });
+  std::printf("%s, %s: %ld frames, %zu changed; CPU per changed frame: median %.2f ms, p90 %.2f ms, "
+              "p99 %.2f ms, max %.2f ms; %ld over %.1f ms\n",
               std::filesystem::path(script).filename().c_str(), whole ? "whole frames" : "changed regions", frames,
-              changed.size(), Percentile(changed, 0.5), Percentile(changed, 0.9),
-              changed.empty() ? 0.0 : *std::max_element(changed.begin(), changed.end()));
+              changed.size(), Percentile(changed, 0.5), Percentile(changed, 0.9), Percentile(changed, 0.99),
+              changed.empty() ? 0.0 : *std::max_element(changed.begin(), changed.end()), over, kBudgetMs);
   drawer.reset();
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);

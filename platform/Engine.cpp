@@ -391,6 +391,14 @@ bool Engine::Animating() const {
   return s && (!s->activeTweens.empty() || !s->activeAnimations.empty());
 }
 
+long Engine::FramesUntilDue() const {
+  const RunningScene* s = impl_->scene.get();
+  if (!s) return -1;
+  if (Animating()) return 0;
+  const long due = s->scheduler.NextDue();
+  return due < 0 ? -1 : std::max(0L, due - s->frame);
+}
+
 bool Engine::PressBack() {
   Impl& m = *impl_;
   if (!m.scene || !m.scene->data.hasBackKey) return false;

@@ -185,6 +185,12 @@ class Engine final : public Stage, public StepRegistry {
   bool TakeVisibleChange();
   // Whether a tween or an animation is playing.
   bool Animating() const;
+  // Frames until the next frame that may change something by itself: 0
+  // while a tween or an animation plays, else until the next scheduled
+  // step is due; -1 when none is. A front-end that sleeps while nothing is
+  // due still wakes a few times a second: the controllers' per-frame
+  // updates and the ad provider's countdowns are not foreseen here.
+  long FramesUntilDue() const;
   // The advertising service (the runner switches its behaviour).
   AdProvider& AdService();
 

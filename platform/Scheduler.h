@@ -20,6 +20,8 @@ class Scheduler {
   // Takes the next step due at or before the frame, in due order; false when none.
   bool PopDue(long frame, int32_t* step);
   size_t pending() const { return queue_.size(); }
+  // The due frame of the next step; -1 when none waits.
+  long NextDue() const { return queue_.empty() ? -1 : queue_.top().due; }
   void Clear() { queue_ = {}; }
 
  private:

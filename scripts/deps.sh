@@ -13,10 +13,10 @@ NR_TEST_PACKAGES=(libgtest-dev libgmock-dev googletest libbenchmark-dev desktop-
 # Fuzzing (scripts/fuzz): clang with libFuzzer and the sanitizer runtimes.
 NR_FUZZ_PACKAGES=(clang libclang-rt-dev)
 # The browser build (scripts/web) and its tests: emcc, the font subsetter
-# (brotli for WOFF2), the icon's and pictures' renderers, node for the wasm tests, the
-# browser for the page's test.
+# (brotli for WOFF2), the icon's and pictures' renderers, gzip and brotli for
+# the precompressed files, node for the wasm tests, the browser for the page's test.
 NR_WEB_PACKAGES=(emscripten node-acorn fonttools python3-brotli fonts-wqy-microhei nlohmann-json3-dev googletest cmake
-  librsvg2-bin webp python3)
+  librsvg2-bin webp python3 gzip brotli)
 NR_WEB_TEST_PACKAGES=(chromium)
 NR_PLAYWRIGHT_VERSION=1.66.1
 NR_WEB_FONT=/usr/share/fonts/truetype/wqy/wqy-microhei.ttc

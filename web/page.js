@@ -268,9 +268,12 @@
     console.error(message);
   }
 
-  // The canvas in device pixels, so it is sharp on a high-density screen.
+  // The canvas in device pixels, so it is sharp on a high-density screen,
+  // up to two per CSS pixel: at three the browser composites 2.25 times the
+  // pixels a frame for no edge a player sees on this game's flat shapes and
+  // large texts (the browser test's --measure sets nrMaxDensity to compare).
   function fitCanvas() {
-    const dpr = window.devicePixelRatio || 1;
+    const dpr = Math.min(window.devicePixelRatio || 1, window.nrMaxDensity || 2);
     const w = Math.max(1, Math.round(canvas.clientWidth * dpr));
     const h = Math.max(1, Math.round(canvas.clientHeight * dpr));
     if (canvas.width !== w || canvas.height !== h) {
@@ -319,6 +322,8 @@
         audio.unlock();
         askPortrait();
       }
+      // Sound made before (and suspended since) resumes at any touch.
+      if (kind !== POINTER_CANCEL && audio.context) audio.unlock();
       const [x, y] = pixel(e);
       Module._nr_web_pointer(kind, e.pointerId, x, y);
     };

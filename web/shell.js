@@ -72,14 +72,24 @@
   let registration = null;
   // A version found while the game was played last time waits: it is taken
   // now, before the game starts (the page loads again under it).
-  async function takeWaitingVersion() {
-    if (!sw) return;
+  async function register() {
     try {
       registration = await sw.register('sw.js');
     } catch (e) {
       console.warn('the site cannot be kept for offline play: ' + e.message);
+    }
+  }
+  // On a first visit nothing waits, and the worker's install fetches every
+  // file again: it is registered once the game has drawn its first frame,
+  // so it does not share the network with the game's own files.
+  let registerLater = false;
+  async function takeWaitingVersion() {
+    if (!sw) return;
+    if (!sw.controller) {
+      registerLater = true;
       return;
     }
+    await register();
     const waiting = registration && registration.waiting;
     if (!waiting || !sw.controller) return;
     await new Promise((resolve) => {
@@ -131,8 +141,12 @@
     // Before the program: a waiting version taken, then the program's files
     // fetched (the wasm compiled as it arrives) with their progress shown.
     async prepare(Module) {
+      // Asked for at once (the page's preload hints began them), the
+      // service worker meanwhile: a waiting version it takes reloads the page.
+      const files = Promise.all([compile('ninerooms.wasm'), download('ninerooms.data')]);
+      files.catch(() => {});  // reported below, once awaited
       await takeWaitingVersion();
-      const [program, data] = await Promise.all([compile('ninerooms.wasm'), download('ninerooms.data')]);
+      const [program, data] = await files;
       Module.instantiateWasm = (imports, receive) => {
         WebAssembly.instantiate(program, imports).then((instance) => receive(instance, program),
                                                         (e) => Module.page.fail('ninerooms.wasm: ' + e.message));
@@ -146,6 +160,10 @@
       loading.setAttribute('aria-valuenow', 100);
       loading.classList.add('gone');
       arm();
+      if (registerLater) {
+        registerLater = false;
+        register();
+      }
     },
     leaveAsked: () => leave.classList.contains('open'),
     waitingVersion: () => !!(registration && registration.waiting),

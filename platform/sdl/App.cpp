@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <optional>
 #include <random>
 #include <string>
@@ -212,7 +213,8 @@ class Pointers {
   TapTracker taps_;
 };
 
-// Fixed logic frames for the time that has passed; a long stall is not caught up in full.
+// Fixed logic frames for the time that has passed; a long stall is not
+// caught up in full, but the time a still game chose to sleep is.
 class FrameClock {
  public:
   FrameClock() : tick_(static_cast<double>(SDL_GetPerformanceFrequency())), last_(SDL_GetPerformanceCounter()) {}
@@ -220,25 +222,38 @@ class FrameClock {
     const Uint64 now = SDL_GetPerformanceCounter();
     pending_ += (now - last_) / tick_;
     last_ = now;
+    const int most = kMaxCatchUpFrames + std::exchange(slept_, 0);
     int frames = 0;
-    while (pending_ >= kStep && frames < kMaxCatchUpFrames) {
+    while (pending_ >= kStep && frames < most) {
       engine.Frame();
       pending_ -= kStep;
       ++frames;
     }
-    if (frames == kMaxCatchUpFrames) pending_ = std::min(pending_, kStep);
+    if (frames == most) pending_ = std::min(pending_, kStep);
   }
   // Without vsync (or while hidden) presenting does not wait: sleep to the next frame.
   void SleepRestOfFrame(Uint64 frameStart) const {
     const double spent = (SDL_GetPerformanceCounter() - frameStart) / tick_;
     if (spent < kStep - 0.001) SDL_Delay(static_cast<Uint32>((kStep - spent) * 1000));
   }
+  // A still game: sleeps until an input comes or the frame `due` frames on
+  // (-1: none), at most kStillWake.
+  void SleepUntilDue(long due) {
+    double wait = kStillWake;
+    if (due >= 0) wait = std::min(wait, due * kStep - pending_ - (SDL_GetPerformanceCounter() - last_) / tick_);
+    if (wait > 0.002) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000));
+    slept_ = static_cast<int>(std::ceil(wait * Engine::kFramesPerSecond)) + 1;
+  }
 
  private:
   static constexpr double kStep = 1.0 / Engine::kFramesPerSecond;
+  // The longest sleep: what the engine does not foresee (a per-frame
+  // update, an ad's countdown) shows at most this late.
+  static constexpr double kStillWake = 0.25;
   double tick_;
   Uint64 last_;
   double pending_ = 0;
+  int slept_ = 0;
 };
 
 
@@ -376,7 +391,9 @@ int RunWindowed(const WindowOptions& o) {
   bool changed = true, present = true;
   for (bool running = true; running;) {
     const Uint64 frameStart = SDL_GetPerformanceCounter();
+    bool input = false;
     for (SDL_Event ev; running && SDL_PollEvent(&ev);) {
+      input = true;
       running = pointers.Handle(ev);
       if (LostPixels(ev)) w.drawer->Invalidate();
       present = present || NeedsPresent(ev);
@@ -387,7 +404,8 @@ int RunWindowed(const WindowOptions& o) {
     changed = engine.TakeVisibleChange() || changed;
     const Uint32 windowFlags = SDL_GetWindowFlags(w.window.get());
     const bool onScreen = !(windowFlags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) || o.quitAfterFrames >= 0;
-    if ((changed || present) && onScreen) {
+    const bool drawing = (changed || present) && onScreen;
+    if (drawing) {
       if (w.drawer->Draw(engine.tree(), engine.pictures(), engine.canvasW(), engine.canvasH())) present = true;
       if (present) {
         SDL_RenderPresent(w.renderer.get());
@@ -399,7 +417,14 @@ int RunWindowed(const WindowOptions& o) {
       services.Log("quit after " + std::to_string(frames) + " frames, " + std::to_string(presented) + " presented");
       break;
     }
-    clock.SleepRestOfFrame(frameStart);
+    // A still game sleeps until the next input or the next due frame; a
+    // frame that drew, took an input or plays a tween is followed by the next.
+    const long due = engine.FramesUntilDue();
+    if (drawing || input || due == 0 || o.quitAfterFrames >= 0) {
+      clock.SleepRestOfFrame(frameStart);
+    } else {
+      clock.SleepUntilDue(due);
+    }
   }
   // The game saves at its own save points only; quitting writes nothing.
   QuitNow(0);

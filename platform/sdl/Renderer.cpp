@@ -29,10 +29,13 @@ Renderer::Renderer(SDL_Renderer* renderer, RenderSettings settings, std::unique_
   SDL_RendererInfo info{};
   keepsPixels_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   partialAllowed_ = keepsPixels_;
+  if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) outputFormat_ = SDL_GetWindowPixelFormat(window);
 }
 
 Renderer::~Renderer() {
   for (auto& [file, pic] : pictureTextures_) SDL_DestroyTexture(pic.texture);
+  DropBeneath();
+  if (veil_) SDL_DestroyTexture(veil_);
 }
 
 namespace {
@@ -57,7 +60,15 @@ bool Renderer::Draw(const ElementTree& tree, const std::vector<Picture>& picture
   // 3. Those regions, drawn as a whole frame would draw them.
   drawnElements_ = 0;
   drawnArea_ = 0;
-  for (const PixelBox& box : dirty_.boxes()) DrawRegion(box, canvas);
+  const size_t from = UseBeneath(canvas);
+  drewFromBeneath_ = from > 0;
+  for (const PixelBox& box : dirty_.boxes()) DrawRegion(box, canvas, from, list_.items().size());
+  // The plain texture goes with the last large translucent fill.
+  if (veil_ && std::none_of(list_.paints().begin(), list_.paints().end(),
+                            [this](const Paint& p) { return !IsEmpty(VeilBox(p)); })) {
+    SDL_DestroyTexture(veil_);
+    veil_ = nullptr;
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
   currentClip_ = PixelBox{0, 0, -1, -1};
   // The texts on screen keep their textures, drawn this frame or not.
@@ -90,24 +101,31 @@ void Renderer::FindChanges(const PixelBox& output) {
   }
 }
 
-void Renderer::DrawRegion(const PixelBox& region, const SDL_FRect& canvas) {
+void Renderer::DrawRegion(const PixelBox& region, const SDL_FRect& canvas, size_t from, size_t to) {
   SetClip(region);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  // The bars, unless the region lies well inside the canvas; then the
-  // canvas, unless opaque elements cover all of it there.
-  const PixelBox inner{static_cast<int>(std::ceil(canvas.x)) + 1, static_cast<int>(std::ceil(canvas.y)) + 1,
-                       static_cast<int>(canvas.w) - 3, static_cast<int>(canvas.h) - 3};
-  if (!Contains(inner, region)) {
+  if (from > 0) {
     const SDL_Rect r = ToSdl(region);
-    SDL_SetRenderDrawColor(renderer_, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
-    SDL_RenderFillRect(renderer_, &r);
-  }
-  if (!list_.Covers(Intersection(region, Grown(list_.canvas(), 1)))) {
-    SDL_SetRenderDrawColor(renderer_, kCanvasColor.r, kCanvasColor.g, kCanvasColor.b, kCanvasColor.a);
-    SDL_RenderFillRectF(renderer_, &canvas);
+    SDL_RenderCopy(renderer_, beneath_, &r, &r);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    // The bars, unless the region lies well inside the canvas; then the
+    // canvas, unless opaque elements cover all of it there.
+    const PixelBox inner{static_cast<int>(std::ceil(canvas.x)) + 1, static_cast<int>(std::ceil(canvas.y)) + 1,
+                         static_cast<int>(canvas.w) - 3, static_cast<int>(canvas.h) - 3};
+    if (!Contains(inner, region)) {
+      const SDL_Rect r = ToSdl(region);
+      SDL_SetRenderDrawColor(renderer_, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+      SDL_RenderFillRect(renderer_, &r);
+    }
+    if (!list_.Covers(Intersection(region, Grown(list_.canvas(), 1)))) {
+      SDL_SetRenderDrawColor(renderer_, kCanvasColor.r, kCanvasColor.g, kCanvasColor.b, kCanvasColor.a);
+      SDL_RenderFillRectF(renderer_, &canvas);
+    }
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  for (const DrawItem& item : list_.items()) {
+  const std::vector<DrawItem>& items = list_.items();
+  for (size_t i = from; i < to; ++i) {
+    const DrawItem& item = items[i];
     if (!Meets(item.bounds, region)) continue;
     SetClip(Intersection(item.clip, region));
     for (const Paint& p : list_.PaintsOf(item)) DrawPaint(p);
@@ -116,9 +134,64 @@ void Renderer::DrawRegion(const PixelBox& region, const SDL_FRect& canvas) {
   drawnArea_ += Area(region);
 }
 
+// A layer is the first item past the bottom one that spreads over the
+// whole canvas (an opaque one would have hidden all below it, so it is
+// translucent). What lies beneath it is copied while it stays the same; it
+// is drawn into the copy when it changed but was steady the frame before
+// (or the layer just came), so a scene that moves under a fade is drawn
+// straight away rather than twice.
+size_t Renderer::UseBeneath(const SDL_FRect& canvas) {
+  const std::vector<DrawItem>& items = list_.items();
+  size_t layer = 0;
+  if (partialAllowed_ && outputFormat_ != SDL_PIXELFORMAT_UNKNOWN)
+    for (size_t i = 1; i < items.size() && layer == 0; ++i)
+      if (Contains(items[i].bounds, list_.canvas())) layer = i;
+  if (layer == 0) {
+    lastBelow_ = 0;
+    DropBeneath();
+    return 0;
+  }
+  uint64_t below = 14695981039346656037ull ^ (static_cast<uint64_t>(outW_) << 32 | static_cast<uint32_t>(outH_));
+  for (size_t i = 0; i < layer; ++i)
+    below = (below ^ items[i].print ^ static_cast<uint64_t>(items[i].id)) * 1099511628211ull;
+  below |= 1;  // never 0, the mark of no layer
+  const bool steady = lastBelow_ == 0 || lastBelow_ == below;
+  lastBelow_ = below;
+  if (beneathValid_ && beneathPrint_ == below) return layer;
+  if (!steady) return 0;
+
+  if (beneath_ && (beneathW_ != outW_ || beneathH_ != outH_)) DropBeneath();
+  if (!beneath_) {
+    beneath_ = SDL_CreateTexture(renderer_, outputFormat_, SDL_TEXTUREACCESS_TARGET, outW_, outH_);
+    if (!beneath_) return 0;
+    SDL_SetTextureBlendMode(beneath_, SDL_BLENDMODE_NONE);
+    beneathW_ = outW_;
+    beneathH_ = outH_;
+  }
+  SDL_Texture* output = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, beneath_) != 0) return 0;
+  currentClip_ = PixelBox{0, 0, -1, -1};  // each target has a clip of its own
+  const int drawn = drawnElements_;
+  DrawRegion(PixelBox{0, 0, outW_, outH_}, canvas, 0, layer);
+  drawnElements_ = drawn;
+  drawnArea_ = 0;
+  SDL_SetRenderTarget(renderer_, output);
+  currentClip_ = PixelBox{0, 0, -1, -1};
+  beneathValid_ = true;
+  beneathPrint_ = below;
+  return layer;
+}
+
+void Renderer::DropBeneath() {
+  if (beneath_) SDL_DestroyTexture(beneath_);
+  beneath_ = nullptr;
+  beneathValid_ = false;
+}
+
 void Renderer::DrawPaint(const Paint& p) {
   switch (p.kind) {
     case PaintKind::Fill:
+      if (DrawVeil(p)) break;
       AppendFill(p.shape, p.arrow, ToPixelRect(p.rect), p.radius, ToSdl(p.color), mesh_);
       FlushGeometry();
       break;
@@ -158,6 +231,59 @@ void Renderer::DrawText(const Paint& p) {
     }
     top += block.metrics.lineSkip;
   }
+}
+
+// The very pixels a large translucent plain fill covers (its edges rounded,
+// as a plain fill's are); empty for any other paint. Decided by the fill
+// alone, so every region of it is drawn the same way.
+PixelBox Renderer::VeilBox(const Paint& p) const {
+  // Kept for outputs drawn frame after frame (a window, or one whose format
+  // it was told); a one-off screenshot would spend more making the texture.
+  if (outputFormat_ == SDL_PIXELFORMAT_UNKNOWN) return {};
+  if (p.kind != PaintKind::Fill || p.shape != Shape::Rect || p.color.a == 255) return {};
+  const int x0 = static_cast<int>(std::lround(p.rect.x)), y0 = static_cast<int>(std::lround(p.rect.y));
+  const int x1 = static_cast<int>(std::lround(p.rect.x + p.rect.w));
+  const int y1 = static_cast<int>(std::lround(p.rect.y + p.rect.h));
+  const PixelBox box = Intersection(PixelBox{x0, y0, x1 - x0, y1 - y0}, PixelBox{0, 0, outW_, outH_});
+  // Only where it pays: a small fill is drawn as any other.
+  if (IsEmpty(box) || Area(box) * 8 < static_cast<long>(outW_) * outH_) return {};
+  return box;
+}
+
+// SDL's software blended fill works a pixel at a time; its blit of a
+// texture without alpha at one alpha, several times faster.
+bool Renderer::DrawVeil(const Paint& p) {
+  const PixelBox box = VeilBox(p);
+  if (IsEmpty(box)) return false;
+  if (veil_ && (veilW_ != outW_ || veilH_ != outH_)) {
+    SDL_DestroyTexture(veil_);
+    veil_ = nullptr;
+  }
+  if (!veil_) {
+    veil_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, outW_, outH_);
+    if (!veil_) return false;
+    SDL_SetTextureBlendMode(veil_, SDL_BLENDMODE_BLEND);
+    veilW_ = outW_;
+    veilH_ = outH_;
+    veilColor_ = SDL_Color{0, 0, 0, 0};
+  }
+  const SDL_Color c = ToSdl(p.color);
+  if (c.r != veilColor_.r || c.g != veilColor_.g || c.b != veilColor_.b || veilColor_.a == 0) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(veil_, nullptr, &pixels, &pitch) != 0) return false;
+    const Uint32 v = (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
+    for (int y = 0; y < veilH_; ++y) std::fill_n(reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch), veilW_, v);
+    SDL_UnlockTexture(veil_);
+    veilColor_ = SDL_Color{c.r, c.g, c.b, 255};
+  }
+  if (veilColor_.a != c.a) {
+    SDL_SetTextureAlphaMod(veil_, c.a);
+    veilColor_.a = c.a;
+  }
+  const SDL_Rect r = ToSdl(box);
+  SDL_RenderCopy(renderer_, veil_, &r, &r);  // within the clip
+  return true;
 }
 
 void Renderer::FlushGeometry() {

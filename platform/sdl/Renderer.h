@@ -2,8 +2,11 @@
 // Rasterises the engine's draw list (platform/DrawList.h) with an
 // SDL_Renderer: what is drawn, where, how faded and clipped is the list's;
 // this only turns its paints into SDL calls, and, where the output keeps
-// its pixels, draws again only the regions the list says changed. The
-// window and the offscreen screenshots both draw through this one routine.
+// its pixels, draws again only the regions the list says changed. Under a
+// translucent layer over the whole canvas (a fade), what lies beneath is
+// drawn once into a texture and copied while the list says it is the same,
+// so a fade costs a copy and one blend a frame. The window and the
+// offscreen screenshots both draw through this one routine.
 
 #include <SDL.h>
 
@@ -48,11 +51,22 @@ class Renderer : private PaintTarget {
   // any pixel was drawn.
   bool Draw(const ElementTree& tree, const std::vector<Picture>& pictures, float canvasW, float canvasH);
   // The next Draw draws the whole frame (the output lost its pixels).
-  void Invalidate() { drawnBefore_ = false; }
+  void Invalidate() {
+    drawnBefore_ = false;
+    beneathValid_ = false;
+  }
   // Whether Draw may draw only what changed (on by default where the output keeps its pixels).
   void SetPartialRedraw(bool on) { partialAllowed_ = on && keepsPixels_; }
   // Whether elements under opaque ones are skipped (on by default).
   void SetSkipCovered(bool on) { list_.SetCullCovered(on); }
+  // The pixel format of an output that is not a window's (a surface) and is
+  // drawn frame after frame; the copy kept beneath a layer is made in it, so
+  // copying it back gives the very pixels drawing would. A window's is found
+  // by itself; without one (a one-off screenshot) nothing is kept and large
+  // translucent fills are drawn as SDL fills them.
+  void SetOutputFormat(Uint32 format) { outputFormat_ = format; }
+  // Whether the last Draw copied what lies beneath a layer instead of drawing it.
+  bool drewFromBeneath() const { return drewFromBeneath_; }
 
   // The mapping the last Draw used.
   const CanvasView& view() const { return view_; }
@@ -69,7 +83,18 @@ class Renderer : private PaintTarget {
   bool HasPicture(const std::string& file) override { return PictureFile(file).texture != nullptr; }
 
   void FindChanges(const PixelBox& output);
-  void DrawRegion(const PixelBox& region, const SDL_FRect& canvas);
+  // Draws items [from, to) over the region; from 0 starts with the bars
+  // and the canvas, from the layer with the copy kept beneath it.
+  void DrawRegion(const PixelBox& region, const SDL_FRect& canvas, size_t from, size_t to);
+  // What beneath the first translucent layer over the whole canvas (its
+  // item index, 0: none) is kept, drawing it into the copy when it changed;
+  // returns the item to draw from (0: the copy cannot be used).
+  size_t UseBeneath(const SDL_FRect& canvas);
+  void DropBeneath();
+  // A translucent plain fill over all of the clip (a fade), blended as one
+  // copy of a plain texture; false when it is not one.
+  bool DrawVeil(const Paint& p);
+  PixelBox VeilBox(const Paint& p) const;
   void DrawPaint(const Paint& p);
   void DrawText(const Paint& p);
   void FlushGeometry();
@@ -95,6 +120,16 @@ class Renderer : private PaintTarget {
   PixelBox currentClip_{0, 0, -1, -1};
   int drawnElements_ = 0;
   long drawnArea_ = 0;
+  Uint32 outputFormat_ = SDL_PIXELFORMAT_UNKNOWN;
+  SDL_Texture* beneath_ = nullptr;  // what lies under the layer, as drawn
+  int beneathW_ = 0, beneathH_ = 0;
+  bool beneathValid_ = false;
+  uint64_t beneathPrint_ = 0;  // of the items it holds
+  uint64_t lastBelow_ = 0;     // of the items under the layer last frame (0: there was none)
+  bool drewFromBeneath_ = false;
+  SDL_Texture* veil_ = nullptr;  // the output's size, in one colour
+  int veilW_ = 0, veilH_ = 0;
+  SDL_Color veilColor_{0, 0, 0, 0};
 };
 
 }  // namespace nr::sdl

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "app/GameHooks.h"
@@ -32,6 +33,7 @@ struct Target {
     if (!drawer) return;
     drawer->SetPartialRedraw(saving);
     drawer->SetSkipCovered(saving);
+    drawer->SetOutputFormat(surface->format->format);
   }
   ~Target() {
     drawer.reset();
@@ -68,12 +70,16 @@ TEST_P(SdlPartialRedraw, DrawsTheSamePixelsAsWholeFrames) {
   o.headless = true;
   o.script = std::string(NR_TEST_DIR) + "/walkthroughs/" + GetParam();
   o.saveDir = dir.string();
-  o.scene = "GameScene";
   o.scratchSave = true;
+  // A script names its starting scene on its first line, as the suite reads it.
+  std::ifstream script(o.script);
+  std::string first;
+  std::getline(script, first);
+  if (first.rfind("# scene: ", 0) == 0) o.scene = first.substr(9);
 
   Target partial(true), whole(false);
   long frames = 0, drawn = 0, smaller = 0, mismatches = 0, firstMismatch = -1, where = -1;
-  long partialArea = 0, wholeArea = 0, hiddenSkipped = 0;
+  long partialArea = 0, wholeArea = 0, hiddenSkipped = 0, fromBeneath = 0;
   RunnerHooks hooks = GameRunnerHooks(o);
   hooks.afterFrame = [&](Engine& engine) {
     ++frames;
@@ -81,6 +87,7 @@ TEST_P(SdlPartialRedraw, DrawsTheSamePixelsAsWholeFrames) {
     partial.Draw(engine);
     whole.Draw(engine);
     ++drawn;
+    if (partial.drawer->drewFromBeneath()) ++fromBeneath;
     partialArea += partial.drawer->drawnArea();
     wholeArea += whole.drawer->drawnArea();
     if (partial.drawer->drawnArea() < whole.drawer->drawnArea()) ++smaller;
@@ -107,11 +114,17 @@ TEST_P(SdlPartialRedraw, DrawsTheSamePixelsAsWholeFrames) {
   EXPECT_GT(smaller * 2, drawn);
   EXPECT_LT(partialArea * 2, wholeArea);
   EXPECT_GT(hiddenSkipped, 0);
+  // Under the ending's fade to black what lies beneath is copied, not drawn.
+  if (std::string(GetParam()).starts_with("ads_ending")) {
+    EXPECT_GT(fromBeneath, 100);
+  }
   SDL_Quit();
 }
 
-// The tour of every room and lock, and the longest play (job 3 to its end).
-INSTANTIATE_TEST_SUITE_P(Walkthroughs, SdlPartialRedraw, testing::Values("content_tour.nrs", "work_job3.nrs"));
+// The tour of every room and lock, the longest play (job 3 to its end), and
+// an ending with its fade to black.
+INSTANTIATE_TEST_SUITE_P(Walkthroughs, SdlPartialRedraw,
+                         testing::Values("content_tour.nrs", "work_job3.nrs", "ads_ending_interstitial.nrs"));
 
 }  // namespace
 }  // namespace nr::sdl

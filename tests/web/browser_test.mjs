@@ -81,8 +81,19 @@ const server = http.createServer((req, res) => {
     res.end();
     return;
   }
-  res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
-  fs.createReadStream(file).pipe(res);
+  // As scripts/web --serve does: a file's precompressed twin to a browser that takes it.
+  const takes = String(req.headers['accept-encoding'] || '');
+  const headers = { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream', Vary: 'Accept-Encoding' };
+  let served = file;
+  for (const [name, suffix] of [['br', '.br'], ['gzip', '.gz']]) {
+    if (takes.includes(name) && fs.existsSync(file + suffix)) {
+      served = file + suffix;
+      headers['Content-Encoding'] = name;
+      break;
+    }
+  }
+  res.writeHead(200, headers);
+  fs.createReadStream(served).pipe(res);
 });
 await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
 const site = `http://127.0.0.1:${server.address().port}/`;
@@ -172,6 +183,38 @@ function report(label, s) {
               `${s.callsPerDraw.toFixed(0)} canvas calls per drawn frame`);
 }
 
+// --measure: the first frame of a fresh visit (no service worker yet) on a
+// phone with a CPU four times slower, over Lighthouse's slow-4G profile
+// (150 ms round trip, 1.6 Mbit/s down, 750 kbit/s up) and over the local
+// network as it is, and the main thread's time per frame of the title's
+// animation, at device scale 3 with the canvas at the page's density (at
+// most 2) and at the full 3.
+const SLOW_4G = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 };
+async function throttledStarts() {
+  for (const [network, conditions] of [['slow 4G', SLOW_4G], ['no network throttling', null]]) {
+    for (const density of [2, 3]) {
+      const context = await browser.newContext({ ...PHONE, locale: 'en-US' });
+      const page = await context.newPage();
+      await page.addInitScript((d) => { window.nrMaxDensity = d; }, density);
+      const cdp = await context.newCDPSession(page);
+      await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+      if (conditions) {
+        await cdp.send('Network.enable');
+        await cdp.send('Network.emulateNetworkConditions', conditions);
+      }
+      await page.goto(site);
+      await page.waitForFunction(() => window.Module && Module.page.probe && Module.page.probe.stats.firstFrameMs !== null,
+                                 null, { timeout: 60000 });
+      const firstMs = await page.evaluate(() => Module.page.probe.stats.firstFrameMs);
+      const canvas = await page.evaluate(() => [document.getElementById('game').width, document.getElementById('game').height]);
+      console.log(`measure: 4x CPU, ${network}, canvas ${canvas[0]}x${canvas[1]} (density ${density}): ` +
+                  `first frame drawn ${firstMs.toFixed(0)} ms after navigation began`);
+      if (!conditions) report(`the title's animation at 4x CPU, canvas density ${density}`, await statsOver(page, 5000));
+      await context.close();
+    }
+  }
+}
+
 // The browser's frame at MOMENT of a fresh game against the desktop
 // program's screenshot of it, both at 270x480: the mean difference of a
 // pixel and the share of pixels far off.
@@ -226,7 +269,8 @@ try {
   const first = await page.evaluate(() => Module.page.probe.stats.firstFrameMs);
   check(first > 0, `the page draws its first frame (${first.toFixed(0)} ms after navigation began)`);
   const sharp = await page.evaluate(() => [document.getElementById('game').width, document.getElementById('game').height]);
-  check(sharp[0] === 1170 && sharp[1] === 2532, `the canvas has the screen's device pixels (${sharp.join('x')})`);
+  check(sharp[0] === 780 && sharp[1] === 1688,
+        `the canvas has two pixels per CSS pixel on a screen of three (${sharp.join('x')})`);
   check((await probe(page, 'text', 'demo_line1')) === '…Where am I?', 'an English browser gets English texts');
 
   // The opening demo plays for ten seconds: the figures of play are taken over it.
@@ -337,6 +381,7 @@ try {
     await onePage.waitForFunction(() => Module.page.probe.now() >= 10.5, null, { timeout: 20000 });
     report('a still room at scale 1', await statsOver(onePage, 3000));
     await one.close();
+    await throttledStarts();
   }
 } catch (e) {
   fail(e.stack || String(e));
@@ -449,8 +494,10 @@ async function appChecks() {
   const newer = fs.mkdtempSync(path.join(os.tmpdir(), 'nr-site-'));
   fs.cpSync(root, newer, { recursive: true });
   const second = first.split('').reverse().join('');
-  for (const f of ['sw.js', 'shell.js'])
+  for (const f of ['sw.js', 'shell.js']) {
     fs.writeFileSync(path.join(newer, f), fs.readFileSync(path.join(newer, f), 'utf8').replaceAll(first, second));
+    for (const twin of ['.gz', '.br']) fs.rmSync(path.join(newer, f + twin), { force: true });  // as a new build's are
+  }
   const before = root;
   root = newer;
   const during = await context.newPage();
