@@ -7,11 +7,9 @@
 namespace nr {
 
 template <>
-const BannerRow AdMobBanner<1>::kRow = {"AdMobBanner1ON", AdPosition::Top, AdUnitIds::topBanner,
-                                        false};
+const BannerRow AdMobBanner<1>::kRow = {"AdMobBanner1ON", AdPosition::Top, AdUnitIds::topBanner, false};
 template <>
-const BannerRow AdMobBanner<2>::kRow = {"AdMobBanner2ON", AdPosition::Bottom,
-                                        AdUnitIds::bottomBanner, true};
+const BannerRow AdMobBanner<2>::kRow = {"AdMobBanner2ON", AdPosition::Bottom, AdUnitIds::bottomBanner, true};
 
 template <int N>
 void AdMobBanner<N>::Awake() {

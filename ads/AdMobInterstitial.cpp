@@ -33,9 +33,7 @@ void AdMobInterstitial::ShowAdMobInterstitial() {
 }
 
 // The show step runs later and makes its own test then.
-void AdMobInterstitial::ShowAdMobInterstitial_END() {
-  Schedule(Step::ShowAdMobInterstitial, kDelayedShowSeconds);
-}
+void AdMobInterstitial::ShowAdMobInterstitial_END() { Schedule(Step::ShowAdMobInterstitial, kDelayedShowSeconds); }
 
 void AdMobInterstitial::HandleOnAdLoaded() {}
 

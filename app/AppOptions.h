@@ -9,21 +9,21 @@ namespace nr {
 struct AppOptions {
   // Headless runner.
   bool headless = false;
-  std::string script;      // --script FILE
-  std::string saveDir;     // --save-dir DIR (empty: the player's data folder)
-  std::string scene;       // --scene NAME (empty: the scene the game starts in)
-  std::string language;    // --lang NAME (empty: the system language)
-  bool scratchSave = false;  // --scratch-save: the save folder is a throwaway (no fsync)
-  std::string ads;         // --ads load|fail|none (empty: the build's setting)
-  long monkeyTaps = 0;           // --monkey TAPS (0: no monkey)
+  std::string script;                 // --script FILE
+  std::string saveDir;                // --save-dir DIR (empty: the player's data folder)
+  std::string scene;                  // --scene NAME (empty: the scene the game starts in)
+  std::string language;               // --lang NAME (empty: the system language)
+  bool scratchSave = false;           // --scratch-save: the save folder is a throwaway (no fsync)
+  std::string ads;                    // --ads load|fail|none (empty: the build's setting)
+  long monkeyTaps = 0;                // --monkey TAPS (0: no monkey)
   unsigned long long monkeySeed = 1;  // --seed S
-  int failingSaves = 0;          // --failing-saves PERCENT: the monkey's saves fail at random
+  int failingSaves = 0;               // --failing-saves PERCENT: the monkey's saves fail at random
 
   // Window.
-  int windowW = 0, windowH = 0;  // --window WxH (0: a default that fits the screen)
-  bool fullscreen = false;       // --fullscreen
+  int windowW = 0, windowH = 0;   // --window WxH (0: a default that fits the screen)
+  bool fullscreen = false;        // --fullscreen
   std::string renderer = "auto";  // --renderer auto|software|accelerated
-  long quitAfterFrames = -1;     // --quit-after-frames N (-1: run until closed)
+  long quitAfterFrames = -1;      // --quit-after-frames N (-1: run until closed)
 
   // One offscreen frame: --screenshot FILE --at SECONDS.
   std::string screenshot;

@@ -212,7 +212,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         return fail("--monkey " + value + ": expected a number of taps, 1 or more");
     } else if (flag == "--seed") {
       long seed = 0;
-      if (!ParseLong(value, &seed) || seed < 0) return fail("--seed " + value + ": expected a whole number of 0 or more");
+      if (!ParseLong(value, &seed) || seed < 0)
+        return fail("--seed " + value + ": expected a whole number of 0 or more");
       o.monkeySeed = static_cast<unsigned long long>(seed);
     } else if (flag == "--failing-saves") {
       long percent = 0;
@@ -230,7 +231,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
 
-  if (seen.count("--render-sound") != seen.count("--out")) return fail("--render-sound NAME and --out FILE go together");
+  if (seen.count("--render-sound") != seen.count("--out"))
+    return fail("--render-sound NAME and --out FILE go together");
   if (!o.renderSound.empty() && (o.headless || seen.size() > 2 + seen.count("--assets")))
     return fail("--render-sound NAME --out FILE takes only --assets besides");
   const bool monkey = o.monkeyTaps > 0;
@@ -240,8 +242,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   if (seen.count("--seed") && !monkey) return fail("--seed goes with --monkey TAPS");
   if (seen.count("--failing-saves") && !monkey) return fail("--failing-saves goes with --monkey TAPS");
   if (!o.script.empty() && !o.headless) return fail("--script plays only with --headless");
-  if (o.headless && (o.windowW > 0 || o.fullscreen || o.quitAfterFrames >= 0 || !o.screenshot.empty() ||
-                     seen.count("--renderer")))
+  if (o.headless &&
+      (o.windowW > 0 || o.fullscreen || o.quitAfterFrames >= 0 || !o.screenshot.empty() || seen.count("--renderer")))
     return fail("--window, --fullscreen, --renderer, --quit-after-frames and --screenshot do not go with --headless");
   if (o.scratchSave && !o.headless) return fail("--scratch-save goes with --headless");
   if (atGiven && o.screenshot.empty()) return fail("--at goes with --screenshot FILE");

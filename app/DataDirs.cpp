@@ -11,7 +11,8 @@ DataDirs FindDataDirs(const std::string& program) {
   std::error_code ec;
   fs::path self = program.empty() ? fs::read_symlink("/proc/self/exe", ec) : fs::path(program);
   if (!ec && !self.empty()) {
-    const fs::path share = fs::weakly_canonical(fs::absolute(self, ec).parent_path() / ".." / "share" / "ninerooms", ec);
+    const fs::path share =
+        fs::weakly_canonical(fs::absolute(self, ec).parent_path() / ".." / "share" / "ninerooms", ec);
     if (!ec && fs::is_directory(share / "assets" / "scenes", ec))
       return {(share / "assets").string(), (share / "pictures").string(), (share / "pages").string(),
               (share / "icon.png").string()};

@@ -12,8 +12,8 @@ namespace nr {
 struct DataDirs {
   std::string assets;    // holds scenes/, texts/, sound/
   std::string pictures;  // the pictures built from assets/art/ (empty: the build's own folder)
-  std::string pages;   // holds about.html
-  std::string icon;    // the window's icon (a PNG)
+  std::string pages;     // holds about.html
+  std::string icon;      // the window's icon (a PNG)
 };
 
 // For the program at that path (empty: this process's own program).

@@ -14,8 +14,8 @@
 namespace nr {
 
 struct SaveLedger {
-  bool any = false;      // a save exists (lastGood holds it)
-  std::string lastGood;  // its bytes
+  bool any = false;             // a save exists (lastGood holds it)
+  std::string lastGood;         // its bytes
   bool lastReadFailed = false;  // the last read of the save was made to fail
   // A save was replaced or deleted while the game had not read it since a
   // read of it failed: the game wrote over a save it could not read.

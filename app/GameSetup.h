@@ -12,7 +12,7 @@
 namespace nr {
 
 inline constexpr std::string_view kStartSceneName = "TitleScene";  // where the game starts
-inline constexpr std::string_view kGameSceneName = "GameScene";   // what `reload` and a restart load
+inline constexpr std::string_view kGameSceneName = "GameScene";    // what `reload` and a restart load
 // The element that carries all rooms and the exit view, which the stage's
 // SetRoomPanelPosition moves.
 inline constexpr std::string_view kRoomPanelElement = "panelRooms";

@@ -26,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr size_t kMaxPendingSteps = 4096;  // far above what any sequence schedules
-constexpr int kFullSweepEvery = 250;        // actions between checks of every element's cover
+constexpr int kFullSweepEvery = 250;       // actions between checks of every element's cover
 constexpr int kShrinkReplays = 3000;
 constexpr double kShrinkSeconds = 300;
 
@@ -54,7 +54,9 @@ std::string Show(const Action& a) {
   char line[256];
   switch (a.kind) {
     case Action::Kind::Tap: std::snprintf(line, sizeof line, "tap at (%.1f, %.1f)%s", a.x, a.y, a.note.c_str()); break;
-    case Action::Kind::Wait: std::snprintf(line, sizeof line, "wait %.3f", a.frames / double(Engine::kFramesPerSecond)); break;
+    case Action::Kind::Wait:
+      std::snprintf(line, sizeof line, "wait %.3f", a.frames / double(Engine::kFramesPerSecond));
+      break;
     case Action::Kind::Save: std::snprintf(line, sizeof line, "call ExitSave01"); break;
     case Action::Kind::Reload: std::snprintf(line, sizeof line, "reload"); break;
   }
@@ -137,7 +139,8 @@ class Play {
     if (std::string fault = SaveKept(); !fault.empty()) return fault;
     auto covered = CoveredTaps(engine_->tree());
     if (covered.empty()) return {};
-    return Describe(engine_->tree(), covered.front()) + (covered.size() > 1 ? " (and " + std::to_string(covered.size() - 1) + " more)" : "");
+    return Describe(engine_->tree(), covered.front()) +
+           (covered.size() > 1 ? " (and " + std::to_string(covered.size() - 1) + " more)" : "");
   }
 
   // A random action the player could take now.
@@ -216,7 +219,8 @@ class Play {
     const auto doc = ParseBoundedJson(ledger_.lastGood, kSaveJsonLimits, &why);
     if (!r || !doc || !doc->contains("properties")) return "the last good save cannot be read back";
     for (const auto& [name, value] : (*doc)["properties"].items()) {
-      const bool kept = name == "CoinScore" || name == "SoulScore" || name == "WorkScore" || name.rfind("flag_", 0) == 0;
+      const bool kept =
+          name == "CoinScore" || name == "SoulScore" || name == "WorkScore" || name.rfind("flag_", 0) == 0;
       const FieldInfo* f = FindRecordField(name);
       if (!kept || !f) continue;
       const int32_t saved = value.is_boolean() ? (value.get<bool>() ? 1 : 0) : value.get<int32_t>();

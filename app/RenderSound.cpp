@@ -39,7 +39,8 @@ bool RenderOne(const fs::path& sound, const std::string& name, const fs::path& o
       return false;
     }
     if (score->loops)
-      seam = " (loop seam at sample " + std::to_string(std::llround(score->lengthBeats * score->SecondsPerBeat() * audio::kRate)) + ")";
+      seam = " (loop seam at sample " +
+             std::to_string(std::llround(score->lengthBeats * score->SecondsPerBeat() * audio::kRate)) + ")";
     samples = audio::RenderPiece(std::make_shared<const audio::Score>(std::move(*score)));
   } else if (ReadText(sound / "effects" / (name + ".sfx"), &text)) {
     auto effect = audio::ParseEffect(text, &error);

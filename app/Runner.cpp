@@ -194,7 +194,8 @@ int Runner::Element(const std::string& word, const std::string& what, int32_t* i
   if (byName && IsIdentifier(word)) {
     *id = engine_->ElementNamed(word);
   } else {
-    if (!ParseGroupEntry(word, &group, &index)) return Usage(std::string(byName ? "GROUP[I] or NAME " : "GROUP[I] ") + what);
+    if (!ParseGroupEntry(word, &group, &index))
+      return Usage(std::string(byName ? "GROUP[I] or NAME " : "GROUP[I] ") + what);
     *id = engine_->ElementAt(group, index);
   }
   if (*id < 0) return Fail(word + " " + what, "no such element in " + engine_->SceneName());
@@ -279,8 +280,7 @@ int Runner::Call(const ScriptLine& l) {
 
 // The VALUE of `set` and `expect FIELD VALUE`: true or false for a flag, an
 // integer otherwise. Returns 0, or the exit code of the failure.
-int Runner::FieldValue(RunnerHooks::FieldKind kind, const std::string& field, const std::string& text,
-                       int32_t* value) {
+int Runner::FieldValue(RunnerHooks::FieldKind kind, const std::string& field, const std::string& text, int32_t* value) {
   if (kind == RunnerHooks::FieldKind::Bool) {
     if (text != "true" && text != "false") return Fail("true or false for " + field, Q(text));
     *value = text == "true";
@@ -368,8 +368,7 @@ int Runner::ExpectSilent(const ScriptLine&) {
 
 int Runner::ExpectScene(const ScriptLine& l) {
   if (engine_->SceneName() == l.words[2]) return 0;
-  return Fail("scene " + l.words[2],
-              "scene " + (engine_->HasScene() ? engine_->SceneName() : std::string("(none)")));
+  return Fail("scene " + l.words[2], "scene " + (engine_->HasScene() ? engine_->SceneName() : std::string("(none)")));
 }
 
 int Runner::ExpectText(const ScriptLine& l) {
@@ -398,8 +397,9 @@ int Runner::ExpectLog(const ScriptLine& l) {
   for (const auto& line : services_.log)
     if (line.find(want) != std::string::npos) return 0;
   return Fail("a log line with " + Q(want),
-              services_.log.empty() ? "no log line" : std::to_string(services_.log.size()) + " other lines, the last " +
-                                                           Q(services_.log.back()));
+              services_.log.empty()
+                  ? "no log line"
+                  : std::to_string(services_.log.size()) + " other lines, the last " + Q(services_.log.back()));
 }
 
 int Runner::ExpectOpened(const ScriptLine& l) {
@@ -495,8 +495,7 @@ int Runner::Run() {
     ++line_;
     ScriptLine l = ScriptLine::Read(text);
     if (l.words.empty()) continue;
-    if (int rc = Dispatch(kCommands, std::size(kCommands), l, 0, ("a command: " + Names(kCommands)).c_str()))
-      return rc;
+    if (int rc = Dispatch(kCommands, std::size(kCommands), l, 0, ("a command: " + Names(kCommands)).c_str())) return rc;
     ++commands;
   }
   std::fprintf(stdout, "%s: %d command%s passed\n", options_.script.c_str(), commands, commands == 1 ? "" : "s");

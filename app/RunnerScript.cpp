@@ -15,7 +15,8 @@ ScriptLine ScriptLine::Read(const std::string& line) {
   // A comment starts at a '#' that begins the line or follows a blank; one
   // inside a word belongs to it (an address's #part).
   size_t comment = line.find('#');
-  while (comment != std::string::npos && comment > 0 && !Blank(line[comment - 1])) comment = line.find('#', comment + 1);
+  while (comment != std::string::npos && comment > 0 && !Blank(line[comment - 1]))
+    comment = line.find('#', comment + 1);
   l.text = line.substr(0, comment);
   size_t i = 0;
   while (i < l.text.size()) {

@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
   const nr::DataDirs data = nr::FindDataDirs();
   // The pictures are built from their sources (installed beside the assets);
   // a game played with --assets DIR carries them in DIR.
-  const std::string pictures = !o.assetDir.empty()    ? o.assetDir
+  const std::string pictures = !o.assetDir.empty()      ? o.assetDir
                                : !data.pictures.empty() ? data.pictures
                                                         : std::string(NR_PICTURE_DIR);
   if (o.assetDir.empty()) o.assetDir = data.assets;

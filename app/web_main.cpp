@@ -18,10 +18,9 @@ namespace {
 std::string StartScene(int argc, char** argv) {
   if (argc == 3 && std::string_view(argv[1]) == "--scene") {
     const std::string_view name = argv[2];
-    const bool plain = !name.empty() && name.size() <= 64 &&
-                       std::all_of(name.begin(), name.end(), [](char c) {
-                         return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-                       });
+    const bool plain = !name.empty() && name.size() <= 64 && std::all_of(name.begin(), name.end(), [](char c) {
+      return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    });
     if (plain) return std::string(name);
   }
   return std::string(nr::kStartSceneName);

@@ -59,8 +59,10 @@ int main(int argc, char** argv) {
   bool whole = false;
   std::string script = std::string(NR_SOURCE_DIR) + "/tests/walkthroughs/work_job3.nrs";
   for (int i = 1; i < argc; ++i) {
-    if (std::string(argv[i]) == "--whole") whole = true;
-    else script = argv[i];
+    if (std::string(argv[i]) == "--whole")
+      whole = true;
+    else
+      script = argv[i];
   }
   if (SDL_Init(0) != 0) return 1;
   // The pixel format of a desktop window's surface (X11, Wayland: 32-bit XRGB).
@@ -107,11 +109,12 @@ int main(int argc, char** argv) {
   const int rc = nr::RunScript(o, hooks);
   std::filesystem::remove_all(dir);
   const long over = std::count_if(changed.begin(), changed.end(), [](double ms) { return ms > kBudgetMs; });
-  std::printf("%s, %s: %ld frames, %zu changed; CPU per changed frame: median %.2f ms, p90 %.2f ms, "
-              "p99 %.2f ms, max %.2f ms; %ld over %.1f ms\n",
-              std::filesystem::path(script).filename().c_str(), whole ? "whole frames" : "changed regions", frames,
-              changed.size(), Percentile(changed, 0.5), Percentile(changed, 0.9), Percentile(changed, 0.99),
-              changed.empty() ? 0.0 : *std::max_element(changed.begin(), changed.end()), over, kBudgetMs);
+  std::printf(
+      "%s, %s: %ld frames, %zu changed; CPU per changed frame: median %.2f ms, p90 %.2f ms, "
+      "p99 %.2f ms, max %.2f ms; %ld over %.1f ms\n",
+      std::filesystem::path(script).filename().c_str(), whole ? "whole frames" : "changed regions", frames,
+      changed.size(), Percentile(changed, 0.5), Percentile(changed, 0.9), Percentile(changed, 0.99),
+      changed.empty() ? 0.0 : *std::max_element(changed.begin(), changed.end()), over, kBudgetMs);
   drawer.reset();
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);

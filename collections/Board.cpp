@@ -42,8 +42,8 @@ void Collections::AntiquesPlateSettles() { PlateBack(1); }
 // --- The board's handlers and steps, each a forward.
 void GameManager::AntiqComp01() { collections_->AntiquesPlateSettles(); }
 
-#define NR_PLATE(N, tap, back, ...)                            \
-  void GameManager::tap() { collections_->LightPlate(N); }     \
+#define NR_PLATE(N, tap, back, ...)                        \
+  void GameManager::tap() { collections_->LightPlate(N); } \
   void GameManager::back() { collections_->PlateBack(N); }
 #include "collections/Plates.def"
 #undef NR_PLATE

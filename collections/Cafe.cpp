@@ -19,9 +19,16 @@ constexpr int32_t kMaxEnergy = 10;
 #undef NR_CAFE_PIP
 
 constexpr CafeMenu kMenus[] = {
-#define NR_CAFE_MENU(N, cost, refusesEmptyPurse, pips, pipInterval, fullSound, serving)                  \
-  {N, AtLeast(&Record::CoinScore, cost), cost, refusesEmptyPurse, pipInterval, FullSound::fullSound, kPips##N, \
-   Step::CafeMenu##N##_breakEnd, NR_EFFECT_LIST(kServing##N)},
+#define NR_CAFE_MENU(N, cost, refusesEmptyPurse, pips, pipInterval, fullSound, serving) \
+  {N,                                                                                   \
+   AtLeast(&Record::CoinScore, cost),                                                   \
+   cost,                                                                                \
+   refusesEmptyPurse,                                                                   \
+   pipInterval,                                                                         \
+   FullSound::fullSound,                                                                \
+   kPips##N,                                                                            \
+   Step::CafeMenu##N##_breakEnd,                                                        \
+   NR_EFFECT_LIST(kServing##N)},
 #include "collections/CafeMenus.def"
 #undef NR_CAFE_MENU
 };
@@ -107,7 +114,7 @@ void GameManager::PushButton_Close_CafeMenu() { collections_->CloseCafe(); }
 
 #define NR_CAFE_PIP_BODY(N, K) \
   void GameManager::CafeMenu##N##_break0##K() { collections_->EnergyPip(N, K); }
-#define NR_CAFE_MENU(N, cost, refusesEmptyPurse, pips, ...)                           \
+#define NR_CAFE_MENU(N, cost, refusesEmptyPurse, pips, ...)                            \
   void GameManager::PushButton_CafeMenu0##N##Get() { collections_->OrderMenu(N); }     \
   void GameManager::PushButton_CafeMenu0##N##Get_Yes() { collections_->ServeMenu(N); } \
   void GameManager::CafeMenu##N##_breakEnd() { collections_->EndMeal(N); }             \

@@ -35,7 +35,7 @@ enum class FullSound { Never, EveryPip, FirstPip };  // SE_UI[5] when the pip le
 
 struct CafeMenu {
   int number;
-  Condition enough;     // coins against the cost: the confirmation opens
+  Condition enough;  // coins against the cost: the confirmation opens
   int32_t cost;
   bool refusesEmptyPurse;
   double pipInterval;
@@ -70,11 +70,11 @@ std::span<const SoulFish> SoulFishTable();  // fish 1 ... 4
 
 struct Decoration {
   int number;
-  int foundIn;          // RoomNo; 0: no visibility rule
+  int foundIn;  // RoomNo; 0: no visibility rule
   Condition shownAfter;
   int firstPickup, lastPickup;  // DecoObj
-  int question;         // DecoCheck
-  int placedElement;    // DecoObj
+  int question;                 // DecoCheck
+  int placedElement;            // DecoObj
   bool Record::*got;
   bool Record::*placed;
   bool Record::*counted;

@@ -9,9 +9,19 @@ namespace nr {
 namespace {
 
 constexpr Decoration kDecorations[] = {
-#define NR_DECORATION(N, Name, pickUp, foundIn, shownAfter, firstPickup, lastPickup, question, placedElement)  \
-  {N, foundIn, shownAfter, firstPickup, lastPickup, question, placedElement, &Record::Name##Get_inRoom1B,     \
-   &Record::Name##_inRoom1B_ON, &Record::Deco0##N##_ON, &Handles::Deco_##Name##ON01, Step::Demo0##N##_ON01},
+#define NR_DECORATION(N, Name, pickUp, foundIn, shownAfter, firstPickup, lastPickup, question, placedElement) \
+  {N,                                                                                                         \
+   foundIn,                                                                                                   \
+   shownAfter,                                                                                                \
+   firstPickup,                                                                                               \
+   lastPickup,                                                                                                \
+   question,                                                                                                  \
+   placedElement,                                                                                             \
+   &Record::Name##Get_inRoom1B,                                                                               \
+   &Record::Name##_inRoom1B_ON,                                                                               \
+   &Record::Deco0##N##_ON,                                                                                    \
+   &Handles::Deco_##Name##ON01,                                                                               \
+   Step::Demo0##N##_ON01},
 #include "collections/Decorations.def"
 #undef NR_DECORATION
 };
@@ -84,9 +94,9 @@ void GameManager::DecoComp_ON01() { collections_->CompleteDecorations(); }
 void GameManager::ShowDecorationPickups() { collections_->ShowPickups(); }
 void GameManager::HideDecorationsTaken() { collections_->HidePickupsTaken(); }
 
-#define NR_DECORATION(N, Name, pickUp, ...)                                                 \
-  void GameManager::pickUp() { collections_->AskToTake(N); }                                 \
-  void GameManager::PushButton_Deco##Name##_Yes() { collections_->TakeDecoration(N); }       \
+#define NR_DECORATION(N, Name, pickUp, ...)                                            \
+  void GameManager::pickUp() { collections_->AskToTake(N); }                           \
+  void GameManager::PushButton_Deco##Name##_Yes() { collections_->TakeDecoration(N); } \
   void GameManager::Demo0##N##_ON01() { collections_->DecorationLanded(N); }
 #include "collections/Decorations.def"
 #undef NR_DECORATION

@@ -13,9 +13,16 @@ namespace {
 #undef NR_SALE_ARTICLE
 
 constexpr SaleArticle kArticles[] = {
-#define NR_SALE_ARTICLE(N, NN, price, buyButton, soldMark, inRoom, arrival)                                     \
-  {N, AtLeast(&Record::CoinScore, price), price, buyButton, soldMark, &Record::flag_Sale##NN##Get,              \
-   &Record::flag_Sale##NN##ON, NR_EFFECT_LIST(kInRoom##NN), NR_EFFECT_LIST(kArrival##NN)},
+#define NR_SALE_ARTICLE(N, NN, price, buyButton, soldMark, inRoom, arrival) \
+  {N,                                                                       \
+   AtLeast(&Record::CoinScore, price),                                      \
+   price,                                                                   \
+   buyButton,                                                               \
+   soldMark,                                                                \
+   &Record::flag_Sale##NN##Get,                                             \
+   &Record::flag_Sale##NN##ON,                                              \
+   NR_EFFECT_LIST(kInRoom##NN),                                             \
+   NR_EFFECT_LIST(kArrival##NN)},
 #include "collections/SaleArticles.def"
 #undef NR_SALE_ARTICLE
 };
@@ -62,9 +69,9 @@ void Collections::ConfirmArticle(int n) {
 }
 
 void Collections::CloseShop() {
-  Apply(game_, {UISound(3), Hide(&Handles::CI_ShopSale, 0), Show(&Handles::room09C, 0), Hide(&Handles::room09C, 1),
-                Hide(&Handles::CI_ShopSale, 20, 26), Hide(&Handles::CI_ShopSale, 11, 16),
-                Show(&Handles::CI_ShopSale, 1)});
+  Apply(game_,
+        {UISound(3), Hide(&Handles::CI_ShopSale, 0), Show(&Handles::room09C, 0), Hide(&Handles::room09C, 1),
+         Hide(&Handles::CI_ShopSale, 20, 26), Hide(&Handles::CI_ShopSale, 11, 16), Show(&Handles::CI_ShopSale, 1)});
 }
 
 // The purchase chime, for the shop sale and the soul shop alike.
@@ -86,8 +93,8 @@ void GameManager::PushButton_Close_ShopSale() { collections_->CloseShop(); }
 void GameManager::ShopGetSE01() { collections_->PurchaseChime(); }
 void GameManager::R1B_ShopComp01() { collections_->TestSaleComplete(); }
 
-#define NR_SALE_ARTICLE(N, NN, ...)                                                         \
-  void GameManager::PushButton_ShopSale##NN##Get() { collections_->BuyArticle(N); }          \
+#define NR_SALE_ARTICLE(N, NN, ...)                                                 \
+  void GameManager::PushButton_ShopSale##NN##Get() { collections_->BuyArticle(N); } \
   void GameManager::PushButton_ShopSale##NN##Check_Yes() { collections_->ConfirmArticle(N); }
 #include "collections/SaleArticles.def"
 #undef NR_SALE_ARTICLE

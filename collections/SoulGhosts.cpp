@@ -12,9 +12,15 @@ constexpr int32_t kMaxSouls = 99;
 constexpr int32_t kRoom2B = 12;  // RoomNo of view 2B
 
 constexpr SoulGhost kGhosts[] = {
-#define NR_SOUL_GHOST(N, X, base, charm)                                                              \
-  {N, base, charm, &Record::SoulGhost##X##_ON, Step::R2B_SoulGhost##X##ON_1, Step::R2B_SoulGhost##X##ON_2, \
-   Step::R2B_SoulGhost##X##_OFF_1, Step::R2B_SoulGhost##X##_OFF_2},
+#define NR_SOUL_GHOST(N, X, base, charm) \
+  {N,                                    \
+   base,                                 \
+   charm,                                \
+   &Record::SoulGhost##X##_ON,           \
+   Step::R2B_SoulGhost##X##ON_1,         \
+   Step::R2B_SoulGhost##X##ON_2,         \
+   Step::R2B_SoulGhost##X##_OFF_1,       \
+   Step::R2B_SoulGhost##X##_OFF_2},
 #include "collections/SoulGhosts.def"
 #undef NR_SOUL_GHOST
 };
@@ -136,13 +142,13 @@ void Collections::BigGhostIsPresent() { Apply(game_, {Hide(&Handles::room06A, 11
 void Collections::FreeBigGhost() {
   if (bigGhostFreeing_) return;
   bigGhostFreeing_ = true;
-  Apply(game_, {BGSound(0), Hide(&Handles::room06C, 1), Show(&Handles::room06C, 2),
-                After(Step::R6A_SoulGhost01_OFF_1, 1)});
+  Apply(game_,
+        {BGSound(0), Hide(&Handles::room06C, 1), Show(&Handles::room06C, 2), After(Step::R6A_SoulGhost01_OFF_1, 1)});
 }
 
 void Collections::BigGhostVanishes() {
-  Apply(game_, {BGSound(27), Hide(&Handles::room06A, 12), Show(&Handles::room06A, 13),
-                After(Step::R6A_SoulGhost01_OFF_2, 2)});
+  Apply(game_,
+        {BGSound(27), Hide(&Handles::room06A, 12), Show(&Handles::room06A, 13), After(Step::R6A_SoulGhost01_OFF_2, 2)});
 }
 
 // Five souls up to 94; from 95 to 98 the rest up to 99 (so from 90 to 93
@@ -173,11 +179,11 @@ void GameManager::PushButton_R6A_Ghost01_Use06_1() { collections_->FreeBigGhost(
 void GameManager::R6A_SoulGhost01_OFF_1() { collections_->BigGhostVanishes(); }
 void GameManager::R6A_SoulGhost01_OFF_2() { collections_->BigGhostGivesSouls(); }
 
-#define NR_SOUL_GHOST(N, X, ...)                                                          \
-  void GameManager::R2B_SoulGhost##X##ON_1() { collections_->GhostComesOut(N); }          \
-  void GameManager::R2B_SoulGhost##X##ON_2() { collections_->GhostIsPresent(N); }         \
-  void GameManager::PushButton_R2B_Ghost##X##_Use06_1() { collections_->FreeGhost(N); }   \
-  void GameManager::R2B_SoulGhost##X##_OFF_1() { collections_->GhostVanishes(N); }        \
+#define NR_SOUL_GHOST(N, X, ...)                                                        \
+  void GameManager::R2B_SoulGhost##X##ON_1() { collections_->GhostComesOut(N); }        \
+  void GameManager::R2B_SoulGhost##X##ON_2() { collections_->GhostIsPresent(N); }       \
+  void GameManager::PushButton_R2B_Ghost##X##_Use06_1() { collections_->FreeGhost(N); } \
+  void GameManager::R2B_SoulGhost##X##_OFF_1() { collections_->GhostVanishes(N); }      \
   void GameManager::R2B_SoulGhost##X##_OFF_2() { collections_->GhostGivesSoul(N); }
 #include "collections/SoulGhosts.def"
 #undef NR_SOUL_GHOST

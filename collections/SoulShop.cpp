@@ -87,8 +87,8 @@ void GameManager::SoulShopCI_Menu01() { collections_->ShowFishPage(); }
 void GameManager::PushButton_Close_SoulShopCheck() { collections_->CancelFish(); }
 void GameManager::PushButton_Close_SoulShop() { collections_->CloseSoulShop(); }
 
-#define NR_SOUL_FISH(N, NN, ...)                                                        \
-  void GameManager::PushButton_SoulFish##NN##Get() { collections_->BuyFish(N); }         \
+#define NR_SOUL_FISH(N, NN, ...)                                                 \
+  void GameManager::PushButton_SoulFish##NN##Get() { collections_->BuyFish(N); } \
   void GameManager::PushButton_SoulFish##NN##Check_Yes() { collections_->ConfirmFish(N); }
 #include "collections/SoulFish.def"
 #undef NR_SOUL_FISH

@@ -54,7 +54,7 @@ struct GroupRow {
 };
 constexpr GroupRow kGroups[] = {
 #define NR_GROUP(name, highest) {&GameHandles::name, #name, highest},
-#define NR_DIAL(nn, dials, pictures) {&GameHandles::Ans##nn##button_0, "Ans" #nn "button_0", (dials) - 1},
+#define NR_DIAL(nn, dials, pictures) {&GameHandles::Ans##nn##button_0, "Ans" #nn "button_0", (dials)-1},
 #include "core/GameGroups.def"
 #undef NR_GROUP
 #undef NR_DIAL
@@ -100,8 +100,7 @@ void GameManager::Require(SceneRequirements& needs) const {
   }
   for (const auto& s : kSoundTables) needs.soundTables.push_back({s.name, s.minSize});
   for (const auto& p : kPictureTables) needs.pictureTables.push_back({p.name, p.size});
-  needs.elements = {kGameManagerElement, kAdMobElement, "panelRooms", "UI_CoinValue", "UI_SoulValue",
-                    "UI_WorkValue"};
+  needs.elements = {kGameManagerElement, kAdMobElement, "panelRooms", "UI_CoinValue", "UI_SoulValue", "UI_WorkValue"};
 }
 
 // Groups, tables and single elements are bound before anything else: every

@@ -13,8 +13,8 @@ namespace nr {
 struct GameHandles {
   // Element groups (core/GameGroups.def).
 #define NR_GROUP(name, highest) ElementGroup name;
-#define NR_DIAL(nn, dials, pictures)                  \
-  ElementGroup Ans##nn##button_0;                      \
+#define NR_DIAL(nn, dials, pictures) \
+  ElementGroup Ans##nn##button_0;    \
   PictureTable Ans##nn##buttonPicture;
 #include "core/GameGroups.def"
 #undef NR_GROUP

@@ -64,7 +64,9 @@ GameManager::~GameManager() = default;
 void GameManager::Run(Step step) {
   switch (step) {
 #define NR_STEP(name) \
-  case Step::name: name(); return;
+  case Step::name:    \
+    name();           \
+    return;
 #include "core/AllSteps.inc"
 #undef NR_STEP
   }

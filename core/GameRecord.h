@@ -11,8 +11,24 @@ namespace nr {
 // RoomNo coding: view A of room n is n, view B is n + 10, the exit view is 20.
 // The logic writes the numbers themselves; these name them for readers.
 enum RoomCode : int32_t {
-  ROOM01A = 1, ROOM02A, ROOM03A, ROOM04A, ROOM05A, ROOM06A, ROOM07A, ROOM08A, ROOM09A,
-  ROOM01B = 11, ROOM02B, ROOM03B, ROOM04B, ROOM05B, ROOM06B, ROOM07B, ROOM08B, ROOM09B,
+  ROOM01A = 1,
+  ROOM02A,
+  ROOM03A,
+  ROOM04A,
+  ROOM05A,
+  ROOM06A,
+  ROOM07A,
+  ROOM08A,
+  ROOM09A,
+  ROOM01B = 11,
+  ROOM02B,
+  ROOM03B,
+  ROOM04B,
+  ROOM05B,
+  ROOM06B,
+  ROOM07B,
+  ROOM08B,
+  ROOM09B,
   EscapeExit = 20,
 };
 enum PlainNumber : int32_t { NO_0 = 0, NO_1, NO_2, NO_3, NO_4, NO_5, NO_6, NO_7, NO_8, NO_9, NO_10 };
@@ -33,9 +49,8 @@ struct GameRecord {
 };
 
 // The five ticket pieces, piece 1 first.
-inline constexpr bool GameRecord::*kTicketFlags[] = {&GameRecord::ticket01, &GameRecord::ticket02,
-                                                      &GameRecord::ticket03, &GameRecord::ticket04,
-                                                      &GameRecord::ticket05};
+inline constexpr bool GameRecord::*kTicketFlags[] = {
+    &GameRecord::ticket01, &GameRecord::ticket02, &GameRecord::ticket03, &GameRecord::ticket04, &GameRecord::ticket05};
 
 enum class FieldType { Int, Bool };
 
@@ -49,7 +64,10 @@ struct FieldInfo {
 
   int32_t Get(const GameRecord& r) const { return type == FieldType::Int ? r.*intField : (r.*boolField ? 1 : 0); }
   void Set(GameRecord& r, int32_t v) const {
-    if (type == FieldType::Int) r.*intField = v; else r.*boolField = (v != 0);
+    if (type == FieldType::Int)
+      r.*intField = v;
+    else
+      r.*boolField = (v != 0);
   }
 };
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-
 namespace nr {
 namespace {
 
@@ -79,8 +78,8 @@ std::vector<std::string> RepairRestoredRecord(GameRecord& r) {
 std::string RecordFault(const GameRecord& r, bool settled) {
   for (const CounterRange& c : kCounterRanges)
     if (r.*c.field < c.min || r.*c.field > c.max)
-      return std::string(c.name) + " is " + std::to_string(r.*c.field) + ", outside " + std::to_string(c.min) +
-             ".." + std::to_string(c.max);
+      return std::string(c.name) + " is " + std::to_string(r.*c.field) + ", outside " + std::to_string(c.min) + ".." +
+             std::to_string(c.max);
   if (!IsViewNumber(r.RoomNo)) return "RoomNo is " + std::to_string(r.RoomNo) + ", which names no view";
   if (!settled) return {};
   std::vector<SetFlag> set = SetFlags(r);

@@ -21,8 +21,8 @@ std::vector<Property> SavedProperties(const GameRecord& record) {
   return properties;
 }
 
-int AssignProperties(GameRecord& record, std::span<const Property> properties, bool savedOnly,
-                     std::string_view source, Stage& stage) {
+int AssignProperties(GameRecord& record, std::span<const Property> properties, bool savedOnly, std::string_view source,
+                     Stage& stage) {
   // A hostile file may hold any number of strangers: the first few are
   // named, the rest counted.
   constexpr int kNamed = 8;
@@ -43,7 +43,8 @@ int AssignProperties(GameRecord& record, std::span<const Property> properties, b
     f->Set(record, p.value);
     ++assigned;
   }
-  if (skipped > kNamed) stage.Log(std::string(source) + ": " + std::to_string(skipped - kNamed) + " more properties skipped");
+  if (skipped > kNamed)
+    stage.Log(std::string(source) + ": " + std::to_string(skipped - kNamed) + " more properties skipped");
   return assigned;
 }
 

@@ -15,7 +15,7 @@ std::vector<Property> SavedProperties(const GameRecord& record);
 // Assigns every property whose name is a field of the record (only saved
 // fields when savedOnly) and whose type matches it; anything else is skipped
 // with a log line naming `source`. Returns how many were assigned.
-int AssignProperties(GameRecord& record, std::span<const Property> properties, bool savedOnly,
-                     std::string_view source, Stage& stage);
+int AssignProperties(GameRecord& record, std::span<const Property> properties, bool savedOnly, std::string_view source,
+                     Stage& stage);
 
 }  // namespace nr

@@ -160,9 +160,19 @@ class Stage {
 // What a controller addresses in its scene. The scene loader refuses a scene
 // that lacks any of it, naming the file and what is missing.
 struct SceneRequirements {
-  struct Group { std::string name; int highestIndex; };
-  struct Animation { std::string group; int index; std::vector<std::string> clips; };
-  struct Table { std::string name; int minSize; };
+  struct Group {
+    std::string name;
+    int highestIndex;
+  };
+  struct Animation {
+    std::string group;
+    int index;
+    std::vector<std::string> clips;
+  };
+  struct Table {
+    std::string name;
+    int minSize;
+  };
   std::vector<Group> groups;
   std::vector<std::string> tweenIds;
   std::vector<Animation> animations;
@@ -237,8 +247,7 @@ class StepController : public Controller {
  public:
   void RegisterSteps(StepRegistry& registry) override {
     Self* self = static_cast<Self*>(this);
-    for (const StepRow<Self>& row : Self::kSteps)
-      registry.AddStep(row.name, [self, run = row.run] { (self->*run)(); });
+    for (const StepRow<Self>& row : Self::kSteps) registry.AddStep(row.name, [self, run = row.run] { (self->*run)(); });
   }
 
  protected:

@@ -19,7 +19,8 @@ struct GradeRow {
 };
 
 constexpr GradeRow kGrades[] = {
-#define NR_GRADE(flag, fewest, most, verdict, music, marks, endingScene) {&GameRecord::flag, fewest, most, verdict, endingScene, music, marks},
+#define NR_GRADE(flag, fewest, most, verdict, music, marks, endingScene) \
+  {&GameRecord::flag, fewest, most, verdict, endingScene, music, marks},
 #include "events/Grades.def"
 #undef NR_GRADE
 };

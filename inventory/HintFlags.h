@@ -6,8 +6,8 @@
 
 namespace nr {
 
-inline constexpr bool GameRecord::*kTicketHintFlags[] = {
-    &GameRecord::Hint_Ticket01, &GameRecord::Hint_Ticket02, &GameRecord::Hint_Ticket03,
-    &GameRecord::Hint_Ticket04, &GameRecord::Hint_Ticket05};
+inline constexpr bool GameRecord::*kTicketHintFlags[] = {&GameRecord::Hint_Ticket01, &GameRecord::Hint_Ticket02,
+                                                         &GameRecord::Hint_Ticket03, &GameRecord::Hint_Ticket04,
+                                                         &GameRecord::Hint_Ticket05};
 
 }  // namespace nr

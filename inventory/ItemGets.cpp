@@ -69,7 +69,8 @@ void Inventory::ShowSlot(int item) {
   const int count = std::min(parts + early, static_cast<int>(end - first));
   const int shown = count ? kGets[first + count - 1].iconAfter : kGets[first].iconBefore;
   g.SetShown(g.item_Icon[kGets[first].iconBefore], shown == kGets[first].iconBefore);
-  for (size_t row = first; row < end; ++row) g.SetShown(g.item_Icon[kGets[row].iconAfter], shown == kGets[row].iconAfter);
+  for (size_t row = first; row < end; ++row)
+    g.SetShown(g.item_Icon[kGets[row].iconAfter], shown == kGets[row].iconAfter);
 }
 
 void Inventory::RebuildItemBar() {

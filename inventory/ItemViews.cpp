@@ -31,10 +31,12 @@ constexpr ItemView kItems[] = {
 const ItemView* FindItem(int item) { return item >= 2 && item <= 8 ? &kItems[item - 2] : nullptr; }
 
 // Item 1's parts, part k at index k - 1.
-constexpr bool Record::*kPartHeld[] = {&Record::flag_Item1_1, &Record::flag_Item1_2, &Record::flag_Item1_3, &Record::flag_Item1_4};
+constexpr bool Record::*kPartHeld[] = {&Record::flag_Item1_1, &Record::flag_Item1_2, &Record::flag_Item1_3,
+                                       &Record::flag_Item1_4};
 constexpr bool Record::*kPartNotFound[] = {&Record::Hint_Item01_1, &Record::Hint_Item01_2, &Record::Hint_Item01_3,
-                                      &Record::Hint_Item01_4};
-constexpr bool Record::*kPartHeldHint[] = {&Record::Hint_Use01_1, &Record::Hint_Use01_2, &Record::Hint_Use01_3, &Record::Hint_Use01_4};
+                                           &Record::Hint_Item01_4};
+constexpr bool Record::*kPartHeldHint[] = {&Record::Hint_Use01_1, &Record::Hint_Use01_2, &Record::Hint_Use01_3,
+                                           &Record::Hint_Use01_4};
 
 // The page item 1's view opens on, by the parts held (bit k-1 = part k).
 struct Item1Opening {
@@ -44,19 +46,18 @@ struct Item1Opening {
 };
 constexpr Item1Opening kItem1Openings[] = {
     {0b0000, 11, &Record::Hint_Item01_1},  // where to find the first part
-    {0b0001, 15, &Record::Hint_Use01_1},
-    {0b0011, 16, &Record::Hint_Use01_2},
-    {0b0111, 17, &Record::Hint_Use01_3},
-    {0b1111, 18, &Record::Hint_Use01_4},
+    {0b0001, 15, &Record::Hint_Use01_1},  {0b0011, 16, &Record::Hint_Use01_2},
+    {0b0111, 17, &Record::Hint_Use01_3},  {0b1111, 18, &Record::Hint_Use01_4},
     // Any other set of parts: no page, no hint.
 };
 
 // The 22 item and use hint contexts the close clears (tickets and answers stay).
 constexpr bool Record::*kItemHints[] = {
-    &Record::Hint_Item01_1, &Record::Hint_Item01_2, &Record::Hint_Item01_3, &Record::Hint_Item01_4, &Record::Hint_Item02,
-    &Record::Hint_Item03,   &Record::Hint_Item04,   &Record::Hint_Item05,   &Record::Hint_Item06,   &Record::Hint_Item07,
-    &Record::Hint_Item08,   &Record::Hint_Use01_1,  &Record::Hint_Use01_2,  &Record::Hint_Use01_3,  &Record::Hint_Use01_4,
-    &Record::Hint_Use02,    &Record::Hint_Use03,    &Record::Hint_Use04,    &Record::Hint_Use05,    &Record::Hint_Use06,
+    &Record::Hint_Item01_1, &Record::Hint_Item01_2, &Record::Hint_Item01_3, &Record::Hint_Item01_4,
+    &Record::Hint_Item02,   &Record::Hint_Item03,   &Record::Hint_Item04,   &Record::Hint_Item05,
+    &Record::Hint_Item06,   &Record::Hint_Item07,   &Record::Hint_Item08,   &Record::Hint_Use01_1,
+    &Record::Hint_Use01_2,  &Record::Hint_Use01_3,  &Record::Hint_Use01_4,  &Record::Hint_Use02,
+    &Record::Hint_Use03,    &Record::Hint_Use04,    &Record::Hint_Use05,    &Record::Hint_Use06,
     &Record::Hint_Use07,    &Record::Hint_Use08,
 };
 
@@ -145,16 +146,16 @@ void GameManager::PushButton_UI_Item08() { inventory_->OpenItemView(8); }
 // sound), ON shows its item page. The item page carries the part's clue on
 // its back, so ON for a part not found yet shows where to find it instead,
 // as OFF does: a page of something not found never gives its clue away.
-#define NR_PART_BUTTONS(K)                                \
-  void GameManager::PushButton_CI_Item01_##K##_OFF() {    \
-    Sound(SE_UI[5]);                                      \
-    inventory_->ShowItem1Page(10 + K, kPartNotFound[K - 1]);          \
-  }                                                       \
-  void GameManager::PushButton_CI_Item01_##K##_ON() {     \
-    if (!(this->*kPartHeld[K - 1])) return PushButton_CI_Item01_##K##_OFF(); \
-    Sound(SE_UI[0]);                                      \
-    inventory_->ShowItem1Page(14 + K, kPartHeldHint[K - 1]);          \
-  }                                                       \
+#define NR_PART_BUTTONS(K)                                                                    \
+  void GameManager::PushButton_CI_Item01_##K##_OFF() {                                        \
+    Sound(SE_UI[5]);                                                                          \
+    inventory_->ShowItem1Page(10 + K, kPartNotFound[K - 1]);                                  \
+  }                                                                                           \
+  void GameManager::PushButton_CI_Item01_##K##_ON() {                                         \
+    if (!(this->*kPartHeld[K - 1])) return PushButton_CI_Item01_##K##_OFF();                  \
+    Sound(SE_UI[0]);                                                                          \
+    inventory_->ShowItem1Page(14 + K, kPartHeldHint[K - 1]);                                  \
+  }                                                                                           \
   void GameManager::PushButton_CI_Item01_##K##A() { inventory_->FlipItem1PartFace(K, true); } \
   void GameManager::PushButton_CI_Item01_##K##B() { inventory_->FlipItem1PartFace(K, false); }
 NR_PART_BUTTONS(1)
@@ -163,7 +164,7 @@ NR_PART_BUTTONS(3)
 NR_PART_BUTTONS(4)
 #undef NR_PART_BUTTONS
 
-#define NR_FACE_BUTTONS(N)                                              \
+#define NR_FACE_BUTTONS(N)                                                             \
   void GameManager::PushButton_CI_Item0##N##A() { inventory_->FlipItemFace(N, true); } \
   void GameManager::PushButton_CI_Item0##N##B() { inventory_->FlipItemFace(N, false); }
 NR_FACE_BUTTONS(2)

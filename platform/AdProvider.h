@@ -32,9 +32,9 @@ std::optional<AdsBehaviour> ParseAdsBehaviour(std::string_view name);
 std::string_view AdsBehaviourName(AdsBehaviour behaviour);
 
 struct AdsTiming {
-  double loadSeconds = 0.5;       // from a request to its loaded or failed event
-  double videoSeconds = 5.0;      // a rewarded video's countdown
-  double endCardSeconds = 2.0;    // a watched video closes on its own after this
+  double loadSeconds = 0.5;          // from a request to its loaded or failed event
+  double videoSeconds = 5.0;         // a rewarded video's countdown
+  double endCardSeconds = 2.0;       // a watched video closes on its own after this
   double interstitialSeconds = 4.0;  // an interstitial closes on its own after this
 };
 

@@ -16,13 +16,13 @@ struct SynthSound {
   enum class Wave { Sine, Square, Triangle, Saw, Noise };
   std::string name;
   Wave wave = Wave::Sine;
-  float freq = 440;     // Hz at the start
-  float freqEnd = 440;  // Hz at the end (a sweep when different)
-  float length = 0.1f;  // seconds
+  float freq = 440;                        // Hz at the start
+  float freqEnd = 440;                     // Hz at the end (a sweep when different)
+  float length = 0.1f;                     // seconds
   float attack = 0.005f, release = 0.05f;  // seconds
-  float volume = 0.5f;  // 0..1
-  std::vector<float> notes;  // optional: MIDI notes played one after another, each `length` long
-  std::string recipe;        // the recipe's text; when set, the fields above are unused
+  float volume = 0.5f;                     // 0..1
+  std::vector<float> notes;                // optional: MIDI notes played one after another, each `length` long
+  std::string recipe;                      // the recipe's text; when set, the fields above are unused
 };
 
 // A music track: the text of its score (assets/sound/music/NAME.score), or

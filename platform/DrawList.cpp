@@ -159,9 +159,10 @@ PixelBox DrawList::AddPaints(int32_t id, const Element& e, const std::vector<Pic
       if (pic.shape != Shape::None)
         AddShape(PaintKind::Fill, pic.shape, e.arrow, rect, radius, 0, Faded(pic.color, alpha), touched);
       if (!pic.label.empty()) {
-        const float size = pic.labelSize > 0 ? pic.labelSize * px
-                                             : static_cast<float>(texts_.Fit(pic.label, static_cast<int>(rect.w),
-                                                                             static_cast<int>(rect.h)));
+        const float size =
+            pic.labelSize > 0
+                ? pic.labelSize * px
+                : static_cast<float>(texts_.Fit(pic.label, static_cast<int>(rect.w), static_cast<int>(rect.h)));
         AddText(id, 0, pic.label, size, rect, TextAlign::Center, false, Faded(pic.labelColor, alpha), touched);
       }
     }
@@ -170,8 +171,8 @@ PixelBox DrawList::AddPaints(int32_t id, const Element& e, const std::vector<Pic
   return touched;
 }
 
-void DrawList::AddShape(PaintKind kind, Shape shape, ArrowDir arrow, const ScreenRect& rect, float radius,
-                        float width, Color color, PixelBox& touched) {
+void DrawList::AddShape(PaintKind kind, Shape shape, ArrowDir arrow, const ScreenRect& rect, float radius, float width,
+                        Color color, PixelBox& touched) {
   if (color.a == 0 || rect.w <= 0 || rect.h <= 0) return;
   Paint p;
   p.kind = kind;

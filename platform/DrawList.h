@@ -57,21 +57,21 @@ struct Paint {
   PaintKind kind = PaintKind::Fill;
   Shape shape = Shape::Rect;
   ArrowDir arrow = ArrowDir::Right;
-  ScreenRect rect;           // the element's box
-  float radius = 0;          // of rounded corners, in pixels
-  float width = 0;           // Stroke: the ring's width, in pixels
-  Color color;               // Fill, Stroke, Text: with the element's fading applied
-  float alpha = 1;           // Image: its fading
+  ScreenRect rect;                    // the element's box
+  float radius = 0;                   // of rounded corners, in pixels
+  float width = 0;                    // Stroke: the ring's width, in pixels
+  Color color;                        // Fill, Stroke, Text: with the element's fading applied
+  float alpha = 1;                    // Image: its fading
   const std::string* file = nullptr;  // Image
   const TextBlock* text = nullptr;    // Text (valid until the next Build)
   float left = 0, top = 0;            // Text: whole pixels
 };
 
 struct DrawItem {
-  int32_t id = 0;      // the element
-  PixelBox clip;       // the pixels it may touch: its clipping ancestors' boxes and the canvas
-  PixelBox bounds;     // the pixels it does touch, within the clip
-  uint64_t print = 0;  // a fingerprint of everything that decides its pixels
+  int32_t id = 0;       // the element
+  PixelBox clip;        // the pixels it may touch: its clipping ancestors' boxes and the canvas
+  PixelBox bounds;      // the pixels it does touch, within the clip
+  uint64_t print = 0;   // a fingerprint of everything that decides its pixels
   bool changed = true;  // not in the last list built, or with another fingerprint there
   PixelBox was;         // its bounds in the last list built (empty: it was not in it)
   uint32_t firstPaint = 0, paintCount = 0;
@@ -124,12 +124,12 @@ class DrawList {
   void Collect(const ElementTree& tree, const std::vector<Picture>& pictures, int32_t id, int32_t parent,
                uint32_t childIndex, const State& parentState);
   // The paints of one element; returns the pixels they touch.
-  PixelBox AddPaints(int32_t id, const Element& e, const std::vector<Picture>& pictures, const ScreenRect& rect, float px,
-                     float alpha, bool* greybox);
+  PixelBox AddPaints(int32_t id, const Element& e, const std::vector<Picture>& pictures, const ScreenRect& rect,
+                     float px, float alpha, bool* greybox);
   void AddShape(PaintKind kind, Shape shape, ArrowDir arrow, const ScreenRect& rect, float radius, float width,
                 Color color, PixelBox& touched);
-  void AddText(int32_t id, int slot, const std::string& text, float pixelSize, const ScreenRect& rect,
-               TextAlign align, bool wrap, Color color, PixelBox& touched);
+  void AddText(int32_t id, int slot, const std::string& text, float pixelSize, const ScreenRect& rect, TextAlign align,
+               bool wrap, Color color, PixelBox& touched);
   void CullCovered();
   void Compare();
 
@@ -141,8 +141,8 @@ class DrawList {
   std::vector<DrawItem> items_;
   std::vector<Paint> paints_;
   Occluders occluders_;
-  std::vector<Was> was_;        // by element id
-  std::vector<TextMemo> memos_;  // by element id and slot
+  std::vector<Was> was_;          // by element id
+  std::vector<TextMemo> memos_;   // by element id and slot
   std::vector<int32_t> lastIds_;  // the elements in the last list
   std::vector<PixelBox> gone_;
   long frame_ = 0;

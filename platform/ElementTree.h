@@ -25,7 +25,7 @@ enum class TextAlign { Center, Left, Right };
 // (shape, colour, label) when the scene gives no file or the file is missing.
 struct Picture {
   std::string name;
-  std::string file;   // relative to the assets folder; empty for greybox
+  std::string file;  // relative to the assets folder; empty for greybox
   Shape shape = Shape::Rect;
   Color color{200, 200, 200, 255};
   std::string label;  // drawn centred, already localised
@@ -66,14 +66,14 @@ struct Element {
   TextAlign align = TextAlign::Center;
 
   // Taps.
-  std::string handler;      // the step a tap calls; empty: does not take taps
+  std::string handler;       // the step a tap calls; empty: does not take taps
   int32_t handlerStep = -1;  // resolved index of the handler in the step registry
   // Further handlers the same tap calls after `handler`, in order (a button
   // with several listeners).
   std::vector<std::string> alsoHandlers;
   std::vector<int32_t> alsoSteps;
-  bool blocksTaps = false;   // a tap that reaches it stops here
-  bool passTaps = false;     // an opaque fill that still lets taps through to what lies beneath
+  bool blocksTaps = false;  // a tap that reaches it stops here
+  bool passTaps = false;    // an opaque fill that still lets taps through to what lies beneath
 
   // Attachments (indices into the engine's tables; -1: none).
   int32_t animation = -1;
@@ -135,8 +135,10 @@ class ElementTree {
     int depth = 0;
     std::vector<int32_t> deep;  // only for trees deeper than any scene has
     for (int32_t i = id; i > kRoot; i = elements_[i].parent) {
-      if (depth < 64) chain[depth++] = i;
-      else deep.push_back(i);
+      if (depth < 64)
+        chain[depth++] = i;
+      else
+        deep.push_back(i);
     }
     Placement p;
     for (auto it = deep.rbegin(); it != deep.rend(); ++it) p = p.Child(elements_[*it]);

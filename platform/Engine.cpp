@@ -110,8 +110,9 @@ bool Engine::LoadScene(std::string_view name, std::string* error) {
     return false;
   }
   if (m.scene) {
-    CarryKept(*m.scene, *fresh, [this](RunningScene& into, Controller& c) { RegisterInto(into, c); },
-              [this](std::string_view l) { Log(l); });
+    CarryKept(
+        *m.scene, *fresh, [this](RunningScene& into, Controller& c) { RegisterInto(into, c); },
+        [this](std::string_view l) { Log(l); });
     EndScene();
   }
   PlaceScene(std::move(fresh));
@@ -171,13 +172,15 @@ void Engine::CheckScene(RunningScene& fresh, Problems& problems) {
     auto it = fresh.stepByName.find(e.handler);
     if (it == fresh.stepByName.end())
       problems.AddPlain(data.elementPlaces[id] + ": tap " + Quoted(e.handler) + " is not a step of any controller");
-    else e.handlerStep = it->second;
+    else
+      e.handlerStep = it->second;
     e.alsoSteps.clear();
     for (const auto& also : e.alsoHandlers) {
       auto a = fresh.stepByName.find(also);
       if (a == fresh.stepByName.end())
         problems.AddPlain(data.elementPlaces[id] + ": alsoTap " + Quoted(also) + " is not a step of any controller");
-      else e.alsoSteps.push_back(a->second);
+      else
+        e.alsoSteps.push_back(a->second);
     }
   }
   for (const auto& handler : data.backKey) resolve(handler, data.backKeyPlace + ": ");
@@ -190,7 +193,8 @@ void Engine::CheckScene(RunningScene& fresh, Problems& problems) {
     for (const auto& [type, values] : data.initialValues)
       for (const auto& v : values)
         if (!m.config.knowsField(type, v.name))
-          problems.AddPlain(data.initialValuesPlace + ": " + type + ": " + Quoted(v.name) + " is not a field of " + type);
+          problems.AddPlain(data.initialValuesPlace + ": " + type + ": " + Quoted(v.name) + " is not a field of " +
+                            type);
 }
 
 void Engine::EndScene() {

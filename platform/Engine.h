@@ -46,9 +46,9 @@ class Problems;
 using ControllerFactory = std::function<std::unique_ptr<Controller>(std::string_view type, Stage& stage)>;
 
 struct EngineConfig {
-  std::string assetDir;           // holds scenes/, texts/, pictures/
-  std::string saveDir;            // where the save file lives
-  std::string saveFileName;       // the build setting
+  std::string assetDir;      // holds scenes/, texts/, pictures/
+  std::string saveDir;       // where the save file lives
+  std::string saveFileName;  // the build setting
   // Where scenes read from their files are kept in binary between runs
   // (platform/SceneCache.h); empty: every run reads the files.
   std::string sceneCacheDir;
@@ -66,9 +66,9 @@ struct EngineConfig {
   // The languages the game has texts for (empty: English alone); the game's
   // setup hands them down, the engine refuses any other.
   Languages languages;
-  ControllerFactory controllers;  // creates the game's controllers by type name
-  AudioOut* audio = nullptr;      // may be null (headless): plays are still recorded
-  SystemServices* services = nullptr;  // may be null: log to stderr, pages refused
+  ControllerFactory controllers;          // creates the game's controllers by type name
+  AudioOut* audio = nullptr;              // may be null (headless): plays are still recorded
+  SystemServices* services = nullptr;     // may be null: log to stderr, pages refused
   std::vector<std::string> allowedPages;  // the only addresses OpenExternalPage opens
   // Where the pages shipped with the game lie, as a browser opens them
   // ("file:///usr/share/ninerooms/pages/" on a desktop, "./" on the site).

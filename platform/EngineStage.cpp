@@ -250,8 +250,10 @@ ElementRef Engine::FindElementByName(std::string_view name) {
 }
 
 void Engine::Log(std::string_view line) {
-  if (impl_->config.services) impl_->config.services->Log(line);
-  else std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+  if (impl_->config.services)
+    impl_->config.services->Log(line);
+  else
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 
 namespace {
@@ -335,18 +337,24 @@ std::optional<std::vector<Property>> Engine::ReadSave() {
 }
 
 void Engine::WriteSave(const std::vector<Property>& properties) {
-  if (impl_->save) impl_->save->Write(properties);
-  else Log(kNoSaveFolder);
+  if (impl_->save)
+    impl_->save->Write(properties);
+  else
+    Log(kNoSaveFolder);
 }
 
 void Engine::DeleteSave() {
-  if (impl_->save) impl_->save->Delete();
-  else Log(kNoSaveFolder);
+  if (impl_->save)
+    impl_->save->Delete();
+  else
+    Log(kNoSaveFolder);
 }
 
 void Engine::KeepSaveCopyAside(std::string_view why) {
-  if (impl_->save) impl_->save->KeepCopyAside(why);
-  else Log(kNoSaveFolder);
+  if (impl_->save)
+    impl_->save->KeepCopyAside(why);
+  else
+    Log(kNoSaveFolder);
 }
 
 }  // namespace nr

@@ -17,8 +17,10 @@ void Problems::Add(const Where& w, std::string_view problem) {
 }
 
 void Problems::AddPlain(std::string line) {
-  if (lines_.size() < kKept) lines_.push_back(std::move(line));
-  else ++more_;
+  if (lines_.size() < kKept)
+    lines_.push_back(std::move(line));
+  else
+    ++more_;
 }
 
 std::string Problems::Joined() const {
@@ -72,23 +74,35 @@ void WrongType(const Json& v, std::string_view key, std::string_view wanted, con
 std::optional<std::string> GetString(const Json& obj, std::string_view key, const Where& w, Problems& p) {
   const Json* v = Find(obj, key);
   if (!v) return std::nullopt;
-  if (!v->is_string()) { WrongType(*v, key, "a string", w, p); return std::nullopt; }
+  if (!v->is_string()) {
+    WrongType(*v, key, "a string", w, p);
+    return std::nullopt;
+  }
   return v->get<std::string>();
 }
 
 std::optional<bool> GetBool(const Json& obj, std::string_view key, const Where& w, Problems& p) {
   const Json* v = Find(obj, key);
   if (!v) return std::nullopt;
-  if (!v->is_boolean()) { WrongType(*v, key, "true or false", w, p); return std::nullopt; }
+  if (!v->is_boolean()) {
+    WrongType(*v, key, "true or false", w, p);
+    return std::nullopt;
+  }
   return v->get<bool>();
 }
 
 std::optional<float> GetNumber(const Json& obj, std::string_view key, const Where& w, Problems& p) {
   const Json* v = Find(obj, key);
   if (!v) return std::nullopt;
-  if (!v->is_number()) { WrongType(*v, key, "a number", w, p); return std::nullopt; }
+  if (!v->is_number()) {
+    WrongType(*v, key, "a number", w, p);
+    return std::nullopt;
+  }
   double d = v->get<double>();
-  if (!std::isfinite(d) || std::fabs(d) > 1e9) { p.Add(w, std::string(key) + " is out of range"); return std::nullopt; }
+  if (!std::isfinite(d) || std::fabs(d) > 1e9) {
+    p.Add(w, std::string(key) + " is out of range");
+    return std::nullopt;
+  }
   return static_cast<float>(d);
 }
 
@@ -143,7 +157,10 @@ std::optional<std::vector<float>> GetNumbers(const Json& obj, std::string_view k
   std::vector<float> out;
   if (ok)
     for (const auto& e : *v) {
-      if (!e.is_number() || !std::isfinite(e.get<double>()) || std::fabs(e.get<double>()) > 1e9) { ok = false; break; }
+      if (!e.is_number() || !std::isfinite(e.get<double>()) || std::fabs(e.get<double>()) > 1e9) {
+        ok = false;
+        break;
+      }
       out.push_back(e.get<float>());
     }
   if (!ok) {
@@ -153,8 +170,7 @@ std::optional<std::vector<float>> GetNumbers(const Json& obj, std::string_view k
   return out;
 }
 
-std::optional<std::vector<std::string>> GetStrings(const Json& obj, std::string_view key, const Where& w,
-                                                   Problems& p) {
+std::optional<std::vector<std::string>> GetStrings(const Json& obj, std::string_view key, const Where& w, Problems& p) {
   const Json* v = Find(obj, key);
   if (!v) return std::nullopt;
   if (v->is_string()) return std::vector<std::string>{v->get<std::string>()};
@@ -162,7 +178,10 @@ std::optional<std::vector<std::string>> GetStrings(const Json& obj, std::string_
   bool ok = v->is_array();
   if (ok)
     for (const auto& e : *v) {
-      if (!e.is_string()) { ok = false; break; }
+      if (!e.is_string()) {
+        ok = false;
+        break;
+      }
       out.push_back(e.get<std::string>());
     }
   if (!ok) {
@@ -180,8 +199,8 @@ std::optional<Json> ReadJsonFile(const std::string& path, const std::string& sho
   }
   const auto size = std::filesystem::file_size(path, ec);
   if (!ec && size > kSceneJsonLimits.maxBytes) {
-    p.Add({shownName, ""}, "too large (" + std::to_string(size) + " bytes; at most " +
-                               std::to_string(kSceneJsonLimits.maxBytes) + ")");
+    p.Add({shownName, ""},
+          "too large (" + std::to_string(size) + " bytes; at most " + std::to_string(kSceneJsonLimits.maxBytes) + ")");
     return std::nullopt;
   }
   std::ifstream in(path, std::ios::binary);

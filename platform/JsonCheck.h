@@ -66,8 +66,7 @@ std::optional<Color> GetColor(const Json& obj, std::string_view key, const Where
 std::optional<std::vector<float>> GetNumbers(const Json& obj, std::string_view key, size_t n, const Where& w,
                                              Problems& p);
 // A string or a list of strings.
-std::optional<std::vector<std::string>> GetStrings(const Json& obj, std::string_view key, const Where& w,
-                                                   Problems& p);
+std::optional<std::vector<std::string>> GetStrings(const Json& obj, std::string_view key, const Where& w, Problems& p);
 
 // Reads and parses a file within the scene limits (size, depth, linear
 // time). On failure reports why (the parser's line and column for malformed

@@ -99,7 +99,8 @@ void CarryKept(RunningScene& from, RunningScene& into, const RegisterFn& reg, co
         into.steps[it->second] = std::move(staging.steps[s]);
         into.stepOwners[it->second] = into.controllers[i].get();
       } else {
-        log("kept controller " + into.data.controllers[i].type + ": step " + step + " is the new scene's; its own is not run");
+        log("kept controller " + into.data.controllers[i].type + ": step " + step +
+            " is the new scene's; its own is not run");
       }
     }
   }
@@ -109,8 +110,10 @@ void CarryKept(RunningScene& from, RunningScene& into, const RegisterFn& reg, co
       Element& e = into.data.tree.at(id);
       if (e.handler.empty() || !Within(into.data.tree, id, root)) continue;
       auto it = into.stepByName.find(e.handler);
-      if (it != into.stepByName.end()) e.handlerStep = it->second;
-      else log("kept element " + e.name + ": tap " + e.handler + " has no step in " + into.data.name);
+      if (it != into.stepByName.end())
+        e.handlerStep = it->second;
+      else
+        log("kept element " + e.name + ": tap " + e.handler + " has no step in " + into.data.name);
       for (size_t h = 0; h < e.alsoHandlers.size(); ++h) {
         auto also = into.stepByName.find(e.alsoHandlers[h]);
         if (also != into.stepByName.end()) e.alsoSteps[h] = also->second;

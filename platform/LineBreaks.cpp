@@ -12,17 +12,17 @@ bool In(char32_t c, char32_t lo, char32_t hi) { return c >= lo && c <= hi; }
 // punctuation and full-width forms. A line may break on either side of one,
 // unless a rule below forbids it.
 bool IsCjk(char32_t c) {
-  return In(c, 0x2E80, 0x2FDF)       // radicals
-         || In(c, 0x3000, 0x303F)    // CJK symbols and punctuation
-         || In(c, 0x3040, 0x30FF)    // hiragana, katakana
-         || In(c, 0x3100, 0x312F)    // bopomofo
-         || In(c, 0x31F0, 0x31FF)    // small katakana for Ainu
-         || In(c, 0x3200, 0x33FF)    // enclosed letters, compatibility
-         || In(c, 0x3400, 0x4DBF)    // ideographs, extension A
-         || In(c, 0x4E00, 0x9FFF)    // ideographs
-         || In(c, 0xF900, 0xFAFF)    // compatibility ideographs
-         || In(c, 0xFE30, 0xFE4F)    // vertical and compatibility forms
-         || In(c, 0xFF00, 0xFFEF)    // full-width and half-width forms
+  return In(c, 0x2E80, 0x2FDF)        // radicals
+         || In(c, 0x3000, 0x303F)     // CJK symbols and punctuation
+         || In(c, 0x3040, 0x30FF)     // hiragana, katakana
+         || In(c, 0x3100, 0x312F)     // bopomofo
+         || In(c, 0x31F0, 0x31FF)     // small katakana for Ainu
+         || In(c, 0x3200, 0x33FF)     // enclosed letters, compatibility
+         || In(c, 0x3400, 0x4DBF)     // ideographs, extension A
+         || In(c, 0x4E00, 0x9FFF)     // ideographs
+         || In(c, 0xF900, 0xFAFF)     // compatibility ideographs
+         || In(c, 0xFE30, 0xFE4F)     // vertical and compatibility forms
+         || In(c, 0xFF00, 0xFFEF)     // full-width and half-width forms
          || In(c, 0x20000, 0x3FFFF);  // ideographs, extensions B and later
 }
 
@@ -35,21 +35,21 @@ bool IsKatakana(char32_t c) {
 
 // Never at the start of a line (sorted, for a binary search).
 constexpr char32_t kClosing[] = {
-    U'!', U'"', U'%', U'\'', U')', U',', U'.', U':', U';', U'?', U']', U'}', U'\u00B0', U'\u00BB',
-    U'\u2010', U'\u2019', U'\u201D', U'\u2025', U'\u2026', U'\u2030', U'\u2103', U'\u3001', U'\u3002',
-    U'\u3005', U'\u3009', U'\u300B', U'\u300D', U'\u300F', U'\u3011', U'\u3015', U'\u3017', U'\u3019',
-    U'\u301B', U'\u301C', U'\u301E', U'\u301F', U'\u303B', U'\u3041', U'\u3043', U'\u3045', U'\u3047',
-    U'\u3049', U'\u3063', U'\u3083', U'\u3085', U'\u3087', U'\u308E', U'\u3095', U'\u3096', U'\u309D',
-    U'\u309E', U'\u30A1', U'\u30A3', U'\u30A5', U'\u30A7', U'\u30A9', U'\u30C3', U'\u30E3', U'\u30E5',
-    U'\u30E7', U'\u30EE', U'\u30F5', U'\u30F6', U'\u30FB', U'\u30FC', U'\u30FD', U'\u30FE', U'\uFF01',
-    U'\uFF05', U'\uFF09', U'\uFF0C', U'\uFF0E', U'\uFF1A', U'\uFF1B', U'\uFF1F', U'\uFF3D', U'\uFF5D',
-    U'\uFF5E', U'\uFF60', U'\uFF61', U'\uFF63', U'\uFF64', U'\uFF65', U'\uFF70',
+    U'!',      U'"',      U'%',      U'\'',     U')',      U',',      U'.',      U':',      U';',      U'?',
+    U']',      U'}',      U'\u00B0', U'\u00BB', U'\u2010', U'\u2019', U'\u201D', U'\u2025', U'\u2026', U'\u2030',
+    U'\u2103', U'\u3001', U'\u3002', U'\u3005', U'\u3009', U'\u300B', U'\u300D', U'\u300F', U'\u3011', U'\u3015',
+    U'\u3017', U'\u3019', U'\u301B', U'\u301C', U'\u301E', U'\u301F', U'\u303B', U'\u3041', U'\u3043', U'\u3045',
+    U'\u3047', U'\u3049', U'\u3063', U'\u3083', U'\u3085', U'\u3087', U'\u308E', U'\u3095', U'\u3096', U'\u309D',
+    U'\u309E', U'\u30A1', U'\u30A3', U'\u30A5', U'\u30A7', U'\u30A9', U'\u30C3', U'\u30E3', U'\u30E5', U'\u30E7',
+    U'\u30EE', U'\u30F5', U'\u30F6', U'\u30FB', U'\u30FC', U'\u30FD', U'\u30FE', U'\uFF01', U'\uFF05', U'\uFF09',
+    U'\uFF0C', U'\uFF0E', U'\uFF1A', U'\uFF1B', U'\uFF1F', U'\uFF3D', U'\uFF5D', U'\uFF5E', U'\uFF60', U'\uFF61',
+    U'\uFF63', U'\uFF64', U'\uFF65', U'\uFF70',
 };
 // Never at the end of a line.
 constexpr char32_t kOpening[] = {
-    U'"', U'\'', U'(', U'[', U'{', U'\u00AB', U'\u2018', U'\u201C', U'\u3008', U'\u300A', U'\u300C',
-    U'\u300E', U'\u3010', U'\u3014', U'\u3016', U'\u3018', U'\u301A', U'\u301D', U'\uFF08', U'\uFF3B',
-    U'\uFF5B', U'\uFF5F', U'\uFF62',
+    U'"',      U'\'',     U'(',      U'[',      U'{',      U'\u00AB', U'\u2018', U'\u201C',
+    U'\u3008', U'\u300A', U'\u300C', U'\u300E', U'\u3010', U'\u3014', U'\u3016', U'\u3018',
+    U'\u301A', U'\u301D', U'\uFF08', U'\uFF3B', U'\uFF5B', U'\uFF5F', U'\uFF62',
 };
 
 static_assert(std::is_sorted(std::begin(kClosing), std::end(kClosing)));
@@ -89,8 +89,7 @@ std::vector<CodePoint> DecodeUtf8(std::string_view text) {
 }
 
 bool IsBreakingSpace(char32_t c) {
-  return c == U' ' || c == U'\t' || c == 0x1680 || (In(c, 0x2000, 0x200B) && c != 0x2007) || c == 0x205F ||
-         c == 0x3000;
+  return c == U' ' || c == U'\t' || c == 0x1680 || (In(c, 0x2000, 0x200B) && c != 0x2007) || c == 0x205F || c == 0x3000;
 }
 
 bool JoinsPrevious(char32_t c) {

@@ -16,8 +16,14 @@ uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(std::lround(v),
 float BounceOut(float t) {
   constexpr float n = 7.5625f, d = 2.75f;
   if (t < 1 / d) return n * t * t;
-  if (t < 2 / d) { t -= 1.5f / d; return n * t * t + 0.75f; }
-  if (t < 2.5f / d) { t -= 2.25f / d; return n * t * t + 0.9375f; }
+  if (t < 2 / d) {
+    t -= 1.5f / d;
+    return n * t * t + 0.75f;
+  }
+  if (t < 2.5f / d) {
+    t -= 2.25f / d;
+    return n * t * t + 0.9375f;
+  }
   t -= 2.625f / d;
   return n * t * t + 0.984375f;
 }
@@ -48,7 +54,10 @@ void WriteProp(Element& e, Prop prop, const PropValue& p) {
   switch (prop) {
     case Prop::X: e.x = p.v[0]; break;
     case Prop::Y: e.y = p.v[0]; break;
-    case Prop::Position: e.x = p.v[0]; e.y = p.v[1]; break;
+    case Prop::Position:
+      e.x = p.v[0];
+      e.y = p.v[1];
+      break;
     case Prop::Scale: e.scale = p.v[0]; break;
     case Prop::Alpha: e.alpha = p.v[0]; break;
     case Prop::Color: e.color = {ToByte(p.v[0]), ToByte(p.v[1]), ToByte(p.v[2]), ToByte(p.v[3])}; break;
@@ -70,7 +79,10 @@ float ApplyEase(Ease ease, float t) {
     case Ease::QuadOut: return t * (2 - t);
     case Ease::QuadInOut: return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
     case Ease::CubicIn: return t * t * t;
-    case Ease::CubicOut: { float u = t - 1; return u * u * u + 1; }
+    case Ease::CubicOut: {
+      float u = t - 1;
+      return u * u * u + 1;
+    }
     case Ease::CubicInOut: {
       if (t < 0.5f) return 4 * t * t * t;
       float u = 2 * t - 2;
@@ -137,8 +149,8 @@ PropValue Sample(const AnimTrack& track, float t) {
   const auto& keys = track.keys;
   if (t <= keys.front().first) return keys.front().second;
   if (t >= keys.back().first) return keys.back().second;
-  auto next = std::upper_bound(keys.begin(), keys.end(), t,
-                               [](float time, const auto& key) { return time < key.first; });
+  auto next =
+      std::upper_bound(keys.begin(), keys.end(), t, [](float time, const auto& key) { return time < key.first; });
   auto prev = next - 1;
   if (track.prop == Prop::Picture) return prev->second;  // frames are held, not blended
   float span = next->first - prev->first;

@@ -18,7 +18,7 @@ namespace nr {
 struct RunningScene {
   SceneData data;
   std::vector<std::unique_ptr<Controller>> controllers;  // parallel to data.controllers
-  std::vector<char> carried;  // parallel: came from an earlier scene (kept across scenes)
+  std::vector<char> carried;                             // parallel: came from an earlier scene (kept across scenes)
   std::vector<std::function<void()>> steps;
   std::vector<std::string> stepNames;
   std::vector<Controller*> stepOwners;  // parallel to steps
@@ -26,8 +26,8 @@ struct RunningScene {
   std::vector<std::string> duplicateSteps;
   Scheduler scheduler;
   long frame = 0;
-  std::vector<char> musicPlaying;  // per track
-  std::vector<char> musicWanted;   // per track, this frame's wish (kept to spare a per-frame allocation)
+  std::vector<char> musicPlaying;   // per track
+  std::vector<char> musicWanted;    // per track, this frame's wish (kept to spare a per-frame allocation)
   std::vector<int32_t> firedSteps;  // steps the animations' keys reached this frame (kept likewise)
   int32_t roomPanel = -1;
   std::vector<int32_t> kept;  // roots of the elements kept across scene switches

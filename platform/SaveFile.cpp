@@ -11,8 +11,8 @@ namespace nr {
 
 namespace {
 constexpr int kFormat = 1;
-constexpr int kNameAttempts = 16;     // fresh random names tried before giving up
-constexpr size_t kLoggedSkips = 8;    // skipped properties named one by one
+constexpr int kNameAttempts = 16;   // fresh random names tried before giving up
+constexpr size_t kLoggedSkips = 8;  // skipped properties named one by one
 
 // Names nobody can guess ahead: 64 bits from the system's random source.
 std::string RandomHex() {
@@ -39,8 +39,10 @@ std::string SaveFile::TextOf(const std::vector<Property>& properties) {
   Json& props = doc["properties"];
   props = Json::object();
   for (const auto& p : properties) {
-    if (p.kind == Property::Kind::Bool) props[p.name] = p.value != 0;
-    else props[p.name] = p.value;
+    if (p.kind == Property::Kind::Bool)
+      props[p.name] = p.value != 0;
+    else
+      props[p.name] = p.value;
   }
   return doc.dump(1, '\t') + "\n";
 }
@@ -104,8 +106,10 @@ void SaveFile::CleanTemporaries() {
   cleaned_ = true;
   for (const std::string& temp : storage_.NamesStartingWith(name_ + ".tmp")) {
     std::string why;
-    if (storage_.Remove(temp, &why)) log_("save file: removed " + temp + ", left by a save that was interrupted");
-    else log_("save file: " + temp + ", left by a save that was interrupted, " + why);
+    if (storage_.Remove(temp, &why))
+      log_("save file: removed " + temp + ", left by a save that was interrupted");
+    else
+      log_("save file: " + temp + ", left by a save that was interrupted, " + why);
   }
 }
 
@@ -127,8 +131,8 @@ SaveFile::Parse SaveFile::ReadEntry(std::vector<Property>* out, std::string* why
   }
   auto format = doc->is_object() ? doc->find("format") : doc->end();
   auto props = doc->is_object() ? doc->find("properties") : doc->end();
-  if (!doc->is_object() || format == doc->end() || !format->is_number_integer() ||
-      format->get<int64_t>() != kFormat || props == doc->end() || !props->is_object()) {
+  if (!doc->is_object() || format == doc->end() || !format->is_number_integer() || format->get<int64_t>() != kFormat ||
+      props == doc->end() || !props->is_object()) {
     *why = "is not a save file of format 1 ({\"format\": 1, \"properties\": {...}})";
     return Parse::Damaged;
   }

@@ -108,7 +108,7 @@ class SaveFile {
   Block block_ = Block::None;
   bool failing_ = false;  // the last write failed; the player was told
   std::optional<SaveNotice> notice_;
-  std::string lastRead_;   // the bytes of the last entry read
+  std::string lastRead_;  // the bytes of the last entry read
 };
 
 }  // namespace nr

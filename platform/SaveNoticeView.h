@@ -39,7 +39,7 @@ class SaveNoticeView {
 
  private:
   void Apply(SceneData& scene, Localisation& texts, const std::function<void(std::string_view)>& log);
-  std::string key_;       // the notice shown; empty: none
+  std::string key_;  // the notice shown; empty: none
   long framesLeft_ = 0;
   bool takeOver_ = false;  // the take-over button is offered
 };

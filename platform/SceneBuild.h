@@ -48,9 +48,8 @@ struct SceneBuilder {
   std::string Shown(const std::filesystem::path& file) const;
   // Resolves a path written in a file against a folder, refusing absolute
   // paths and any that leave `root`.
-  std::optional<std::filesystem::path> SafeJoin(const std::filesystem::path& root,
-                                                const std::filesystem::path& dir, const std::string& rel,
-                                                std::string* why) const;
+  std::optional<std::filesystem::path> SafeJoin(const std::filesystem::path& root, const std::filesystem::path& dir,
+                                                const std::string& rel, std::string* why) const;
 
   // SceneLoader.cpp
   void ReadFile(const std::filesystem::path& file, bool root, const Where& from);

@@ -63,7 +63,9 @@ template <typename T, typename Record>
 concept Is = std::same_as<std::remove_const_t<T>, Record>;
 
 template <typename S, Is<Color> C>
-void Fields(S& s, C& c) { s.All(c.r, c.g, c.b, c.a); }
+void Fields(S& s, C& c) {
+  s.All(c.r, c.g, c.b, c.a);
+}
 template <typename S, Is<Element> E>
 void Fields(S& s, E& e) {
   s.All(e.name, e.parent, e.children, e.shown);
@@ -74,36 +76,54 @@ void Fields(S& s, E& e) {
   s.All(e.handler, e.handlerStep, e.alsoHandlers, e.blocksTaps, e.passTaps, e.animation, e.music);
 }
 template <typename S, Is<Picture> P>
-void Fields(S& s, P& p) { s.All(p.name, p.file, p.shape, p.color, p.label, p.labelColor, p.labelSize); }
+void Fields(S& s, P& p) {
+  s.All(p.name, p.file, p.shape, p.color, p.label, p.labelColor, p.labelSize);
+}
 template <typename S, Is<SynthSound> Y>
 void Fields(S& s, Y& y) {
   s.All(y.name, y.wave, y.freq, y.freqEnd, y.length, y.attack, y.release);
   s.All(y.volume, y.notes, y.recipe);
 }
 template <typename S, Is<MusicTrack> M>
-void Fields(S& s, M& m) { s.All(m.name, m.wave, m.notes, m.noteLength, m.volume, m.score); }
+void Fields(S& s, M& m) {
+  s.All(m.name, m.wave, m.notes, m.noteLength, m.volume, m.score);
+}
 template <typename S, Is<Tween> T>
 void Fields(S& s, T& t) {
   s.All(t.id, t.targets, t.prop, t.hasFrom, t.from, t.to);
   s.All(t.durationFrames, t.delayFrames, t.ease);
 }
 template <typename S, Is<AnimTrack> T>
-void Fields(S& s, T& t) { s.All(t.target, t.prop, t.keys); }
+void Fields(S& s, T& t) {
+  s.All(t.target, t.prop, t.keys);
+}
 template <typename S, Is<AnimEvent> E>
-void Fields(S& s, E& e) { s.All(e.time, e.step); }
+void Fields(S& s, E& e) {
+  s.All(e.time, e.step);
+}
 template <typename S, Is<AnimClip> C>
-void Fields(S& s, C& c) { s.All(c.name, c.length, c.tracks, c.events); }
+void Fields(S& s, C& c) {
+  s.All(c.name, c.length, c.tracks, c.events);
+}
 template <typename S, Is<AnimationPlayer> A>
-void Fields(S& s, A& a) { s.All(a.element, a.defaultClip, a.playOnShow, a.clips); }
+void Fields(S& s, A& a) {
+  s.All(a.element, a.defaultClip, a.playOnShow, a.clips);
+}
 template <typename S, Is<ControllerEntry> C>
-void Fields(S& s, C& c) { s.All(c.type, c.elementName, c.element, c.place); }
+void Fields(S& s, C& c) {
+  s.All(c.type, c.elementName, c.element, c.place);
+}
 template <typename S, Is<Property> P>
-void Fields(S& s, P& p) { s.All(p.name, p.kind, p.value); }
+void Fields(S& s, P& p) {
+  s.All(p.name, p.kind, p.value);
+}
 
 // A scene's fields before its elements, and after them (the elements are
 // written one by one and read into the tree).
 template <typename S, Is<SceneData> D>
-void HeadFields(S& s, D& d) { s.All(d.name, d.rootFile, d.canvasW, d.canvasH); }
+void HeadFields(S& s, D& d) {
+  s.All(d.name, d.rootFile, d.canvasW, d.canvasH);
+}
 template <typename S, Is<SceneData> D>
 void TailFields(S& s, D& d) {
   s.All(d.elementPlaces, d.elementByName, d.groups);
@@ -146,10 +166,8 @@ class Out {
   }
 
   template <typename T>
-    requires requires(Out& o, const T& t) { Fields(o, t); }
-  void Put(const T& record) {
-    Fields(*this, record);
-  }
+  requires requires(Out& o, const T& t) { Fields(o, t); }
+  void Put(const T& record) { Fields(*this, record); }
   template <typename... T>
   void All(const T&... v) {
     (Put(v), ...);
@@ -188,15 +206,19 @@ template <typename A, typename B>
 struct IsPair<std::pair<A, B>> : std::true_type {};
 template <typename T>
 size_t MinBytesOf() {
-  if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) return sizeof(T);
-  else if constexpr (std::is_same_v<T, PropValue>) return sizeof(PropValue::v);
-  else if constexpr (IsPair<T>::value) return MinBytes<typename T::first_type>() + MinBytes<typename T::second_type>();
-  else if constexpr (requires(MinSize& m, const T& t) { Fields(m, t); }) {
+  if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>)
+    return sizeof(T);
+  else if constexpr (std::is_same_v<T, PropValue>)
+    return sizeof(PropValue::v);
+  else if constexpr (IsPair<T>::value)
+    return MinBytes<typename T::first_type>() + MinBytes<typename T::second_type>();
+  else if constexpr (requires(MinSize & m, const T& t) { Fields(m, t); }) {
     MinSize m;
     const T record{};
     Fields(m, record);
     return m.bytes;
-  } else return sizeof(uint32_t);  // a string, list or map: its count
+  } else
+    return sizeof(uint32_t);  // a string, list or map: its count
 }
 template <typename T>
 size_t MinBytes() {
@@ -205,14 +227,22 @@ size_t MinBytes() {
 }
 
 // The last value of each enum the file may hold.
-template <typename E> constexpr E kLast = E{};
-template <> constexpr Shape kLast<Shape> = Shape::Outline;
-template <> constexpr ArrowDir kLast<ArrowDir> = ArrowDir::Down;
-template <> constexpr TextAlign kLast<TextAlign> = TextAlign::Right;
-template <> constexpr Prop kLast<Prop> = Prop::Picture;
-template <> constexpr Ease kLast<Ease> = Ease::SineInOut;
-template <> constexpr SynthSound::Wave kLast<SynthSound::Wave> = SynthSound::Wave::Noise;
-template <> constexpr Property::Kind kLast<Property::Kind> = Property::Kind::Bool;
+template <typename E>
+constexpr E kLast = E{};
+template <>
+constexpr Shape kLast<Shape> = Shape::Outline;
+template <>
+constexpr ArrowDir kLast<ArrowDir> = ArrowDir::Down;
+template <>
+constexpr TextAlign kLast<TextAlign> = TextAlign::Right;
+template <>
+constexpr Prop kLast<Prop> = Prop::Picture;
+template <>
+constexpr Ease kLast<Ease> = Ease::SineInOut;
+template <>
+constexpr SynthSound::Wave kLast<SynthSound::Wave> = SynthSound::Wave::Noise;
+template <>
+constexpr Property::Kind kLast<Property::Kind> = Property::Kind::Bool;
 
 // Reads back what Out wrote, checking every value as the scene loader
 // would have: a bool is 0 or 1, an enum one of its values, a number finite
@@ -275,10 +305,8 @@ class In {
   }
 
   template <typename T>
-    requires requires(In& in, T& t) { Fields(in, t); }
-  void Get(T& record) {
-    Fields(*this, record);
-  }
+  requires requires(In& in, T& t) { Fields(in, t); }
+  void Get(T& record) { Fields(*this, record); }
   template <typename... T>
   void All(T&... v) {
     (Get(v), ...);
@@ -368,8 +396,8 @@ bool InLoaderRanges(const SceneData& d) {
         for (size_t k = 0; k < t.keys.size(); ++k)
           if (k > 0 && t.keys[k].first < t.keys[k - 1].first) return false;
       for (size_t k = 0; k < c.events.size(); ++k)
-        if (c.events[k].time < 0 || c.events[k].time > c.length ||
-            (k > 0 && c.events[k].time < c.events[k - 1].time) || c.events[k].stepIndex != -1)
+        if (c.events[k].time < 0 || c.events[k].time > c.length || (k > 0 && c.events[k].time < c.events[k - 1].time) ||
+            c.events[k].stepIndex != -1)
           return false;
     }
   return true;
@@ -518,8 +546,7 @@ std::string CachedSceneBytes(const SceneData& data) {
   return std::move(o.bytes());
 }
 
-bool SceneFromCacheFile(std::string_view bytes, std::string_view sceneName, const std::string& stamp,
-                        SceneData& out) {
+bool SceneFromCacheFile(std::string_view bytes, std::string_view sceneName, const std::string& stamp, SceneData& out) {
   const size_t size = bytes.size();
   if (size < sizeof kMagic + 8 || size > kMaxFile) return false;
   if (std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0) return false;

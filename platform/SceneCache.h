@@ -25,8 +25,7 @@ std::string SceneFilesStamp(const std::string& assetDir);
 
 // Reads the scene from the cache folder; false (and `out` untouched) when
 // there is none, it is stale or it does not read back whole and sound.
-bool ReadCachedScene(const std::string& cacheDir, std::string_view sceneName, const std::string& stamp,
-                     SceneData& out);
+bool ReadCachedScene(const std::string& cacheDir, std::string_view sceneName, const std::string& stamp, SceneData& out);
 // Writes it there (atomically: a partly written cache is never read);
 // false when it could not (the cache is only a shortcut).
 bool WriteCachedScene(const std::string& cacheDir, std::string_view sceneName, const std::string& stamp,
@@ -40,7 +39,6 @@ void DiscardCachedScene(const std::string& cacheDir, std::string_view sceneName)
 // and the check and read of a whole file's bytes.
 std::string CachedSceneBytes(const SceneData& data);
 std::string CacheFileBytes(const std::string& stamp, std::string_view sceneBytes);
-bool SceneFromCacheFile(std::string_view bytes, std::string_view sceneName, const std::string& stamp,
-                        SceneData& out);
+bool SceneFromCacheFile(std::string_view bytes, std::string_view sceneName, const std::string& stamp, SceneData& out);
 
 }  // namespace nr

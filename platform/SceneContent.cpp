@@ -18,20 +18,19 @@ namespace nr {
 namespace {
 constexpr int kMaxTableSize = 4096;
 
-constexpr std::pair<const char*, Prop> kProps[] = {{"x", Prop::X},         {"y", Prop::Y},
-                                                   {"position", Prop::Position}, {"scale", Prop::Scale},
-                                                   {"alpha", Prop::Alpha}, {"color", Prop::Color},
-                                                   {"picture", Prop::Picture}};
+constexpr std::pair<const char*, Prop> kProps[] = {
+    {"x", Prop::X},         {"y", Prop::Y},         {"position", Prop::Position}, {"scale", Prop::Scale},
+    {"alpha", Prop::Alpha}, {"color", Prop::Color}, {"picture", Prop::Picture}};
 constexpr std::pair<const char*, Ease> kEases[] = {
-    {"linear", Ease::Linear},         {"quadIn", Ease::QuadIn},       {"quadOut", Ease::QuadOut},
-    {"quadInOut", Ease::QuadInOut},   {"cubicIn", Ease::CubicIn},     {"cubicOut", Ease::CubicOut},
-    {"cubicInOut", Ease::CubicInOut}, {"backOut", Ease::BackOut},     {"elasticOut", Ease::ElasticOut},
+    {"linear", Ease::Linear},         {"quadIn", Ease::QuadIn},      {"quadOut", Ease::QuadOut},
+    {"quadInOut", Ease::QuadInOut},   {"cubicIn", Ease::CubicIn},    {"cubicOut", Ease::CubicOut},
+    {"cubicInOut", Ease::CubicInOut}, {"backOut", Ease::BackOut},    {"elasticOut", Ease::ElasticOut},
     {"bounceOut", Ease::BounceOut},   {"sineInOut", Ease::SineInOut}};
 constexpr std::pair<const char*, SynthSound::Wave> kWaves[] = {{"sine", SynthSound::Wave::Sine},
-                                                              {"square", SynthSound::Wave::Square},
-                                                              {"triangle", SynthSound::Wave::Triangle},
-                                                              {"saw", SynthSound::Wave::Saw},
-                                                              {"noise", SynthSound::Wave::Noise}};
+                                                               {"square", SynthSound::Wave::Square},
+                                                               {"triangle", SynthSound::Wave::Triangle},
+                                                               {"saw", SynthSound::Wave::Saw},
+                                                               {"noise", SynthSound::Wave::Noise}};
 
 template <typename T, size_t N>
 std::optional<T> Lookup(const std::pair<const char*, T> (&table)[N], std::string_view name) {
@@ -46,7 +45,9 @@ std::string Names(const std::pair<const char*, T> (&table)[N]) {
   return out;
 }
 
-bool Finite(const Json& v) { return v.is_number() && std::isfinite(v.get<double>()) && std::fabs(v.get<double>()) < 1e9; }
+bool Finite(const Json& v) {
+  return v.is_number() && std::isfinite(v.get<double>()) && std::fabs(v.get<double>()) < 1e9;
+}
 
 long ToFrames(float seconds) { return std::lround(seconds * static_cast<float>(kFramesPerSecond)); }
 }  // namespace
@@ -99,12 +100,16 @@ void SceneBuilder::ReadPictures(const Json& obj, const Where& w) {
     pic.name = name;
     if (auto v = GetString(j, "file", pw, p)) {
       std::string why;
-      if (auto path = SafeJoin(assetRoot, assetRoot, *v, &why)) pic.file = path->lexically_relative(assetRoot).generic_string();
-      else p.Add(pw, "file " + Quoted(*v) + " " + why);
+      if (auto path = SafeJoin(assetRoot, assetRoot, *v, &why))
+        pic.file = path->lexically_relative(assetRoot).generic_string();
+      else
+        p.Add(pw, "file " + Quoted(*v) + " " + why);
     }
     if (auto v = GetString(j, "shape", pw, p)) {
-      if (auto s = ParseShape(*v)) pic.shape = *s;
-      else p.Add(pw, "shape " + Quoted(*v) + " is not one of none, rect, rounded, circle, arrow, outline");
+      if (auto s = ParseShape(*v))
+        pic.shape = *s;
+      else
+        p.Add(pw, "shape " + Quoted(*v) + " is not one of none, rect, rounded, circle, arrow, outline");
     }
     if (auto v = GetColor(j, "color", pw, p)) pic.color = *v;
     auto label = GetString(j, "label", pw, p);
@@ -112,7 +117,8 @@ void SceneBuilder::ReadPictures(const Json& obj, const Where& w) {
     if (label && labelKey) p.Add(pw, "give either label or labelKey, not both");
     if (label) pic.label = *label;
     if (label && label->size() > kMaxTextBytes)
-      p.Add(pw, "label is " + std::to_string(label->size()) + " bytes long, more than " + std::to_string(kMaxTextBytes));
+      p.Add(pw,
+            "label is " + std::to_string(label->size()) + " bytes long, more than " + std::to_string(kMaxTextBytes));
     if (auto v = GetColor(j, "labelColor", pw, p)) pic.labelColor = *v;
     if (auto v = GetNumber(j, "labelSize", pw, p)) pic.labelSize = *v;
     scene.pictureByName.emplace(name, static_cast<int32_t>(scene.pictures.size()));
@@ -211,13 +217,17 @@ void ReadSynth(const Json& j, SynthSound& s, const fs::path& assetRoot, const Wh
     if (!j.contains("name")) s.name = *v;
     if (auto text = ReadSoundFile(assetRoot, "effects", *v, ".sfx", w, p)) {
       std::string error;
-      if (!audio::ParseEffect(*text, &error)) p.Add(w, "sound/effects/" + *v + ".sfx: " + error);
-      else s.recipe = std::move(*text);
+      if (!audio::ParseEffect(*text, &error))
+        p.Add(w, "sound/effects/" + *v + ".sfx: " + error);
+      else
+        s.recipe = std::move(*text);
     }
   }
   if (auto v = GetString(j, "wave", w, p)) {
-    if (auto wave = Lookup(kWaves, *v)) s.wave = *wave;
-    else p.Add(w, "wave " + Quoted(*v) + " is not one of " + Names(kWaves));
+    if (auto wave = Lookup(kWaves, *v))
+      s.wave = *wave;
+    else
+      p.Add(w, "wave " + Quoted(*v) + " is not one of " + Names(kWaves));
   }
   bool hasEnd = j.contains("freqEnd");
   if (auto v = GetNumber(j, "freq", w, p)) {
@@ -268,7 +278,8 @@ void SceneBuilder::ReadSounds(const Json& obj, const Where& w) {
       clips.assign(*count, base);
       if (entry.contains("clips")) {
         const Json& overrides = entry["clips"];
-        if (!overrides.is_object()) p.Add(tw, "clips must be an object of index: clip");
+        if (!overrides.is_object())
+          p.Add(tw, "clips must be an object of index: clip");
         else
           for (const auto& [key, clip] : overrides.items()) {
             int index = -1;
@@ -325,13 +336,17 @@ void SceneBuilder::ReadMusic(const Json& obj, const Where& w) {
     if (auto v = GetString(j, "score", mw, p)) {
       if (auto text = ReadSoundFile(assetRoot, "music", *v, ".score", mw, p)) {
         std::string error;
-        if (!audio::ParseScore(*text, &error)) p.Add(mw, "sound/music/" + *v + ".score: " + error);
-        else t.score = std::move(*text);
+        if (!audio::ParseScore(*text, &error))
+          p.Add(mw, "sound/music/" + *v + ".score: " + error);
+        else
+          t.score = std::move(*text);
       }
     }
     if (auto v = GetString(j, "wave", mw, p)) {
-      if (auto wave = Lookup(kWaves, *v)) t.wave = *wave;
-      else p.Add(mw, "wave " + Quoted(*v) + " is not one of " + Names(kWaves));
+      if (auto wave = Lookup(kWaves, *v))
+        t.wave = *wave;
+      else
+        p.Add(mw, "wave " + Quoted(*v) + " is not one of " + Names(kWaves));
     }
     if (j.contains("notes") && !ReadNotes(j["notes"], 1024, t.notes))
       p.Add(mw, "notes must be a list of up to 1024 numbers");
@@ -352,8 +367,10 @@ void SceneBuilder::BuildTweens() {
       continue;
     }
     auto id = GetString(j, "id", w, p);
-    if (id) w.place += " " + Quoted(*id);
-    else p.Add(w, "id is missing");
+    if (id)
+      w.place += " " + Quoted(*id);
+    else
+      p.Add(w, "id is missing");
     CheckKeys(j, {"id", "target", "property", "from", "to", "duration", "delay", "ease", "alsoTargets"}, w, p);
     Tween t;
     bool ok = id.has_value();
@@ -380,34 +397,51 @@ void SceneBuilder::BuildTweens() {
       }
     auto prop = GetString(j, "property", w, p);
     std::optional<Prop> parsed = prop ? ParseProp(*prop) : std::nullopt;
-    if (!prop) p.Add(w, "property is missing");
-    else if (!parsed) p.Add(w, "property " + Quoted(*prop) + " is not one of " + Names(kProps));
-    else if (*parsed == Prop::Picture) p.Add(w, "property picture is for animation clips only (a tween cannot blend pictures)");
+    if (!prop)
+      p.Add(w, "property is missing");
+    else if (!parsed)
+      p.Add(w, "property " + Quoted(*prop) + " is not one of " + Names(kProps));
+    else if (*parsed == Prop::Picture)
+      p.Add(w, "property picture is for animation clips only (a tween cannot blend pictures)");
     if (!parsed || *parsed == Prop::Picture) {
       ok = false;
     } else {
       t.prop = *parsed;
-      const char* shape = PropArity(t.prop) == 1 ? "a number" : t.prop == Prop::Position ? "[x, y]" : "[r, g, b] or [r, g, b, a]";
+      const char* shape = PropArity(t.prop) == 1     ? "a number"
+                          : t.prop == Prop::Position ? "[x, y]"
+                                                     : "[r, g, b] or [r, g, b, a]";
       if (j.contains("from")) {
         auto v = ParsePropValue(j["from"], t.prop);
-        if (v) t.from = *v, t.hasFrom = true;
-        else p.Add(w, std::string("from must be ") + shape), ok = false;
+        if (v)
+          t.from = *v, t.hasFrom = true;
+        else
+          p.Add(w, std::string("from must be ") + shape), ok = false;
       }
-      if (!j.contains("to")) p.Add(w, "to is missing"), ok = false;
-      else if (auto v = ParsePropValue(j["to"], t.prop)) t.to = *v;
-      else p.Add(w, std::string("to must be ") + shape), ok = false;
+      if (!j.contains("to"))
+        p.Add(w, "to is missing"), ok = false;
+      else if (auto v = ParsePropValue(j["to"], t.prop))
+        t.to = *v;
+      else
+        p.Add(w, std::string("to must be ") + shape), ok = false;
     }
     auto duration = GetNumber(j, "duration", w, p);
-    if (!duration) p.Add(w, "duration is missing"), ok = false;
-    else if (*duration < 0) p.Add(w, "duration must not be negative"), ok = false;
-    else t.durationFrames = ToFrames(*duration);
+    if (!duration)
+      p.Add(w, "duration is missing"), ok = false;
+    else if (*duration < 0)
+      p.Add(w, "duration must not be negative"), ok = false;
+    else
+      t.durationFrames = ToFrames(*duration);
     if (auto delay = GetNumber(j, "delay", w, p)) {
-      if (*delay < 0) p.Add(w, "delay must not be negative"), ok = false;
-      else t.delayFrames = ToFrames(*delay);
+      if (*delay < 0)
+        p.Add(w, "delay must not be negative"), ok = false;
+      else
+        t.delayFrames = ToFrames(*delay);
     }
     if (auto ease = GetString(j, "ease", w, p)) {
-      if (auto e = Lookup(kEases, *ease)) t.ease = *e;
-      else p.Add(w, "ease " + Quoted(*ease) + " is not one of " + Names(kEases)), ok = false;
+      if (auto e = Lookup(kEases, *ease))
+        t.ease = *e;
+      else
+        p.Add(w, "ease " + Quoted(*ease) + " is not one of " + Names(kEases)), ok = false;
     }
     if (ok) scene.tweens.push_back(std::move(t));
   }
@@ -556,8 +590,10 @@ void SceneBuilder::BuildAnimations() {
     // Without a default the first clip in the file is the default.
     if (auto def = GetString(j, "default", w, p)) {
       auto it = std::find_if(player.clips.begin(), player.clips.end(), [&](auto& c) { return c.name == *def; });
-      if (it == player.clips.end()) p.Add(w, "default clip " + Quoted(*def) + " is not one of its clips"), ok = false;
-      else player.defaultClip = static_cast<int32_t>(it - player.clips.begin());
+      if (it == player.clips.end())
+        p.Add(w, "default clip " + Quoted(*def) + " is not one of its clips"), ok = false;
+      else
+        player.defaultClip = static_cast<int32_t>(it - player.clips.begin());
     }
     if (!ok || player.clips.empty()) continue;
     scene.tree.at(i + 1).animation = static_cast<int32_t>(scene.animations.size());

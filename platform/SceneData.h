@@ -31,8 +31,17 @@ void WriteProp(Element& e, Prop prop, const PropValue& value);
 PropValue Lerp(const PropValue& a, const PropValue& b, float t);
 
 enum class Ease {
-  Linear, QuadIn, QuadOut, QuadInOut, CubicIn, CubicOut, CubicInOut,
-  BackOut, ElasticOut, BounceOut, SineInOut,
+  Linear,
+  QuadIn,
+  QuadOut,
+  QuadInOut,
+  CubicIn,
+  CubicOut,
+  CubicInOut,
+  BackOut,
+  ElasticOut,
+  BounceOut,
+  SineInOut,
 };
 // Maps progress 0..1 to eased progress (may overshoot for back and elastic).
 float ApplyEase(Ease ease, float t);

@@ -22,9 +22,9 @@ std::optional<Enum> Lookup(const std::pair<const char*, Enum> (&table)[N], std::
   return std::nullopt;
 }
 
-constexpr std::pair<const char*, Shape> kShapes[] = {
-    {"none", Shape::None}, {"rect", Shape::Rect}, {"rounded", Shape::Rounded},
-    {"circle", Shape::Circle}, {"arrow", Shape::Arrow}, {"outline", Shape::Outline}};
+constexpr std::pair<const char*, Shape> kShapes[] = {{"none", Shape::None},       {"rect", Shape::Rect},
+                                                     {"rounded", Shape::Rounded}, {"circle", Shape::Circle},
+                                                     {"arrow", Shape::Arrow},     {"outline", Shape::Outline}};
 constexpr std::pair<const char*, ArrowDir> kArrows[] = {
     {"left", ArrowDir::Left}, {"right", ArrowDir::Right}, {"up", ArrowDir::Up}, {"down", ArrowDir::Down}};
 constexpr std::pair<const char*, TextAlign> kAligns[] = {
@@ -82,19 +82,24 @@ void SceneBuilder::ReadFile(const fs::path& file, bool root, const Where& from) 
     return;
   }
   if (root) {
-    CheckKeys(*doc, {"format", "name", "canvas", "include", "controllers", "initialValues", "backKey", "elements",
-                     "tweens", "pictures", "pictureTables", "sounds", "music"},
+    CheckKeys(*doc,
+              {"format", "name", "canvas", "include", "controllers", "initialValues", "backKey", "elements", "tweens",
+               "pictures", "pictureTables", "sounds", "music"},
               w, p);
     auto format = doc->find("format");
     if (format == doc->end() || !format->is_number_integer() || format->get<int64_t>() != 1)
       p.Add(w, "format must be 1");
     auto name = GetString(*doc, "name", w, p);
-    if (!name) p.Add(w, "name is missing");
-    else if (*name != scene.name) p.Add(w, "name is " + Quoted(*name) + ", the file's name says " + Quoted(scene.name));
+    if (!name)
+      p.Add(w, "name is missing");
+    else if (*name != scene.name)
+      p.Add(w, "name is " + Quoted(*name) + ", the file's name says " + Quoted(scene.name));
     if (doc->contains("canvas")) {
       auto c = GetNumbers(*doc, "canvas", 2, w, p);
-      if (c && ((*c)[0] <= 0 || (*c)[1] <= 0)) p.Add(w, "canvas must have a positive width and height");
-      else if (c) scene.canvasW = (*c)[0], scene.canvasH = (*c)[1];
+      if (c && ((*c)[0] <= 0 || (*c)[1] <= 0))
+        p.Add(w, "canvas must have a positive width and height");
+      else if (c)
+        scene.canvasW = (*c)[0], scene.canvasH = (*c)[1];
     }
     if (doc->contains("controllers")) ReadControllers((*doc)["controllers"], w.At("controllers"));
     if (doc->contains("initialValues")) ReadInitialValues((*doc)["initialValues"], w.At("initialValues"));
@@ -110,7 +115,8 @@ void SceneBuilder::ReadFile(const fs::path& file, bool root, const Where& from) 
   if (doc->contains("elements")) ReadElements((*doc)["elements"], w);
   if (doc->contains("tweens")) {
     const Json& list = (*doc)["tweens"];
-    if (!list.is_array()) p.Add(w, "tweens must be a list");
+    if (!list.is_array())
+      p.Add(w, "tweens must be a list");
     else
       for (size_t i = 0; i < list.size(); ++i) tweens.push_back({list[i], w.At("tweens[" + std::to_string(i) + "]")});
   }
@@ -165,8 +171,9 @@ void SceneBuilder::ReadInitialValues(const Json& obj, const Where& w) {
   }
   for (const auto& [type, fields] : obj.items()) {
     Where tw = w.At(type);
-    bool known = std::any_of(scene.controllers.begin(), scene.controllers.end(),
-                             [&type = type](const ControllerEntry& c) { return c.type == type; });  // clang 14 captures no binding by [&]
+    bool known = std::any_of(
+        scene.controllers.begin(), scene.controllers.end(),
+        [&type = type](const ControllerEntry& c) { return c.type == type; });  // clang 14 captures no binding by [&]
     if (!known) p.Add(tw, "no controller of type " + Quoted(type) + " in this scene");
     if (!fields.is_object()) {
       p.Add(tw, "must be an object");
@@ -174,8 +181,10 @@ void SceneBuilder::ReadInitialValues(const Json& obj, const Where& w) {
     }
     auto& values = scene.initialValues[type];
     for (const auto& [name, value] : fields.items()) {
-      if (auto property = AsProperty(name, value)) values.push_back(std::move(*property));
-      else p.Add(tw.At(name), "must be an integer or a boolean, found " + std::string(JsonKind(value)));
+      if (auto property = AsProperty(name, value))
+        values.push_back(std::move(*property));
+      else
+        p.Add(tw.At(name), "must be an integer or a boolean, found " + std::string(JsonKind(value)));
     }
   }
 }
@@ -206,9 +215,10 @@ void SceneBuilder::ReadElements(const Json& list, const Where& fileWhere) {
     r.where = w;
     Element& e = r.e;
     e.name = *name;
-    CheckKeys(j, {"name", "parent", "in", "rect", "shown", "order", "shape", "color", "radius", "arrow", "outline",
-                  "outlineWidth", "scale", "alpha", "picture", "text", "literal", "fontSize", "textColor", "align",
-                  "tap", "alsoTap", "blocksTaps", "passTaps", "clip", "animation", "music", "soundSource"},
+    CheckKeys(j, {"name",    "parent",     "in",       "rect",     "shown",        "order", "shape",
+                  "color",   "radius",     "arrow",    "outline",  "outlineWidth", "scale", "alpha",
+                  "picture", "text",       "literal",  "fontSize", "textColor",    "align", "tap",
+                  "alsoTap", "blocksTaps", "passTaps", "clip",     "animation",    "music", "soundSource"},
               w, p);
     if (auto v = GetString(j, "parent", w, p)) r.parentName = *v;
     if (auto v = GetStrings(j, "in", w, p)) r.inEntries = *v;
@@ -219,14 +229,18 @@ void SceneBuilder::ReadElements(const Json& list, const Where& fileWhere) {
     if (auto v = GetBool(j, "shown", w, p)) e.shown = *v;
     r.order = GetNumber(j, "order", w, p);
     if (auto v = GetString(j, "shape", w, p)) {
-      if (auto s = ParseShape(*v)) e.shape = *s;
-      else p.Add(w, "shape " + Quoted(*v) + " is not one of none, rect, rounded, circle, arrow, outline");
+      if (auto s = ParseShape(*v))
+        e.shape = *s;
+      else
+        p.Add(w, "shape " + Quoted(*v) + " is not one of none, rect, rounded, circle, arrow, outline");
     }
     if (auto v = GetColor(j, "color", w, p)) e.color = *v;
     if (auto v = GetNumber(j, "radius", w, p)) e.cornerRadius = *v;
     if (auto v = GetString(j, "arrow", w, p)) {
-      if (auto a = Lookup(kArrows, *v)) e.arrow = *a;
-      else p.Add(w, "arrow " + Quoted(*v) + " is not one of left, right, up, down");
+      if (auto a = Lookup(kArrows, *v))
+        e.arrow = *a;
+      else
+        p.Add(w, "arrow " + Quoted(*v) + " is not one of left, right, up, down");
     }
     if (auto v = GetColor(j, "outline", w, p)) {
       e.outlineColor = *v;
@@ -247,8 +261,10 @@ void SceneBuilder::ReadElements(const Json& list, const Where& fileWhere) {
     if (auto v = GetNumber(j, "fontSize", w, p)) e.fontSize = *v;
     if (auto v = GetColor(j, "textColor", w, p)) e.textColor = *v;
     if (auto v = GetString(j, "align", w, p)) {
-      if (auto a = Lookup(kAligns, *v)) e.align = *a;
-      else p.Add(w, "align " + Quoted(*v) + " is not one of center, left, right");
+      if (auto a = Lookup(kAligns, *v))
+        e.align = *a;
+      else
+        p.Add(w, "align " + Quoted(*v) + " is not one of center, left, right");
     }
     if (auto v = GetString(j, "tap", w, p)) {
       if (v->empty()) p.Add(w, "tap is empty");
@@ -298,9 +314,12 @@ std::vector<int32_t> SceneBuilder::ResolveParents() {
     RawElement& r = elements[i];
     if (r.parentName.empty()) continue;
     int32_t id = ElementId(r.parentName);
-    if (id < 0) p.Add(r.where, "parent " + Quoted(r.parentName) + " is not an element of this scene");
-    else if (id == i + 1) p.Add(r.where, "is its own parent");
-    else parent[i + 1] = id;
+    if (id < 0)
+      p.Add(r.where, "parent " + Quoted(r.parentName) + " is not an element of this scene");
+    else if (id == i + 1)
+      p.Add(r.where, "is its own parent");
+    else
+      parent[i + 1] = id;
   }
   return parent;
 }
@@ -378,12 +397,15 @@ void SceneBuilder::AttachContent() {
     Element& e = scene.tree.at(i + 1);
     if (!r.picture.empty()) {
       auto it = scene.pictureByName.find(r.picture);
-      if (it == scene.pictureByName.end()) p.Add(r.where, "picture " + Quoted(r.picture) + " is not defined");
-      else e.picture = it->second;
+      if (it == scene.pictureByName.end())
+        p.Add(r.where, "picture " + Quoted(r.picture) + " is not defined");
+      else
+        e.picture = it->second;
     }
     if (!r.music.empty()) {
       auto it = scene.musicByName.find(r.music);
-      if (it == scene.musicByName.end()) p.Add(r.where, "music " + Quoted(r.music) + " is not defined");
+      if (it == scene.musicByName.end())
+        p.Add(r.where, "music " + Quoted(r.music) + " is not defined");
       else {
         e.music = it->second;
         scene.musicElements.push_back(i + 1);
@@ -392,7 +414,8 @@ void SceneBuilder::AttachContent() {
     if (r.soundSource) {
       if (scene.soundSource >= 0)
         p.Add(r.where, "a second sound source (the first is " + Quoted(scene.tree.at(scene.soundSource).name) + ")");
-      else scene.soundSource = i + 1;
+      else
+        scene.soundSource = i + 1;
     }
   }
 }

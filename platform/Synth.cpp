@@ -75,8 +75,8 @@ float Envelope(int i, int n, int attack, int release) {
 }
 
 // One tone of n samples into out, from freq0 to freq1 (exponential sweep).
-void Tone(std::vector<float>& out, Oscillator& osc, int n, float freq0, float freq1, float attackSec,
-          float releaseSec, float volume, int sampleRate) {
+void Tone(std::vector<float>& out, Oscillator& osc, int n, float freq0, float freq1, float attackSec, float releaseSec,
+          float volume, int sampleRate) {
   int attack = static_cast<int>(attackSec * sampleRate), release = static_cast<int>(releaseSec * sampleRate);
   if (attack + release > n) {
     const float share = static_cast<float>(n) / std::max(1, attack + release);
@@ -127,8 +127,8 @@ std::vector<float> Synthesize(const SynthSound& s, int sampleRate) {
   if (s.notes.empty()) {
     const int n = static_cast<int>(Clamp(s.length, kMinLength, kMaxClipLength) * sampleRate);
     out.reserve(n);
-    Tone(out, osc, n, Clamp(s.freq, kMinFreq, kMaxFreq), Clamp(s.freqEnd, kMinFreq, kMaxFreq), attack, release,
-         volume, sampleRate);
+    Tone(out, osc, n, Clamp(s.freq, kMinFreq, kMaxFreq), Clamp(s.freqEnd, kMinFreq, kMaxFreq), attack, release, volume,
+         sampleRate);
     return out;
   }
   const size_t count = std::min(s.notes.size(), kMaxNotes);
@@ -176,7 +176,8 @@ std::shared_ptr<const audio::Score> TrackScore(const MusicTrack& track) {
                                            audio::Patch::Wave::Triangle, audio::Patch::Wave::Saw,
                                            audio::Patch::Wave::Noise};
   p.wave = kWaves[static_cast<int>(track.wave)];
-  const float noteLength = Clamp(track.noteLength, kMinLength, kMaxLoopLength / std::max<size_t>(1, track.notes.size()));
+  const float noteLength =
+      Clamp(track.noteLength, kMinLength, kMaxLoopLength / std::max<size_t>(1, track.notes.size()));
   p.attack = kNoteAttack;
   p.release = std::min(kNoteRelease, noteLength / 3);
   p.gain = Clamp(track.volume, 0, 1);

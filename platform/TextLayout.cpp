@@ -66,8 +66,10 @@ class ParagraphBreaker {
     size_t lo = 0, hi = ends_.size();  // ends_[lo - 1] fits, ends_[hi] does not
     while (lo < hi) {
       const size_t mid = (lo + hi) / 2;
-      if (Fits(start, ends_[mid])) lo = mid + 1;
-      else hi = mid;
+      if (Fits(start, ends_[mid]))
+        lo = mid + 1;
+      else
+        hi = mid;
     }
     return lo > 0 ? ends_[lo - 1] : start;
   }

@@ -9,10 +9,10 @@ namespace nr {
 // Dial K of lock N (no leading zero in the handler's name).
 #define NR_DIAL_PRESS_BODY(N, NN, K) \
   void GameManager::PushButton_Ans##N##_##K() { dialLocks_->Press(DialLockId::Ans##NN, K); }
-#define NR_DIAL_LOCK(N, NN, dials, ...)                                                                    \
+#define NR_DIAL_LOCK(N, NN, dials, ...)                                                                              \
   void GameManager::ChangeAns##NN##ButtonNO(int buttonNo) { dialLocks_->ChangeDial(DialLockId::Ans##NN, buttonNo); } \
-  void GameManager::Ans##NN##_Correct00() { dialLocks_->Recheck(DialLockId::Ans##NN); }                  \
-  void GameManager::PushButton_Ans##NN##_Correct() { dialLocks_->SolveDirect(DialLockId::Ans##NN); }     \
+  void GameManager::Ans##NN##_Correct00() { dialLocks_->Recheck(DialLockId::Ans##NN); }                              \
+  void GameManager::PushButton_Ans##NN##_Correct() { dialLocks_->SolveDirect(DialLockId::Ans##NN); }                 \
   NR_FOR_DIALS(dials, NR_DIAL_PRESS_BODY, N, NN)
 #include "puzzles/DialLocks.def"
 #undef NR_DIAL_LOCK

@@ -12,9 +12,19 @@ namespace {
 
 constexpr DialLock kRows[] = {
 #define NR_DIAL_LOCK(N, NN, dials, pictures, combination, selector, firstOpening, onSolve, onRecheck) \
-  {DialLockId::Ans##NN, N, dials, pictures, {NR_UNPAREN combination}, selector, &Record::flag_Ans##NN,   \
-   &Record::Hint_Ans##NN, &Handles::Ans##NN##button_0, &Handles::Ans##NN##buttonPicture,                 \
-   Step::Ans##NN##_Correct00, Step::firstOpening, NR_EFFECT_LIST(kSolve##NN),                            \
+  {DialLockId::Ans##NN,                                                                               \
+   N,                                                                                                 \
+   dials,                                                                                             \
+   pictures,                                                                                          \
+   {NR_UNPAREN combination},                                                                          \
+   selector,                                                                                          \
+   &Record::flag_Ans##NN,                                                                             \
+   &Record::Hint_Ans##NN,                                                                             \
+   &Handles::Ans##NN##button_0,                                                                       \
+   &Handles::Ans##NN##buttonPicture,                                                                  \
+   Step::Ans##NN##_Correct00,                                                                         \
+   Step::firstOpening,                                                                                \
+   NR_EFFECT_LIST(kSolve##NN),                                                                        \
    NR_EFFECT_LIST(kRecheck##NN)},
 #include "puzzles/DialLocks.def"
 #undef NR_DIAL_LOCK

@@ -11,17 +11,17 @@ namespace nr {
 
 struct DialLock {
   DialLockId id;
-  int number;       // Ans01 is 1, Ans13 is 13
-  int dials;        // the dials in use, dial 1 first
-  int pictures;     // each dial cycles through values 0 ... pictures-1
+  int number;                                         // Ans01 is 1, Ans13 is 13
+  int dials;                                          // the dials in use, dial 1 first
+  int pictures;                                       // each dial cycles through values 0 ... pictures-1
   std::array<int, DialLocks::kMaxDials> combination;  // the first `dials` count
-  bool Record::*selector;  // the selector position the dials also need, or nullptr
-  bool Record::*solved;    // flag_AnsNN
-  bool Record::*hint;      // Hint_AnsNN
-  ElementGroup Handles::*dialElements;  // AnsNNbutton_0
-  PictureTable Handles::*dialPictures;  // AnsNNbuttonPicture
-  Step recheck;        // AnsNN_Correct00
-  Step firstOpening;   // the opening sequence's step 01
+  bool Record::*selector;                             // the selector position the dials also need, or nullptr
+  bool Record::*solved;                               // flag_AnsNN
+  bool Record::*hint;                                 // Hint_AnsNN
+  ElementGroup Handles::*dialElements;                // AnsNNbutton_0
+  PictureTable Handles::*dialPictures;                // AnsNNbuttonPicture
+  Step recheck;                                       // AnsNN_Correct00
+  Step firstOpening;                                  // the opening sequence's step 01
   Effects onSolve;
   Effects onRecheck;
 };

@@ -20,9 +20,9 @@ struct ItemUseRow {
   int part;  // ... with part 1 ... 4; 0 0 for none
 };
 
-#define NR_ITEM_USE(step, needs, refused, effects, item, part)                        \
-  constexpr Condition k##step##Needs[] = {Condition{}, NR_UNPAREN needs};               \
-  NR_EFFECTS(k##step##Refused, refused)                                                 \
+#define NR_ITEM_USE(step, needs, refused, effects, item, part)            \
+  constexpr Condition k##step##Needs[] = {Condition{}, NR_UNPAREN needs}; \
+  NR_EFFECTS(k##step##Refused, refused)                                   \
   NR_EFFECTS(k##step##Effects, effects)
 #include "puzzles/ItemUses.def"
 #undef NR_ITEM_USE

@@ -24,13 +24,15 @@ struct ItemLocker {
   bool Record::*solved;
   bool Record::*hint;
   ElementGroup Handles::*cutIn;
-  int view;       // its open view in room01A
-  int itemShown;  // room01A: the item lying in the locker
-  int emptyShown; // room01A: the locker after the item is taken
+  int view;            // its open view in room01A
+  int itemShown;       // room01A: the item lying in the locker
+  int emptyShown;      // room01A: the locker after the item is taken
   bool Record::*item;  // flag_Item2 / flag_Item3
 };
-constexpr ItemLocker kLockerAns07{&Record::flag_Ans07, &Record::Hint_Ans07, &Handles::CI_Ans07, kLockerViewAns07, 12, 16, &Record::flag_Item2};
-constexpr ItemLocker kLockerAns08{&Record::flag_Ans08, &Record::Hint_Ans08, &Handles::CI_Ans08, kLockerViewAns08, 13, 17, &Record::flag_Item3};
+constexpr ItemLocker kLockerAns07{
+    &Record::flag_Ans07, &Record::Hint_Ans07, &Handles::CI_Ans07, kLockerViewAns07, 12, 16, &Record::flag_Item2};
+constexpr ItemLocker kLockerAns08{
+    &Record::flag_Ans08, &Record::Hint_Ans08, &Handles::CI_Ans08, kLockerViewAns08, 13, 17, &Record::flag_Item3};
 
 void OpenItemLocker(GameContext& g, const ItemLocker& locker) {
   if (!(g.*(locker.solved))) {

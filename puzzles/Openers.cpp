@@ -77,16 +77,17 @@ namespace {
 // switch panel, the vent's dial panel) stay as they are and show again with
 // their cut-in.
 constexpr ElementGroup Handles::*kPuzzleCutIns[] = {
-    &Handles::CI_Ans01, &Handles::CI_Ans02, &Handles::CI_Ans03, &Handles::CI_Ans04, &Handles::CI_Ans05, &Handles::CI_Ans06, &Handles::CI_Ans07,
-    &Handles::CI_Ans08, &Handles::CI_Ans09, &Handles::CI_Ans10, &Handles::CI_Ans11, &Handles::CI_Ans12, &Handles::CI_Ans13, &Handles::CI_Que07,
-    &Handles::CI_Que08, &Handles::CI_Que11, &Handles::CI_Use03, &Handles::CI_Use04,
+    &Handles::CI_Ans01, &Handles::CI_Ans02, &Handles::CI_Ans03, &Handles::CI_Ans04, &Handles::CI_Ans05,
+    &Handles::CI_Ans06, &Handles::CI_Ans07, &Handles::CI_Ans08, &Handles::CI_Ans09, &Handles::CI_Ans10,
+    &Handles::CI_Ans11, &Handles::CI_Ans12, &Handles::CI_Ans13, &Handles::CI_Que07, &Handles::CI_Que08,
+    &Handles::CI_Que11, &Handles::CI_Use03, &Handles::CI_Use04,
 };
 
 constexpr bool Record::*kPuzzleHints[] = {
-    &Record::Hint_Item03,   &Record::Hint_Item04,   &Record::Hint_Use03,    &Record::Hint_Use04,    &Record::Hint_Item01_1,
-    &Record::Hint_Item01_2, &Record::Hint_Item01_3, &Record::Hint_Item01_4, &Record::Hint_Ans01,    &Record::Hint_Ans02,
-    &Record::Hint_Ans03,    &Record::Hint_Ans04,    &Record::Hint_Ans05,    &Record::Hint_Ans06,    &Record::Hint_Ans07,
-    &Record::Hint_Ans08,    &Record::Hint_Ans09,    &Record::Hint_Ans10,    &Record::Hint_Ans11,    &Record::Hint_Ans12,
+    &Record::Hint_Item03,   &Record::Hint_Item04,   &Record::Hint_Use03,    &Record::Hint_Use04, &Record::Hint_Item01_1,
+    &Record::Hint_Item01_2, &Record::Hint_Item01_3, &Record::Hint_Item01_4, &Record::Hint_Ans01, &Record::Hint_Ans02,
+    &Record::Hint_Ans03,    &Record::Hint_Ans04,    &Record::Hint_Ans05,    &Record::Hint_Ans06, &Record::Hint_Ans07,
+    &Record::Hint_Ans08,    &Record::Hint_Ans09,    &Record::Hint_Ans10,    &Record::Hint_Ans11, &Record::Hint_Ans12,
     &Record::Hint_Ans13,
 };
 

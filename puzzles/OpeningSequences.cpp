@@ -23,8 +23,8 @@ constexpr Effect kSave = After(Step::ExitSave01, 0.1);
 
 // A. A door of room 1A: the door opens inside the cut-in, the cut-in closes
 // 2.5 s later and the move button through the door appears.
-constexpr Opening2 DoorOfRoom1A(ElementGroup Handles::*cutIn, AnimationRef Handles::*door, Step step01,
-                                Step step02, int moveButton) {
+constexpr Opening2 DoorOfRoom1A(ElementGroup Handles::*cutIn, AnimationRef Handles::*door, Step step01, Step step02,
+                                int moveButton) {
   return {{
       {step01, {BGSound(12), Hide(cutIn, 3), Anim(door), After(step02, 2.5), kSave}},
       {step02, {Hide(cutIn, 0), UISound(7), Show(&Handles::moveButtonRoom01, moveButton)}},
@@ -32,8 +32,7 @@ constexpr Opening2 DoorOfRoom1A(ElementGroup Handles::*cutIn, AnimationRef Handl
 }
 
 // B. A locker or shelf: the cut-in closes, 0.3 s later the thing stands open.
-constexpr Opening2 LockerOrShelf(ElementGroup Handles::*cutIn, Step step01, Step step02,
-                                 FixedList<Effect, 8> opened) {
+constexpr Opening2 LockerOrShelf(ElementGroup Handles::*cutIn, Step step01, Step step02, FixedList<Effect, 8> opened) {
   return {{
       {step01, {Hide(cutIn, 0), After(step02, 0.3), kSave}},
       {step02, opened},
@@ -42,14 +41,12 @@ constexpr Opening2 LockerOrShelf(ElementGroup Handles::*cutIn, Step step01, Step
 
 // D. A powered door: it opens inside the cut-in and in the room, the cut-in
 // closes 0.5 s later, and 0.5 s after that the way through is shown.
-constexpr Opening3 PoweredDoor(ElementGroup Handles::*cutIn, ElementGroup Handles::*room, Step step01,
-                               Step step02, Step step03, FixedList<Effect, 2> extra02,
-                               FixedList<Effect, 8> opened) {
+constexpr Opening3 PoweredDoor(ElementGroup Handles::*cutIn, ElementGroup Handles::*room, Step step01, Step step02,
+                               Step step03, FixedList<Effect, 2> extra02, FixedList<Effect, 8> opened) {
   FixedList<Effect, 8> second = {Hide(cutIn, 0), After(step03, 0.5)};
   for (const Effect& e : extra02) second.push_back(e);
   return {{
-      {step01,
-       {Hide(cutIn, 3), Show(cutIn, 4), UISound(15), Hide(room, 3), Show(room, 4), After(step02, 0.5), kSave}},
+      {step01, {Hide(cutIn, 3), Show(cutIn, 4), UISound(15), Hide(room, 3), Show(room, 4), After(step02, 0.5), kSave}},
       {step02, second},
       {step03, opened},
   }};
@@ -103,11 +100,11 @@ constexpr auto kOpeningSteps = Join(
                 Step::Room4ADoorOpen03, {}, {Show(&Handles::moveButtonRoom04, 5), UISound(7)}),
     PoweredDoor(&Handles::CI_Ans06, &Handles::room05A, Step::Room5ADoorOpen01, Step::Room5ADoorOpen02,
                 Step::Room5ADoorOpen03, {}, {Show(&Handles::moveButtonRoom05, 5), UISound(7)}),
-    PoweredDoor(&Handles::CI_Ans13, &Handles::room07B, Step::Room7BDoorOpen01, Step::Room7BDoorOpen02,
-                Step::Room7BDoorOpen03, {Hide(&Handles::room07C, 6), Show(&Handles::room07C, 7)},
-                {Hide(&Handles::room07B, 0), Hide(&Handles::room07B, 5), Show(&Handles::room07B, 6),
-                 Show(&Handles::room07B, 1), BGSound(77), Hide(&Handles::room07C, 7), Show(&Handles::room07C, 9),
-                 BGSound(76)}));
+    PoweredDoor(
+        &Handles::CI_Ans13, &Handles::room07B, Step::Room7BDoorOpen01, Step::Room7BDoorOpen02, Step::Room7BDoorOpen03,
+        {Hide(&Handles::room07C, 6), Show(&Handles::room07C, 7)},
+        {Hide(&Handles::room07B, 0), Hide(&Handles::room07B, 5), Show(&Handles::room07B, 6), Show(&Handles::room07B, 1),
+         BGSound(77), Hide(&Handles::room07C, 7), Show(&Handles::room07C, 9), BGSound(76)}));
 
 // One step of an opening sequence, looked up by its name.
 void RunOpeningStep(GameContext& game, Step step) {

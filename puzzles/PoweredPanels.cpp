@@ -25,9 +25,17 @@ struct PoweredPanel {
 };
 
 constexpr PoweredPanel kPanels[] = {
-#define NR_POWERED_PANEL(N, NN, K, tapTween, opener, slot, resets)                                         \
-  {N, &Handles::CI_Ans##NN, &Record::flag_Item1_##K, &Record::flag_Use1_##K, &Record::Hint_Item01_##K,     \
-   &Record::Hint_Ans##NN, tapTween, Step::Ans##NN##ButtonON01, Step::Ans##NN##ButtonON02, resets},
+#define NR_POWERED_PANEL(N, NN, K, tapTween, opener, slot, resets) \
+  {N,                                                              \
+   &Handles::CI_Ans##NN,                                           \
+   &Record::flag_Item1_##K,                                        \
+   &Record::flag_Use1_##K,                                         \
+   &Record::Hint_Item01_##K,                                       \
+   &Record::Hint_Ans##NN,                                          \
+   tapTween,                                                       \
+   Step::Ans##NN##ButtonON01,                                      \
+   Step::Ans##NN##ButtonON02,                                      \
+   resets},
 #include "puzzles/PoweredPanels.def"
 #undef NR_POWERED_PANEL
 };
@@ -39,8 +47,12 @@ const PoweredPanel& PanelOf(int lock) {
 }
 
 // The six positions A ... F, pictures 1 ... 6 of a selector.
-constexpr bool Record::*kPositions[] = {nullptr,           &Record::workType_A, &Record::workType_B,
-                                        &Record::workType_C, &Record::workType_D, &Record::workType_E,
+constexpr bool Record::*kPositions[] = {nullptr,
+                                        &Record::workType_A,
+                                        &Record::workType_B,
+                                        &Record::workType_C,
+                                        &Record::workType_D,
+                                        &Record::workType_E,
                                         &Record::workType_F};
 
 constexpr int Position(char letter) { return letter - 'A' + 1; }
@@ -143,10 +155,10 @@ void Panels::MoveSelector(int lock, int from) {
   if (from == s.targetFrom) g.Schedule(s.check, 0.1);
 }
 
-#define NR_POWERED_PANEL(N, NN, K, tapTween, opener, slot, resets)    \
-  void GameManager::opener() { panels_->OpenPanel(N); }                \
-  void GameManager::slot() { panels_->UseSlot(N); }                    \
-  void GameManager::Ans##NN##ButtonON01() { panels_->PowerUp(N); }     \
+#define NR_POWERED_PANEL(N, NN, K, tapTween, opener, slot, resets) \
+  void GameManager::opener() { panels_->OpenPanel(N); }            \
+  void GameManager::slot() { panels_->UseSlot(N); }                \
+  void GameManager::Ans##NN##ButtonON01() { panels_->PowerUp(N); } \
   void GameManager::Ans##NN##ButtonON02() { panels_->PowerUpDone(N); }
 #include "puzzles/PoweredPanels.def"
 #undef NR_POWERED_PANEL
@@ -155,14 +167,14 @@ void GameManager::PushButton_Room07B_Ans13() { panels_->CallToHarbourGate(); }
 
 // Each selector handler sits on the picture of the position it leaves; the
 // check step schedules the lock's re-check when the dials are right too.
-#define NR_SELECTOR(N, NN, targetFrom, check)                                    \
-  void GameManager::PushButton_Ans##N##_WT00() { panels_->MoveSelector(N, 0); }  \
-  void GameManager::PushButton_Ans##N##_WTA() { panels_->MoveSelector(N, 1); }   \
-  void GameManager::PushButton_Ans##N##_WTB() { panels_->MoveSelector(N, 2); }   \
-  void GameManager::PushButton_Ans##N##_WTC() { panels_->MoveSelector(N, 3); }   \
-  void GameManager::PushButton_Ans##N##_WTD() { panels_->MoveSelector(N, 4); }   \
-  void GameManager::PushButton_Ans##N##_WTE() { panels_->MoveSelector(N, 5); }   \
-  void GameManager::PushButton_Ans##N##_WTF() { panels_->MoveSelector(N, 6); }   \
+#define NR_SELECTOR(N, NN, targetFrom, check)                                   \
+  void GameManager::PushButton_Ans##N##_WT00() { panels_->MoveSelector(N, 0); } \
+  void GameManager::PushButton_Ans##N##_WTA() { panels_->MoveSelector(N, 1); }  \
+  void GameManager::PushButton_Ans##N##_WTB() { panels_->MoveSelector(N, 2); }  \
+  void GameManager::PushButton_Ans##N##_WTC() { panels_->MoveSelector(N, 3); }  \
+  void GameManager::PushButton_Ans##N##_WTD() { panels_->MoveSelector(N, 4); }  \
+  void GameManager::PushButton_Ans##N##_WTE() { panels_->MoveSelector(N, 5); }  \
+  void GameManager::PushButton_Ans##N##_WTF() { panels_->MoveSelector(N, 6); }  \
   void GameManager::check() { dialLocks_->CheckAfterSelector(DialLockId::Ans##NN); }
 #include "puzzles/Selectors.def"
 #undef NR_SELECTOR

@@ -11,7 +11,7 @@ namespace nr {
 namespace {
 
 struct Switch {
-  int number;     // K: first picture Ans03Button[K], second [10 + K]
+  int number;        // K: first picture Ans03Button[K], second [10 + K]
   bool Record::*on;  // Ans3_ButtNN: the second picture shows
   bool onInPattern;
 };
@@ -46,8 +46,8 @@ void Panels::SolveSwitchPanel() {
 
 // The handler named OFF sits on a switch's first picture ("off") and turns
 // it on; the one named ON turns it off again.
-#define NR_SWITCH(K, NN, on)                                                                 \
-  void GameManager::PushButton_Ans03_Button##NN##_OFF() { panels_->ToggleSwitch(K, true); }  \
+#define NR_SWITCH(K, NN, on)                                                                \
+  void GameManager::PushButton_Ans03_Button##NN##_OFF() { panels_->ToggleSwitch(K, true); } \
   void GameManager::PushButton_Ans03_Button##NN##_ON() { panels_->ToggleSwitch(K, false); }
 #include "puzzles/Switches.def"
 #undef NR_SWITCH
@@ -77,7 +77,8 @@ void GameManager::Ans03_Correct00() {
 void GameManager::PushButton_Ans03_Correct_Temp() { panels_->SolveSwitchPanel(); }
 
 void GameManager::DelayRoom1DrawerOpen01() {
-  Apply(*this, {nr::Hide(&Handles::CI_Ans03, 5), After(Step::DelayRoom1DrawerOpen02, 0.5), After(Step::ExitSave01, 0.1)});
+  Apply(*this,
+        {nr::Hide(&Handles::CI_Ans03, 5), After(Step::DelayRoom1DrawerOpen02, 0.5), After(Step::ExitSave01, 0.1)});
 }
 
 void GameManager::DelayRoom1DrawerOpen02() {

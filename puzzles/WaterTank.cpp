@@ -10,9 +10,9 @@ namespace nr {
 namespace {
 
 struct Fish {
-  bool Record::*bought;   // flag_SoulFishNNGet, set by the soul shop
-  int picture;       // CI_Use03[picture]
-  bool Record::*inTank;   // the fourth fish's in-tank flag is flag_SoulFish05On
+  bool Record::*bought;  // flag_SoulFishNNGet, set by the soul shop
+  int picture;           // CI_Use03[picture]
+  bool Record::*inTank;  // the fourth fish's in-tank flag is flag_SoulFish05On
 };
 constexpr Fish kFish[] = {
     {&Record::flag_SoulFish01Get, 21, &Record::flag_SoulFish01On},

@@ -37,12 +37,12 @@ constexpr Effect kUfoStep = After(Step::R9B_UFO4_ON01, 0.1);
 #undef NR_DOOR
 
 constexpr MoveRow kMoves[] = {
-#define NR_MOVE(handler, second, from, amount, work, afterwards)                                              \
+#define NR_MOVE(handler, second, from, amount, work, afterwards)                                                 \
   {Step::handler, Step::second, from, amount, NR_EFFECT_LIST(kWork_##handler), NR_EFFECT_LIST(kAfter_##handler), \
-   nullptr, nullptr},
-#define NR_DOOR(handler, second, from, amount, lock, refusalTween, work)                            \
-  {Step::handler, Step::second, from, amount, NR_EFFECT_LIST(kWork_##handler), Effects{}, &Record::lock, \
-   &Handles::refusalTween},
+   nullptr,       nullptr},
+#define NR_DOOR(handler, second, from, amount, lock, refusalTween, work)                           \
+  {Step::handler, Step::second,          from, amount, NR_EFFECT_LIST(kWork_##handler), Effects{}, \
+   &Record::lock, &Handles::refusalTween},
 #include "rooms/Moves.def"
 #undef NR_MOVE
 #undef NR_DOOR
@@ -101,7 +101,7 @@ void Navigation::FinishMove(Step second) {
   Apply(game_, row->afterwards);
 }
 
-#define NR_MOVE(handler, second, ...)                                      \
+#define NR_MOVE(handler, second, ...)                                    \
   void GameManager::handler() { navigation_->StartMove(Step::handler); } \
   void GameManager::second() { navigation_->FinishMove(Step::second); }
 #define NR_DOOR(handler, ...) \

@@ -18,7 +18,9 @@ struct ResumeRow {
 
 constexpr ResumeRow kResume[] = {
     {&Record::inRoom01A, nullptr, 1, {Backdrop(kRow126)}},
-    {&Record::inRoom01B, nullptr, 11,
+    {&Record::inRoom01B,
+     nullptr,
+     11,
      {Tween(&Handles::move_Room1AtoB_1), Tween(&Handles::move_Room1AtoB_2), Tween(&Handles::move_inRoom1B_1),
       Anim(&Handles::Charamove_inRoom1B), Hide(&Handles::room01A, 2), Show(&Handles::room01A, 3), Backdrop(kRow126)}},
     {&Record::inRoom02A, nullptr, 2, {Backdrop(kRow126)}},
@@ -27,7 +29,10 @@ constexpr ResumeRow kResume[] = {
     {&Record::inRoom04A, &Record::inRoom04B, 4, {Backdrop(kRow345)}},
     {&Record::inRoom05A, &Record::inRoom05B, 5, {Backdrop(kRow345)}},
     {&Record::inRoom06A, nullptr, 6, {Backdrop(kRow126)}},
-    {&Record::inRoom06B, nullptr, 16, {Tween(&Handles::move_inRoom1B_1), Show(&Handles::room06B, 0), Backdrop(kRow126)}},
+    {&Record::inRoom06B,
+     nullptr,
+     16,
+     {Tween(&Handles::move_inRoom1B_1), Show(&Handles::room06B, 0), Backdrop(kRow126)}},
     {&Record::inRoom07A, nullptr, 7, {Backdrop(kRow789)}},
     {&Record::inRoom07B, nullptr, 17, {Tween(&Handles::move_inRoom1B_1)}},
     {&Record::inRoom08A, &Record::inRoom08B, 8, {Backdrop(kRow789)}},

@@ -13,11 +13,11 @@ namespace {
 
 struct ViewRow {
   int roomNo;
-  float x, y;              // room panel position
-  bool Record::*set;            // view flag set true
-  bool Record::*clear;          // view flag cleared (B flag of rooms 3, 4, 5, 8, 9)
-  bool buttons;            // shows the view's move buttons (view 1B decides in its rules)
-  int coverHidden;         // 0: none
+  float x, y;                      // room panel position
+  bool Record::*set;               // view flag set true
+  bool Record::*clear;             // view flag cleared (B flag of rooms 3, 4, 5, 8, 9)
+  bool buttons;                    // shows the view's move buttons (view 1B decides in its rules)
+  int coverHidden;                 // 0: none
   std::array<int, 2> coversShown;  // 0: none
   void (*rules)(GameContext&);
 };
@@ -48,9 +48,15 @@ constexpr ViewRow kViews[] = {
 
 constexpr ElementGroup Handles::*kMoveButtonGroups[] = {
     nullptr,
-    &Handles::moveButtonRoom01, &Handles::moveButtonRoom02, &Handles::moveButtonRoom03,
-    &Handles::moveButtonRoom04, &Handles::moveButtonRoom05, &Handles::moveButtonRoom06,
-    &Handles::moveButtonRoom07, &Handles::moveButtonRoom08, &Handles::moveButtonRoom09,
+    &Handles::moveButtonRoom01,
+    &Handles::moveButtonRoom02,
+    &Handles::moveButtonRoom03,
+    &Handles::moveButtonRoom04,
+    &Handles::moveButtonRoom05,
+    &Handles::moveButtonRoom06,
+    &Handles::moveButtonRoom07,
+    &Handles::moveButtonRoom08,
+    &Handles::moveButtonRoom09,
 };
 
 const ViewRow* FindView(int roomNo) {

@@ -21,9 +21,7 @@ void View1A(GameContext& g) {
   }
 }
 
-void View2A(GameContext& g) {
-  g.Show(g.room02C[0]);
-}
+void View2A(GameContext& g) { g.Show(g.room02C[0]); }
 
 void View3A(GameContext& g) {
   g.Show(g.room03C[0]);

@@ -49,8 +49,16 @@ class EndingManager : public StepController<EndingManager<N>> {
   void PushButton_Review();
   void StarRating() {}
 
-  enum class Step { StartFade_Off, MusicOn, MusicOff, LoadTitleScene, PushButton_Continue, PushButton_Restart,
-                    PushButton_Review, StarRating };
+  enum class Step {
+    StartFade_Off,
+    MusicOn,
+    MusicOff,
+    LoadTitleScene,
+    PushButton_Continue,
+    PushButton_Restart,
+    PushButton_Review,
+    StarRating
+  };
   static constexpr StepRow<EndingManager> kSteps[] = {
       {"StartFade_Off", &EndingManager::StartFade_Off},
       {kRow.musicOn, &EndingManager::MusicOn},
@@ -63,8 +71,8 @@ class EndingManager : public StepController<EndingManager<N>> {
   };
 
   SoundSourceRef audioSource;  // the scene's sound player
-  ElementGroup Endingobj;  // Ending1obj, Ending2obj or Ending3obj
-  ClipTable SE_End;        // SE_End1, SE_End2 or SE_End3
+  ElementGroup Endingobj;      // Ending1obj, Ending2obj or Ending3obj
+  ClipTable SE_End;            // SE_End1, SE_End2 or SE_End3
 
  private:
   // Continue and restart share everything but the deletion of the save.

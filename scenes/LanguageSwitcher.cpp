@@ -95,9 +95,9 @@ void LanguageSwitcher::ChangeBySystemLanguage() {
 }
 
 #define NR_LANGUAGE(value, number, name, code, traditional, startLog, step, stepLog, ...) \
-  void LanguageSwitcher::step() {                                  \
-    ChangeLanguage(Language::value);                               \
-    stage_.Log(stepLog);                                           \
+  void LanguageSwitcher::step() {                                                         \
+    ChangeLanguage(Language::value);                                                      \
+    stage_.Log(stepLog);                                                                  \
   }
 #include "scenes/Languages.def"
 #undef NR_LANGUAGE

@@ -40,7 +40,8 @@ class LanguageSwitcher : public StepController<LanguageSwitcher> {
 #include "scenes/Languages.def"
 #undef NR_LANGUAGE
   static constexpr StepRow<LanguageSwitcher> kSteps[] = {
-#define NR_LANGUAGE(value, number, name, code, traditional, startLog, step, stepLog, ...) {#step, &LanguageSwitcher::step},
+#define NR_LANGUAGE(value, number, name, code, traditional, startLog, step, stepLog, ...) \
+  {#step, &LanguageSwitcher::step},
 #include "scenes/Languages.def"
 #undef NR_LANGUAGE
   };

@@ -107,10 +107,10 @@ void GameManager::Restert01() {
 }
 
 // The links.
-#define NR_LINK(step, tween, page)              \
-  void GameManager::step() {                    \
-    Restart(tween);                             \
-    Sound(SE_UI[0]);                            \
+#define NR_LINK(step, tween, page)                \
+  void GameManager::step() {                      \
+    Restart(tween);                               \
+    Sound(SE_UI[0]);                              \
     stage().OpenExternalPage(OutsidePages::page); \
   }
 #include "scenes/SettingsLinks.def"

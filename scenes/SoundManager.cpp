@@ -50,10 +50,10 @@ void SoundManager::Flip(const Switch& row) {
   stage_.SetMixerParameter(row.parameter, row.decibels);
 }
 
-#define NR_SWITCH(handler, log, hide, show, parameter, decibels)                                    \
-  void SoundManager::handler() {                                                                     \
+#define NR_SWITCH(handler, log, hide, show, parameter, decibels)                                      \
+  void SoundManager::handler() {                                                                      \
     static constexpr Switch kRow{log, &SoundManager::hide, &SoundManager::show, parameter, decibels}; \
-    Flip(kRow);                                                                                      \
+    Flip(kRow);                                                                                       \
   }
 #include "scenes/SoundSwitches.def"
 #undef NR_SWITCH

@@ -32,8 +32,9 @@ class TitleManager : public StepController<TitleManager> {
   };
 
   ElementGroup Loading_Vane;  // [0] the maker's loading logo, [1] its note that the game starts soon
-  ElementGroup TitleLogo;     // [0] title word (animated), [1]/[3] logo, [2] start, [4] music, [5] wind, [6] moving word, [7] wind effect
-  ElementGroup TitleFade;     // [0] the fade-out
+  ElementGroup TitleLogo;  // [0] title word (animated), [1]/[3] logo, [2] start, [4] music, [5] wind, [6] moving word,
+                           // [7] wind effect
+  ElementGroup TitleFade;  // [0] the fade-out
   AnimationRef title_RamiseMove01;
 };
 

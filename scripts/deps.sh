@@ -8,8 +8,9 @@ NR_PACKAGES=(
   librsvg2-bin webp python3
 )
 # The install check validates the menu entry and the AppStream metadata;
-# clang compiles the Release build a second time.
-NR_TEST_PACKAGES=(libgtest-dev libgmock-dev googletest libbenchmark-dev desktop-file-utils appstream clang)
+# clang compiles the Release build a second time; clang-format checks the
+# sources' layout.
+NR_TEST_PACKAGES=(libgtest-dev libgmock-dev googletest libbenchmark-dev desktop-file-utils appstream clang clang-format)
 # Fuzzing (scripts/fuzz): clang with libFuzzer and the sanitizer runtimes.
 NR_FUZZ_PACKAGES=(clang libclang-rt-dev)
 # The browser build (scripts/web) and its tests: emcc, the font subsetter

@@ -39,8 +39,8 @@ constexpr int kPurseFullLabel[] = {0, 0, 0, 16};
 const Wage* CurrentWage(const GameContext& g, int job) {
   const Wage* found = nullptr;
   for (const Wage& w : kWages)
-    if (w.job == job && Meets(w.job1, g.flag_Work01) && Meets(w.job2, g.flag_Work02) &&
-        Meets(w.job3, g.flag_Work03) && g.WorkScore >= w.fromWorks)
+    if (w.job == job && Meets(w.job1, g.flag_Work01) && Meets(w.job2, g.flag_Work02) && Meets(w.job3, g.flag_Work03) &&
+        g.WorkScore >= w.fromWorks)
       found = &w;
   return found;
 }

@@ -21,8 +21,8 @@ void Work::OpenJob1Panel() {
 void Work::StartWork1() {
   GameContext& g = game_;
   if (g.EnergyScore >= 1) {
-    Apply(g, {Hide(&Handles::CI_work01, 1, 2), Hide(&Handles::CI_work01, 4), BGSound(37),
-              Show(&Handles::CI_work01, 3), After(Step::CI_Working01_01, 3)});
+    Apply(g, {Hide(&Handles::CI_work01, 1, 2), Hide(&Handles::CI_work01, 4), BGSound(37), Show(&Handles::CI_work01, 3),
+              After(Step::CI_Working01_01, 3)});
     if (!g.flag_Work01 && !g.flag_Work02 && !g.flag_Work03) g.flag_Work01 = true;
   } else {
     RefuseForEnergy();

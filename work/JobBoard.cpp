@@ -36,22 +36,22 @@ struct JobBoard {
 };
 
 constexpr JobBoard kBoards[] = {
-#define NR_JOB_BOARD(job, enter, jobUp, start, fadeOff, redraw, entrance, room, layer, tally, phases, ended, \
-                     started, nextStarted, partTaken, endTalk, endMarkFrom)                                  \
-  {job,                                                                                                      \
-   Step::start,                                                                                              \
-   Step::fadeOff,                                                                                            \
-   Step::redraw,                                                                                             \
-   &Handles::entrance,                                                                                       \
-   &Handles::room,                                                                                           \
-   &Handles::layer,                                                                                          \
-   &Handles::tally,                                                                                          \
-   {NR_UNPAREN phases},                                                                                      \
-   &Record::ended,                                                                                           \
-   &Record::started,                                                                                         \
-   &Record::nextStarted,                                                                                     \
-   &Record::partTaken,                                                                                       \
-   endTalk,                                                                                                  \
+#define NR_JOB_BOARD(job, enter, jobUp, start, fadeOff, redraw, entrance, room, layer, tally, phases, ended, started, \
+                     nextStarted, partTaken, endTalk, endMarkFrom)                                                    \
+  {job,                                                                                                               \
+   Step::start,                                                                                                       \
+   Step::fadeOff,                                                                                                     \
+   Step::redraw,                                                                                                      \
+   &Handles::entrance,                                                                                                \
+   &Handles::room,                                                                                                    \
+   &Handles::layer,                                                                                                   \
+   &Handles::tally,                                                                                                   \
+   {NR_UNPAREN phases},                                                                                               \
+   &Record::ended,                                                                                                    \
+   &Record::started,                                                                                                  \
+   &Record::nextStarted,                                                                                              \
+   &Record::partTaken,                                                                                                \
+   endTalk,                                                                                                           \
    endMarkFrom},
 #include "work/JobBoards.def"
 #undef NR_JOB_BOARD
@@ -184,9 +184,9 @@ void Work::RedrawBoard(int job) {
 }
 
 #define NR_JOB_BOARD(job, enter, jobUp, start, fadeOff, redraw, ...) \
-  void GameManager::enter() { work_->EnterJob(job); }                 \
-  void GameManager::jobUp() { work_->ShowEndTalk(job); }              \
-  void GameManager::fadeOff() { work_->EndFade(); }                   \
+  void GameManager::enter() { work_->EnterJob(job); }                \
+  void GameManager::jobUp() { work_->ShowEndTalk(job); }             \
+  void GameManager::fadeOff() { work_->EndFade(); }                  \
   void GameManager::redraw() { work_->RedrawBoard(job); }
 #include "work/JobBoards.def"
 #undef NR_JOB_BOARD

@@ -61,7 +61,8 @@ std::optional<Effect> ParseEffect(std::string_view text, std::string* error) {
       if (k == "at") {
         if (!seconds(&layer.at)) return fail("at: " + std::string(v) + " is not 0 to 8 seconds");
       } else if (k == "len") {
-        if (!seconds(&layer.length) || layer.length <= 0) return fail("len: " + std::string(v) + " is not 0 to 8 seconds");
+        if (!seconds(&layer.length) || layer.length <= 0)
+          return fail("len: " + std::string(v) + " is not 0 to 8 seconds");
         hasLength = true;
       } else if (k == "step") {
         if (!seconds(&layer.step) || layer.step <= 0) return fail("step: " + std::string(v) + " is not 0 to 8 seconds");
@@ -73,7 +74,8 @@ std::optional<Effect> ParseEffect(std::string_view text, std::string* error) {
         };
         auto a = hz(v.substr(0, arrow));
         auto b = arrow == std::string_view::npos ? a : hz(v.substr(arrow + 1));
-        if (!a || !b || *a <= 0 || *b <= 0) return fail("freq: " + std::string(v) + " is not Hz, a note or a sweep from>to");
+        if (!a || !b || *a <= 0 || *b <= 0)
+          return fail("freq: " + std::string(v) + " is not Hz, a note or a sweep from>to");
         layer.freq = *a;
         layer.freqEnd = *b;
       } else if (k == "notes") {

@@ -15,9 +15,9 @@ namespace nr::audio {
 
 struct EffectLayer {
   Patch patch;
-  float at = 0, length = 0.1f;       // seconds
-  float freq = 440, freqEnd = -1;    // Hz (a sweep when freqEnd is set)
-  std::vector<float> notes;          // MIDI notes one after another, `step` apart
+  float at = 0, length = 0.1f;     // seconds
+  float freq = 440, freqEnd = -1;  // Hz (a sweep when freqEnd is set)
+  std::vector<float> notes;        // MIDI notes one after another, `step` apart
   float step = 0.1f;
 };
 

@@ -20,10 +20,11 @@ struct Biquad {
 // The two stages of the K filter, designed for any sample rate.
 Biquad Shelf(int rate) {
   const double f0 = 1681.974450955533, gain = 3.999843853973347, q = 0.7071752369554196;
-  const double k = std::tan(std::numbers::pi * f0 / rate), vh = std::pow(10.0, gain / 20), vb = std::pow(vh, 0.4996667741545416);
+  const double k = std::tan(std::numbers::pi * f0 / rate), vh = std::pow(10.0, gain / 20),
+               vb = std::pow(vh, 0.4996667741545416);
   const double a0 = 1 + k / q + k * k;
-  return {(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
-          2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
+  return {(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0, 2 * (k * k - 1) / a0,
+          (1 - k / q + k * k) / a0};
 }
 Biquad HighPass(int rate) {
   const double f0 = 38.13547087602444, q = 0.5003270373238773;

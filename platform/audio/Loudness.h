@@ -11,6 +11,8 @@
 namespace nr::audio {
 
 double IntegratedLoudness(const float* samples, size_t n, int rate);
-inline double IntegratedLoudness(const std::vector<float>& s, int rate) { return IntegratedLoudness(s.data(), s.size(), rate); }
+inline double IntegratedLoudness(const std::vector<float>& s, int rate) {
+  return IntegratedLoudness(s.data(), s.size(), rate);
+}
 
 }  // namespace nr::audio

@@ -33,9 +33,7 @@ MusicPlayer::MusicPlayer(std::shared_ptr<const Score> score)
   voiceStart_.assign(kVoices, 0);
 }
 
-void MusicPlayer::FadeOut(float seconds) {
-  fadeStep_ = -1.0f / std::max(1.0f, seconds * kRate);
-}
+void MusicPlayer::FadeOut(float seconds) { fadeStep_ = -1.0f / std::max(1.0f, seconds * kRate); }
 
 void MusicPlayer::StartDue(int64_t upTo) {
   while (next_ < starts_.size() && starts_[next_] < upTo) {
@@ -164,8 +162,8 @@ void MusicMixer::Render(float* out, int n) {
 
 int MusicMixer::Sounding() {
   std::lock_guard lock(mutex_);
-  return static_cast<int>(std::count_if(playing_.begin(), playing_.end(),
-                                        [](const Playing& p) { return !p.player->finished(); }));
+  return static_cast<int>(
+      std::count_if(playing_.begin(), playing_.end(), [](const Playing& p) { return !p.player->finished(); }));
 }
 
 std::vector<float> RenderPiece(std::shared_ptr<const Score> score, int loopPasses) {

@@ -16,12 +16,16 @@ std::optional<float> Plain(std::string_view t) {
   bool negative = false, digits = false;
   for (size_t i = 0; i < t.size(); ++i) {
     const char c = t[i];
-    if (c == '-' && i == 0) negative = true;
-    else if (c == '.' && scale == 0) scale = 1;
+    if (c == '-' && i == 0)
+      negative = true;
+    else if (c == '.' && scale == 0)
+      scale = 1;
     else if (c >= '0' && c <= '9') {
       digits = true;
-      if (scale == 0) v = v * 10 + (c - '0');
-      else v += (c - '0') * (scale /= 10);
+      if (scale == 0)
+        v = v * 10 + (c - '0');
+      else
+        v += (c - '0') * (scale /= 10);
     } else {
       return std::nullopt;
     }
@@ -94,8 +98,10 @@ std::optional<float> Pitch(std::string_view t) {
   if (t.size() < 2 || t[0] < 'a' || t[0] > 'g') return std::nullopt;
   int note = kSteps[t[0] - 'a'];
   size_t i = 1;
-  if (t[i] == '#') ++note, ++i;
-  else if (t[i] == 'b' && i + 1 < t.size()) --note, ++i;
+  if (t[i] == '#')
+    ++note, ++i;
+  else if (t[i] == 'b' && i + 1 < t.size())
+    --note, ++i;
   int octave = 0;
   auto [end, ec] = std::from_chars(t.data() + i, t.data() + t.size(), octave);
   if (ec != std::errc() || end != t.data() + t.size() || octave < 0 || octave > 9) return std::nullopt;
@@ -138,21 +144,32 @@ bool StartPatch(std::string_view kind, Patch& p) {
 bool ApplyPatchKey(Patch& p, std::string_view key, std::string_view v, std::string* why) {
   auto number = [&](float* out) {
     auto n = Number(v);
-    if (!n) *why = std::string(key) + ": " + std::string(v) + " is not a number";
-    else *out = *n;
+    if (!n)
+      *why = std::string(key) + ": " + std::string(v) + " is not a number";
+    else
+      *out = *n;
     return n.has_value();
   };
   if (key == "wave") {
-    if (Choose<Patch::Wave>(v, {{"sine", Patch::Wave::Sine}, {"triangle", Patch::Wave::Triangle},
-                                {"saw", Patch::Wave::Saw}, {"square", Patch::Wave::Square},
-                                {"pulse", Patch::Wave::Pulse}, {"noise", Patch::Wave::Noise}}, &p.wave))
+    if (Choose<Patch::Wave>(v,
+                            {{"sine", Patch::Wave::Sine},
+                             {"triangle", Patch::Wave::Triangle},
+                             {"saw", Patch::Wave::Saw},
+                             {"square", Patch::Wave::Square},
+                             {"pulse", Patch::Wave::Pulse},
+                             {"noise", Patch::Wave::Noise}},
+                            &p.wave))
       return true;
     *why = "wave " + std::string(v) + " is not sine, triangle, saw, square, pulse or noise";
     return false;
   }
   if (key == "filter") {
-    if (Choose<Patch::Filter>(v, {{"none", Patch::Filter::None}, {"lp", Patch::Filter::Low},
-                                  {"hp", Patch::Filter::High}, {"bp", Patch::Filter::Band}}, &p.filter))
+    if (Choose<Patch::Filter>(v,
+                              {{"none", Patch::Filter::None},
+                               {"lp", Patch::Filter::Low},
+                               {"hp", Patch::Filter::High},
+                               {"bp", Patch::Filter::Band}},
+                              &p.filter))
       return true;
     *why = "filter " + std::string(v) + " is not none, lp, hp or bp";
     return false;
@@ -173,14 +190,17 @@ bool ApplyPatchKey(Patch& p, std::string_view key, std::string_view v, std::stri
     return true;
   }
   static constexpr std::pair<const char*, float Patch::*> kFloats[] = {
-      {"width", &Patch::width},   {"detune", &Patch::detune},   {"noise", &Patch::noise},
-      {"attack", &Patch::attack}, {"decay", &Patch::decay},     {"sustain", &Patch::sustain},
-      {"release", &Patch::release}, {"q", &Patch::q},           {"fenv", &Patch::fenv},
-      {"fdecay", &Patch::fdecay}, {"drop", &Patch::drop},       {"droptime", &Patch::dropTime},
-      {"vibrato", &Patch::vibrato}, {"vibrate", &Patch::vibratoRate}, {"grain", &Patch::grain},
-      {"graindepth", &Patch::grainDepth}, {"damp", &Patch::damp}, {"ratio", &Patch::ratio},
-      {"index", &Patch::index},   {"idecay", &Patch::indexDecay}, {"gain", &Patch::gain},
-      {"room", &Patch::room}};
+      {"width", &Patch::width},     {"detune", &Patch::detune},
+      {"noise", &Patch::noise},     {"attack", &Patch::attack},
+      {"decay", &Patch::decay},     {"sustain", &Patch::sustain},
+      {"release", &Patch::release}, {"q", &Patch::q},
+      {"fenv", &Patch::fenv},       {"fdecay", &Patch::fdecay},
+      {"drop", &Patch::drop},       {"droptime", &Patch::dropTime},
+      {"vibrato", &Patch::vibrato}, {"vibrate", &Patch::vibratoRate},
+      {"grain", &Patch::grain},     {"graindepth", &Patch::grainDepth},
+      {"damp", &Patch::damp},       {"ratio", &Patch::ratio},
+      {"index", &Patch::index},     {"idecay", &Patch::indexDecay},
+      {"gain", &Patch::gain},       {"room", &Patch::room}};
   for (const auto& [name, field] : kFloats)
     if (key == name) {
       if (!number(&(p.*field))) return false;
@@ -196,7 +216,7 @@ bool ApplyPatchKey(Patch& p, std::string_view key, std::string_view v, std::stri
 
 bool ApplyRoomKey(RoomSettings& r, std::string_view key, std::string_view v, std::string* why) {
   static constexpr std::pair<const char*, float RoomSettings::*> kFloats[] = {
-      {"mix", &RoomSettings::mix},   {"size", &RoomSettings::size},          {"damping", &RoomSettings::damping},
+      {"mix", &RoomSettings::mix},   {"size", &RoomSettings::size},           {"damping", &RoomSettings::damping},
       {"echo", &RoomSettings::echo}, {"echofb", &RoomSettings::echoFeedback}, {"echomix", &RoomSettings::echoMix}};
   for (const auto& [name, field] : kFloats)
     if (key == name) {

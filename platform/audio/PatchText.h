@@ -15,8 +15,8 @@ namespace nr::audio {
 
 // The words of a line, without its comment (a # starting a word).
 std::vector<std::string_view> Words(std::string_view line);
-std::optional<float> Number(std::string_view text);   // 0.5, 3/4, -2
-std::optional<float> Pitch(std::string_view text);    // a MIDI note number
+std::optional<float> Number(std::string_view text);  // 0.5, 3/4, -2
+std::optional<float> Pitch(std::string_view text);   // a MIDI note number
 float MidiToHz(float note);
 // "kind" words of an instrument or a layer: tone, noise, pluck, bell.
 bool StartPatch(std::string_view kind, Patch& p);

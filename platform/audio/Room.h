@@ -8,10 +8,10 @@
 namespace nr::audio {
 
 struct RoomSettings {
-  float mix = 0;        // share of the reverberated sound in the output
-  float size = 0.7f;    // 0 a small box .. 1 a hall (comb feedback)
-  float damping = 0.4f; // high frequencies lost at each reflection
-  float echo = 0;       // seconds of the echo (0: none)
+  float mix = 0;         // share of the reverberated sound in the output
+  float size = 0.7f;     // 0 a small box .. 1 a hall (comb feedback)
+  float damping = 0.4f;  // high frequencies lost at each reflection
+  float echo = 0;        // seconds of the echo (0: none)
   float echoFeedback = 0.3f, echoMix = 0;
 };
 

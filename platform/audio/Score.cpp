@@ -14,8 +14,8 @@ constexpr size_t kMaxNotes = 20000, kMaxInstruments = 32;
 constexpr double kMaxBeats = 2000;
 
 struct Part {
-  double beat = 0;      // where the next note goes
-  float length = 1;     // the length in force
+  double beat = 0;                // where the next note goes
+  float length = 1;               // the length in force
   std::vector<size_t> lastNotes;  // what `_` extends
 };
 
@@ -42,7 +42,8 @@ struct Parser {
     }
     if (size_t colon = body.find(':'); colon != std::string_view::npos) {
       auto len = Number(body.substr(colon + 1));
-      if (!len || *len <= 0 || *len > 64) return Fail("length in " + std::string(word) + " is not a number of beats above 0");
+      if (!len || *len <= 0 || *len > 64)
+        return Fail("length in " + std::string(word) + " is not a number of beats above 0");
       part.length = *len;
       body = body.substr(0, colon);
     }
@@ -58,8 +59,10 @@ struct Parser {
         const size_t plus = std::min(body.find('+', start), body.size());
         const std::string_view name = body.substr(start, plus - start);
         std::optional<float> midi;
-        if (name == "x") midi = -1;  // the instrument's own pitch
-        else midi = Pitch(name);
+        if (name == "x")
+          midi = -1;  // the instrument's own pitch
+        else
+          midi = Pitch(name);
         if (!midi) return Fail(std::string(name) + " is not a note (c4, f#3, bb2), r, _ or x");
         if (score.notes.size() >= kMaxNotes) return Fail("too many notes");
         part.lastNotes.push_back(score.notes.size());
@@ -96,7 +99,8 @@ struct Parser {
         if (w[end] != "]") {
           if (!w[end].starts_with("]*")) return Fail(std::string(w[end]) + ": a repeat ends ] or ]*N");
           auto n = Number(w[end].substr(2));
-          if (!n || *n < 1 || *n > 64 || *n != std::floor(*n)) return Fail(std::string(w[end]) + ": N is a whole number from 1 to 64");
+          if (!n || *n < 1 || *n > 64 || *n != std::floor(*n))
+            return Fail(std::string(w[end]) + ": N is a whole number from 1 to 64");
           times = static_cast<int>(*n);
         }
         const std::vector<std::string_view> inside(w.begin() + first, w.begin() + end);
@@ -125,7 +129,8 @@ struct Parser {
     const std::string_view head = w[0];
     if (head.ends_with(":")) {
       const int instrument = Instrument(head.substr(0, head.size() - 1));
-      if (instrument < 0) return Fail(std::string(head.substr(0, head.size() - 1)) + " is not an instrument of this score");
+      if (instrument < 0)
+        return Fail(std::string(head.substr(0, head.size() - 1)) + " is not an instrument of this score");
       Part& part = parts[std::string(head)];
       size_t i = 1;
       return Words(w, i, instrument, part, 0);
@@ -226,7 +231,8 @@ std::optional<Score> ParseScore(std::string_view text, std::string* error) {
   }
   for (ScoreNote& n : s.notes)
     if (n.midi < 0) n.midi = p.pitches[n.instrument];
-  std::stable_sort(s.notes.begin(), s.notes.end(), [](const ScoreNote& a, const ScoreNote& b) { return a.beat < b.beat; });
+  std::stable_sort(s.notes.begin(), s.notes.end(),
+                   [](const ScoreNote& a, const ScoreNote& b) { return a.beat < b.beat; });
   return s;
 }
 

@@ -181,7 +181,8 @@ bool Voice::Render(float* out, int n) {
   const float fdecayK = std::exp(-1.0f / std::max(1.0f, p.fdecay * kRate));
   const float gain = p.gain * velocity_;
   const bool sweepCut = p.cutoffEnd >= 0;
-  const float cutRatio = sweepCut ? std::pow(std::max(20.0f, p.cutoffEnd) / std::max(20.0f, p.cutoff), 1.0f / lengthSec_ / kRate) : 1;
+  const float cutRatio =
+      sweepCut ? std::pow(std::max(20.0f, p.cutoffEnd) / std::max(20.0f, p.cutoff), 1.0f / lengthSec_ / kRate) : 1;
   for (int i = 0; i < n; ++i) {
     const float seconds = static_cast<float>(t_) / kRate;
     if (held_ > 0) sweepLevel_ *= sweep_;
@@ -190,7 +191,8 @@ bool Voice::Render(float* out, int n) {
       freq *= std::exp2(p.drop / 12 * dropLevel_);
       dropLevel_ *= dropK;
     }
-    if (p.vibrato != 0) freq *= std::exp2(p.vibrato / 1200 * Sine(Wrap(seconds * p.vibratoRate)) * std::min(1.0f, seconds * 3));
+    if (p.vibrato != 0)
+      freq *= std::exp2(p.vibrato / 1200 * Sine(Wrap(seconds * p.vibratoRate)) * std::min(1.0f, seconds * 3));
     const float env = Envelope();
     float x;
     if (p.kind == Patch::Kind::Pluck) {

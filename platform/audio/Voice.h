@@ -21,19 +21,19 @@ struct Patch {
   enum class Filter : uint8_t { None, Low, High, Band };
   Kind kind = Kind::Tone;
   Wave wave = Wave::Sine;
-  float width = 0.5f;     // pulse width
-  float detune = 0;       // cents of a second oscillator (0: none)
-  float noise = 0;        // share of seeded noise mixed in (0..1)
-  uint32_t seed = 1;      // noise seed: the same recipe always sounds the same
+  float width = 0.5f;  // pulse width
+  float detune = 0;    // cents of a second oscillator (0: none)
+  float noise = 0;     // share of seeded noise mixed in (0..1)
+  uint32_t seed = 1;   // noise seed: the same recipe always sounds the same
   float attack = 0.005f, decay = 0.1f, sustain = 1, release = 0.08f;  // seconds; sustain 0..1
   Filter filter = Filter::None;
   float cutoff = 20000, cutoffEnd = -1;  // Hz; a sweep over the note when cutoffEnd >= 0
   float q = 0.7f;
-  float fenv = 0, fdecay = 0.2f;  // filter opens by (1 + fenv) at the note's start, decaying
-  float drop = 0, dropTime = 0.05f;    // semitones the pitch starts above, falling
-  float vibrato = 0, vibratoRate = 5;  // cents, Hz
-  float grain = 0, grainDepth = 0.8f;  // random loudness flutter (Hz): scrapes, rustles
-  float damp = 0.5f;                   // pluck: 0 bright .. 1 dull
+  float fenv = 0, fdecay = 0.2f;                  // filter opens by (1 + fenv) at the note's start, decaying
+  float drop = 0, dropTime = 0.05f;               // semitones the pitch starts above, falling
+  float vibrato = 0, vibratoRate = 5;             // cents, Hz
+  float grain = 0, grainDepth = 0.8f;             // random loudness flutter (Hz): scrapes, rustles
+  float damp = 0.5f;                              // pluck: 0 bright .. 1 dull
   float ratio = 2, index = 2, indexDecay = 0.5f;  // bell: modulator ratio, depth, its decay (s)
   float gain = 1;
   float room = 0;  // share sent to the room

@@ -13,8 +13,13 @@ bool WriteWav(const std::string& path, const std::vector<float>& samples, int ra
     if (error) *error = "cannot write " + path;
     return false;
   }
-  auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) f.put(static_cast<char>((v >> (8 * i)) & 0xff)); };
-  auto u16 = [&](uint16_t v) { f.put(static_cast<char>(v & 0xff)); f.put(static_cast<char>(v >> 8)); };
+  auto u32 = [&](uint32_t v) {
+    for (int i = 0; i < 4; ++i) f.put(static_cast<char>((v >> (8 * i)) & 0xff));
+  };
+  auto u16 = [&](uint16_t v) {
+    f.put(static_cast<char>(v & 0xff));
+    f.put(static_cast<char>(v >> 8));
+  };
   const uint32_t bytes = static_cast<uint32_t>(samples.size() * 2);
   f.write("RIFF", 4);
   u32(36 + bytes);
@@ -28,7 +33,8 @@ bool WriteWav(const std::string& path, const std::vector<float>& samples, int ra
   u16(16);
   f.write("data", 4);
   u32(bytes);
-  for (float x : samples) u16(static_cast<uint16_t>(static_cast<int16_t>(std::lround(std::clamp(x, -1.0f, 1.0f) * 32767))));
+  for (float x : samples)
+    u16(static_cast<uint16_t>(static_cast<int16_t>(std::lround(std::clamp(x, -1.0f, 1.0f) * 32767))));
   if (!f) {
     if (error) *error = "writing " + path + " failed";
     return false;

@@ -211,8 +211,8 @@ class DesktopAds final : public AdProvider {
 
   // The full-screen ad on screen (-1: none) and its clock.
   int showing_ = -1;
-  long videoLeft_ = 0;     // frames of the countdown left; 0 once watched
-  long endCardLeft_ = 0;   // frames until a watched video or an interstitial closes itself
+  long videoLeft_ = 0;    // frames of the countdown left; 0 once watched
+  long endCardLeft_ = 0;  // frames until a watched video or an interstitial closes itself
   bool earned_ = false;
 };
 

@@ -29,7 +29,7 @@ namespace nr::sdl {
 namespace {
 
 constexpr const char* kTitle = "Nine Rooms";
-constexpr int64_t kMousePointer = -1;   // finger ids are the touch layer's own
+constexpr int64_t kMousePointer = -1;  // finger ids are the touch layer's own
 
 // Shows a problem that stops the game: in a message box when a window can
 // be shown, and always on stderr.
@@ -113,8 +113,10 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, RendererKind wanted, SystemServ
   SDL_Renderer* r = nullptr;
   if (!d.software) {
     r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (r) services.Log("renderer: accelerated (" + d.why + ")");
-    else services.Log(std::string("renderer: no accelerated one (") + SDL_GetError() + "); using software");
+    if (r)
+      services.Log("renderer: accelerated (" + d.why + ")");
+    else
+      services.Log(std::string("renderer: no accelerated one (") + SDL_GetError() + "); using software");
   }
   if (!r) {
     // Drawn straight into the window's own surface: with the hint on, SDL
@@ -256,7 +258,6 @@ class FrameClock {
   int slept_ = 0;
 };
 
-
 // Log lines of a thread that runs while SDL starts, handed to the real log
 // once SDL runs.
 class DeferredServices final : public SystemServices {
@@ -266,8 +267,10 @@ class DeferredServices final : public SystemServices {
   std::vector<std::string> PreferredLocales() override { return real_.PreferredLocales(); }
   void Log(std::string_view line) override {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (deferring_) lines_.emplace_back(line);
-    else real_.Log(line);
+    if (deferring_)
+      lines_.emplace_back(line);
+    else
+      real_.Log(line);
   }
   void Flush() {
     std::lock_guard<std::mutex> lock(mutex_);

@@ -20,15 +20,15 @@ struct WindowOptions {
   int windowW = 0, windowH = 0;  // 0: a default that fits the screen
   bool fullscreen = false;
   RendererKind renderer = RendererKind::Auto;  // auto: software where there is no GPU
-  long quitAfterFrames = -1;  // frames shown, drawn or unchanged; -1: run until closed
+  long quitAfterFrames = -1;                   // frames shown, drawn or unchanged; -1: run until closed
 
   std::string screenshot;  // one offscreen frame at screenshotAt seconds instead of a window
   double screenshotAt = 0;
 
   std::string assetDir;    // empty: the build's assets folder
   std::string pictureDir;  // the built pictures; empty: the build's pictures folder
-  std::string fontPath;  // empty: the build's font
-  std::string iconPath;  // the window's icon, a PNG (empty or missing: the system's)
+  std::string fontPath;    // empty: the build's font
+  std::string iconPath;    // the window's icon, a PNG (empty or missing: the system's)
 };
 
 // Runs the game in a window until it is closed (or, with a screenshot file,

@@ -187,7 +187,7 @@ void SdlAudio::Install(Sound& s, std::vector<int16_t> samples) {
   s.samples = std::move(samples);
   // The chunk points into samples, which stays put for the chunk's life.
   s.chunk = mix_->QuickLoad_RAW(reinterpret_cast<Uint8*>(s.samples.data()),
-                              static_cast<Uint32>(s.samples.size() * sizeof(int16_t)));
+                                static_cast<Uint32>(s.samples.size() * sizeof(int16_t)));
 }
 
 void SdlAudio::Load(const std::vector<SynthSound>& clips, const std::vector<MusicTrack>& music) {

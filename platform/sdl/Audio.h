@@ -101,7 +101,7 @@ class SdlAudio final : public AudioOut {
   long generation_ = 0;  // counts Loads, so a sound made for an old scene is dropped
   std::vector<SynthSound> clipSpecs_;
   std::vector<Sound> clips_;
-  std::vector<int32_t> same_;  // per clip: the clip whose samples it plays
+  std::vector<int32_t> same_;          // per clip: the clip whose samples it plays
   std::vector<int32_t> pendingClips_;  // asked for while the device opened
   bool hooked_ = false;
   audio::MusicMixer music_;

@@ -12,7 +12,7 @@ struct PixelPoint {
 
 struct CanvasView {
   float canvasW = 1080, canvasH = 1920;
-  float scale = 1;             // output pixels per canvas unit
+  float scale = 1;                 // output pixels per canvas unit
   float offsetX = 0, offsetY = 0;  // top-left corner of the canvas, in pixels
 
   static CanvasView Fit(float canvasW, float canvasH, int outputW, int outputH);
@@ -32,8 +32,7 @@ struct CanvasView {
   }
   // A pixel lies on the canvas, not on a bar.
   bool OnCanvas(float px, float py) const {
-    return px >= offsetX && px < offsetX + canvasW * scale && py >= offsetY &&
-           py < offsetY + canvasH * scale;
+    return px >= offsetX && px < offsetX + canvasW * scale && py >= offsetY && py < offsetY + canvasH * scale;
   }
 };
 

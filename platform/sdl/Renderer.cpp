@@ -15,8 +15,7 @@ PixelRect ToPixelRect(const ScreenRect& r) { return {r.x, r.y, r.w, r.h}; }
 
 }  // namespace
 
-std::unique_ptr<Renderer> Renderer::Create(SDL_Renderer* renderer, const RenderSettings& settings,
-                                           std::string* error) {
+std::unique_ptr<Renderer> Renderer::Create(SDL_Renderer* renderer, const RenderSettings& settings, std::string* error) {
   auto texts = TextCache::Create(renderer, settings.fontPath, error);
   if (!texts) return nullptr;
   return std::unique_ptr<Renderer>(new Renderer(renderer, settings, std::move(texts)));
@@ -43,8 +42,7 @@ namespace {
 constexpr long kWholeFrameShare = 60;  // percent
 }  // namespace
 
-bool Renderer::Draw(const ElementTree& tree, const std::vector<Picture>& pictures, float canvasW,
-                    float canvasH) {
+bool Renderer::Draw(const ElementTree& tree, const std::vector<Picture>& pictures, float canvasW, float canvasH) {
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
   view_ = CanvasView::Fit(canvasW, canvasH, outW, outH);
@@ -273,7 +271,8 @@ bool Renderer::DrawVeil(const Paint& p) {
     int pitch = 0;
     if (SDL_LockTexture(veil_, nullptr, &pixels, &pitch) != 0) return false;
     const Uint32 v = (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
-    for (int y = 0; y < veilH_; ++y) std::fill_n(reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch), veilW_, v);
+    for (int y = 0; y < veilH_; ++y)
+      std::fill_n(reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch), veilW_, v);
     SDL_UnlockTexture(veil_);
     veilColor_ = SDL_Color{c.r, c.g, c.b, 255};
   }
@@ -299,8 +298,8 @@ void Renderer::FlushGeometry() {
     SDL_RenderFillRectsF(renderer_, mesh_.rects.data(), static_cast<int>(mesh_.rects.size()));
   }
   if (!mesh_.triangles.empty())
-    SDL_RenderGeometry(renderer_, nullptr, mesh_.triangles.data(), static_cast<int>(mesh_.triangles.size()),
-                       nullptr, 0);
+    SDL_RenderGeometry(renderer_, nullptr, mesh_.triangles.data(), static_cast<int>(mesh_.triangles.size()), nullptr,
+                       0);
   mesh_.Clear();
 }
 

@@ -36,8 +36,7 @@ inline constexpr SDL_Color kCanvasColor{0, 0, 0, 255};
 class Renderer : private PaintTarget {
  public:
   // Fails when the font cannot be opened; the message says which file.
-  static std::unique_ptr<Renderer> Create(SDL_Renderer* renderer, const RenderSettings& settings,
-                                          std::string* error);
+  static std::unique_ptr<Renderer> Create(SDL_Renderer* renderer, const RenderSettings& settings, std::string* error);
   ~Renderer() override;
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;

@@ -9,10 +9,14 @@
 namespace nr::sdl {
 
 bool ParseRendererKind(std::string_view name, RendererKind* kind) {
-  if (name == "auto") *kind = RendererKind::Auto;
-  else if (name == "software") *kind = RendererKind::Software;
-  else if (name == "accelerated") *kind = RendererKind::Accelerated;
-  else return false;
+  if (name == "auto")
+    *kind = RendererKind::Auto;
+  else if (name == "software")
+    *kind = RendererKind::Software;
+  else if (name == "accelerated")
+    *kind = RendererKind::Accelerated;
+  else
+    return false;
   return true;
 }
 

@@ -22,9 +22,9 @@ struct RendererDecision {
 
 // What the system offers, as far as the choice needs it.
 struct DisplayFacts {
-  std::string videoDriver;  // SDL's ("x11", "wayland", "offscreen" ...)
-  std::string gpuNode;      // a GPU render node found ("" : none), Linux only
-  bool gpuNodesApply = true;  // false where GPUs are not found that way (phones, Windows, macOS)
+  std::string videoDriver;        // SDL's ("x11", "wayland", "offscreen" ...)
+  std::string gpuNode;            // a GPU render node found ("" : none), Linux only
+  bool gpuNodesApply = true;      // false where GPUs are not found that way (phones, Windows, macOS)
   bool softwareGlForced = false;  // LIBGL_ALWAYS_SOFTWARE is set
 };
 

@@ -32,8 +32,9 @@ struct Offscreen {
     Release();
     surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
-      if (error) *error = std::string("cannot make a ") + std::to_string(w) + "x" + std::to_string(h) +
-                          " image: " + SDL_GetError();
+      if (error)
+        *error =
+            std::string("cannot make a ") + std::to_string(w) + "x" + std::to_string(h) + " image: " + SDL_GetError();
       return false;
     }
     renderer = SDL_CreateSoftwareRenderer(surface);
@@ -56,8 +57,8 @@ Offscreen& TheOffscreen() {
   return offscreen;
 }
 
-bool DrawOffscreen(const ElementTree& tree, const std::vector<Picture>& pictures, float canvasW,
-                   float canvasH, std::string* error) {
+bool DrawOffscreen(const ElementTree& tree, const std::vector<Picture>& pictures, float canvasW, float canvasH,
+                   std::string* error) {
   const int w = static_cast<int>(std::lround(canvasW)), h = static_cast<int>(std::lround(canvasH));
   if (w <= 0 || h <= 0 || w > 16384 || h > 16384) {
     if (error) *error = "the canvas size " + std::to_string(w) + "x" + std::to_string(h) + " cannot be drawn";

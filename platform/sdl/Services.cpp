@@ -47,9 +47,7 @@ std::vector<std::string> SdlServices::PreferredLocales() {
   return out;
 }
 
-void SdlServices::Log(std::string_view line) {
-  SDL_Log("%.*s", static_cast<int>(line.size()), line.data());
-}
+void SdlServices::Log(std::string_view line) { SDL_Log("%.*s", static_cast<int>(line.size()), line.data()); }
 
 std::string PlayerDataFolder() {
   char* p = SDL_GetPrefPath("NineRooms", "NineRooms");

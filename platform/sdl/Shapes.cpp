@@ -10,7 +10,7 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 
 // Arrow proportions, along its direction (length) and across it (thickness).
-constexpr float kArrowHeadShare = 0.55f;     // of the length
+constexpr float kArrowHeadShare = 0.55f;       // of the length
 constexpr float kArrowShaftHalfWidth = 0.22f;  // of the thickness
 
 void Emit(std::vector<SDL_Vertex>& out, PixelPoint p, SDL_Color c) {
@@ -83,12 +83,9 @@ std::vector<PixelPoint> EllipsePath(PixelRect r, int segments) {
 
 int SegmentsFor(Shape shape, PixelRect r, float radius) {
   switch (shape) {
-    case Shape::Rounded:
-      return std::clamp(static_cast<int>(std::min(radius, std::min(r.w, r.h) / 2) / 3), 2, 12);
-    case Shape::Circle:
-      return std::clamp(static_cast<int>(std::max(r.w, r.h) / 4), 16, 96);
-    default:
-      return 1;
+    case Shape::Rounded: return std::clamp(static_cast<int>(std::min(radius, std::min(r.w, r.h) / 2) / 3), 2, 12);
+    case Shape::Circle: return std::clamp(static_cast<int>(std::max(r.w, r.h) / 4), 16, 96);
+    default: return 1;
   }
 }
 
@@ -99,8 +96,7 @@ std::vector<PixelPoint> ShapePath(Shape shape, ArrowDir dir, PixelRect r, float 
     case Shape::Arrow: return ArrowPath(dir, r);
     case Shape::None:
     case Shape::Rect:
-    case Shape::Outline:
-      break;
+    case Shape::Outline: break;
   }
   return {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
 }
@@ -131,8 +127,10 @@ void AppendFill(Shape shape, ArrowDir dir, PixelRect r, float radius, SDL_Color 
       if (radius <= 0) return;
       const int segments = SegmentsFor(shape, r, radius);
       const auto path = RoundedPath({x0, y0, x1 - x0, y1 - y0}, radius, segments);
-      const PixelPoint centres[4] = {{x1 - radius, y0 + radius}, {x1 - radius, y1 - radius},
-                                     {x0 + radius, y1 - radius}, {x0 + radius, y0 + radius}};
+      const PixelPoint centres[4] = {{x1 - radius, y0 + radius},
+                                     {x1 - radius, y1 - radius},
+                                     {x0 + radius, y1 - radius},
+                                     {x0 + radius, y0 + radius}};
       for (int c = 0; c < 4; ++c)
         for (int i = 0; i < segments; ++i) {
           const int k = c * (segments + 1) + i;
@@ -141,16 +139,14 @@ void AppendFill(Shape shape, ArrowDir dir, PixelRect r, float radius, SDL_Color 
       return;
     }
     case Shape::Circle:
-    case Shape::None:
-      break;
+    case Shape::None: break;
   }
   const auto path = ShapePath(shape, dir, r, radius, SegmentsFor(shape, r, radius));
   const PixelPoint centre{r.x + r.w / 2, r.y + r.h / 2};
   for (size_t i = 0; i < path.size(); ++i) Triangle(out, centre, path[i], path[(i + 1) % path.size()]);
 }
 
-void AppendStroke(Shape shape, ArrowDir dir, PixelRect r, float radius, float width, SDL_Color color,
-                  Mesh& out) {
+void AppendStroke(Shape shape, ArrowDir dir, PixelRect r, float radius, float width, SDL_Color color, Mesh& out) {
   out.color = color;
   if (r.w <= 0 || r.h <= 0 || width <= 0 || shape == Shape::None) return;
   if (shape == Shape::Outline || (shape == Shape::Rounded && radius < 1)) shape = Shape::Rect;

@@ -41,7 +41,6 @@ struct Mesh {
 // Adds the pieces that fill the shape (and sets the mesh's colour).
 void AppendFill(Shape shape, ArrowDir dir, PixelRect r, float radius, SDL_Color color, Mesh& out);
 // Adds a ring of `width` pixels just inside the shape's edge.
-void AppendStroke(Shape shape, ArrowDir dir, PixelRect r, float radius, float width, SDL_Color color,
-                  Mesh& out);
+void AppendStroke(Shape shape, ArrowDir dir, PixelRect r, float radius, float width, SDL_Color color, Mesh& out);
 
 }  // namespace nr::sdl

@@ -20,7 +20,7 @@ constexpr int kMinPixelSize = kMinTextPixels;
 constexpr int kMaxPixelSize = kMaxTextPixels;
 constexpr int kOpenSize = 64;      // the size the font is opened at
 constexpr long kKeepFrames = 180;  // a texture not drawn for this long is dropped
-constexpr long kSweepEvery = 60;  // frames between looks for textures to drop
+constexpr long kSweepEvery = 60;   // frames between looks for textures to drop
 
 std::string Key(const std::string& text, int a, int b) {
   std::string key = std::to_string(a) + '|' + std::to_string(b) + '|';
@@ -30,8 +30,7 @@ std::string Key(const std::string& text, int a, int b) {
 
 }  // namespace
 
-std::unique_ptr<TextCache> TextCache::Create(SDL_Renderer* renderer, const std::string& fontPath,
-                                             std::string* error) {
+std::unique_ptr<TextCache> TextCache::Create(SDL_Renderer* renderer, const std::string& fontPath, std::string* error) {
   if (!TTF_WasInit() && TTF_Init() != 0) {
     if (error) *error = std::string("cannot start SDL_ttf: ") + TTF_GetError();
     return nullptr;

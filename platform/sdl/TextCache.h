@@ -28,8 +28,7 @@ class TextCache {
   };
 
   // Fails (with a message naming the file) when the font cannot be opened.
-  static std::unique_ptr<TextCache> Create(SDL_Renderer* renderer, const std::string& fontPath,
-                                           std::string* error);
+  static std::unique_ptr<TextCache> Create(SDL_Renderer* renderer, const std::string& fontPath, std::string* error);
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;

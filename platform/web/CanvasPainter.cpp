@@ -11,6 +11,8 @@ namespace {
 constexpr size_t kMaxStrings = 8192;  // past this the page's string table starts afresh
 
 // The page's drawing calls (web/page.js, Module.page.draw).
+// The bodies below are JavaScript, which clang-format would mangle (it splits ===).
+// clang-format off
 EM_JS(void, nr_js_begin, (int outW, int outH, float x, float y, float w, float h, int fillCanvas),
       { Module.page.draw.begin(outW, outH, x, y, w, h, fillCanvas); });
 EM_JS(void, nr_js_end, (), { Module.page.draw.end(); });
@@ -29,6 +31,7 @@ EM_JS(void, nr_js_text, (int text, int size, float x, float baseline, int rgb, f
 EM_JS(double, nr_js_measure, (const char* run, int size), { return Module.page.draw.measure(UTF8ToString(run), size); });
 EM_JS(double, nr_js_ascent, (int size), { return Module.page.draw.metrics(size)[0]; });
 EM_JS(double, nr_js_descent, (int size), { return Module.page.draw.metrics(size)[1]; });
+// clang-format on
 
 int Rgb(Color c) { return c.r << 16 | c.g << 8 | c.b; }
 float Alpha(Color c) { return c.a / 255.0f; }
@@ -65,8 +68,8 @@ FontMetrics CanvasPainter::Metrics(int pixelSize) {
 
 bool CanvasPainter::HasPicture(const std::string& file) { return nr_js_image_ready(IdOf(file)) != 0; }
 
-void CanvasPainter::Draw(const ElementTree& tree, const std::vector<Picture>& pictures, float canvasW,
-                         float canvasH, int outW, int outH) {
+void CanvasPainter::Draw(const ElementTree& tree, const std::vector<Picture>& pictures, float canvasW, float canvasH,
+                         int outW, int outH) {
   view_ = CanvasView::Fit(canvasW, canvasH, outW, outH);
   list_.Build(tree, pictures, DrawView{canvasW, canvasH, view_.scale, view_.offsetX, view_.offsetY});
   const PixelBox& canvas = list_.canvas();

@@ -11,11 +11,14 @@
 namespace nr::web {
 namespace {
 
+// The bodies below are JavaScript, which clang-format would mangle (it splits ===).
+// clang-format off
 EM_JS(void, nr_js_fail, (const char* message), { Module.page.fail(UTF8ToString(message)); });
 // The page's title and lang follow the game's language.
 EM_JS(void, nr_js_language, (const char* name), {
   if (Module.page.language) Module.page.language(UTF8ToString(name));
 });
+// clang-format on
 
 }  // namespace
 

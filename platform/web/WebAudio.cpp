@@ -11,6 +11,8 @@
 namespace nr::web {
 namespace {
 
+// The bodies below are JavaScript, which clang-format would mangle (it splits ===).
+// clang-format off
 EM_JS(void, nr_js_audio_reset, (), { Module.page.audio.reset(); });
 EM_JS(void, nr_js_audio_samples, (int index, const float* samples, int count, int rate), {
   Module.page.audio.samples(index, HEAPF32.subarray(samples >> 2, (samples >> 2) + count), rate);
@@ -21,6 +23,7 @@ EM_JS(void, nr_js_audio_stream, (const float* samples, int count, int rate), {
   Module.page.audio.stream(HEAPF32.subarray(samples >> 2, (samples >> 2) + count), rate);
 });
 EM_JS(void, nr_js_audio_gain, (const char* name, float gain), { Module.page.audio.gain(UTF8ToString(name), gain); });
+// clang-format on
 
 // A block of 93 ms; the page plays a little over half a second behind what
 // is rendered, enough for a slow frame, short enough that a track stops soon.

@@ -9,6 +9,8 @@ namespace nr::web {
 namespace {
 
 // noopener: the opened page gets no handle back to the game's page.
+// The bodies below are JavaScript, which clang-format would mangle (it splits ===).
+// clang-format off
 EM_JS(int, nr_js_open_url, (const char* address), {
   window.open(UTF8ToString(address), '_blank', 'noopener');
   return 1;
@@ -24,6 +26,7 @@ EM_JS(char*, nr_js_languages, (), {
 });
 
 EM_JS(void, nr_js_log, (const char* line), { console.log(UTF8ToString(line)); });
+// clang-format on
 
 }  // namespace
 

@@ -9,6 +9,8 @@ namespace {
 
 // The store's calls. Strings come back malloc'd (freed here); a read's status
 // is 0 ok, 1 missing, 2 cannot be read now.
+// The bodies below are JavaScript, which clang-format would mangle (it splits ===).
+// clang-format off
 EM_JS(char*, nr_js_store_read, (const char* name, int* status), {
   const text = Module.saveStore.read(UTF8ToString(name));
   HEAP32[status >> 2] = text === undefined ? 2 : text === null ? 1 : 0;
@@ -31,6 +33,7 @@ EM_JS(void, nr_js_store_take_over, (), { Module.saveStore.takeOver(); });
 EM_JS(char*, nr_js_store_settled, (), { return nrNewUTF8(Module.saveStore.takeSettled()); });
 EM_JS(char*, nr_js_store_why, (), { return nrNewUTF8(Module.saveStore.why()); });
 EM_JS(void, nr_js_store_flush, (), { Module.saveStore.flushNow(); });
+// clang-format on
 
 std::string Taken(char* s) {
   std::string out = s ? s : "";
@@ -72,9 +75,8 @@ class IndexedDbStorage final : public SaveStorage {
   }
   Outcome CreateDurably(std::string_view name, std::string_view bytes, std::string*) override {
     const std::string text(bytes);
-    return nr_js_store_create(std::string(name).c_str(), text.c_str(), static_cast<int>(text.size()))
-               ? Outcome::Done
-               : Outcome::Taken;
+    return nr_js_store_create(std::string(name).c_str(), text.c_str(), static_cast<int>(text.size())) ? Outcome::Done
+                                                                                                      : Outcome::Taken;
   }
   bool Replace(std::string_view from, std::string_view to, std::string* why) override {
     if (nr_js_store_rename(std::string(from).c_str(), std::string(to).c_str(), 0) == 0) return true;
@@ -114,9 +116,7 @@ class IndexedDbStorage final : public SaveStorage {
 
 }  // namespace
 
-std::unique_ptr<SaveStorage> MakeIndexedDbStorage(const std::string&) {
-  return std::make_unique<IndexedDbStorage>();
-}
+std::unique_ptr<SaveStorage> MakeIndexedDbStorage(const std::string&) { return std::make_unique<IndexedDbStorage>(); }
 
 void PersistSaveFolder() { nr_js_store_flush(); }
 

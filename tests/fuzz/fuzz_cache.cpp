@@ -43,8 +43,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string file =
-      nr::CacheFileBytes(kStamp, std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::string file = nr::CacheFileBytes(kStamp, std::string_view(reinterpret_cast<const char*>(data), size));
   // The scene's name is the first thing the bytes hold (a length, then the
   // name); the reader is asked for that scene, so any name reaches its checks.
   std::string name;

@@ -42,9 +42,10 @@ double Level(const std::vector<float>& x, double hz) {
 }
 
 TEST(AudioScore, ReadsNotesChordsRepeatsAndHolds) {
-  auto s = Parse("tempo 120\nbar 4\nloop 2\ninstrument a tone\ninstrument d noise pitch=c2\n"
-                 "a: | c4:1 e4+g4 [ r:1/2 a4 ]*2 | c5:2 _ |\n"
-                 "d: | [ x:1 ]*4 | x:4 |\n");
+  auto s = Parse(
+      "tempo 120\nbar 4\nloop 2\ninstrument a tone\ninstrument d noise pitch=c2\n"
+      "a: | c4:1 e4+g4 [ r:1/2 a4 ]*2 | c5:2 _ |\n"
+      "d: | [ x:1 ]*4 | x:4 |\n");
   ASSERT_TRUE(s);
   EXPECT_DOUBLE_EQ(s->lengthBeats, 8);
   EXPECT_DOUBLE_EQ(s->loopBeat, 4);
@@ -53,7 +54,7 @@ TEST(AudioScore, ReadsNotesChordsRepeatsAndHolds) {
   EXPECT_EQ(a, 6);  // c4, e4, g4, two a4, c5
   const auto c5 = std::find_if(s->notes.begin(), s->notes.end(), [](const ScoreNote& n) { return n.midi == 72; });
   ASSERT_NE(c5, s->notes.end());
-  EXPECT_DOUBLE_EQ(c5->beats, 4);  // held by _
+  EXPECT_DOUBLE_EQ(c5->beats, 4);       // held by _
   EXPECT_EQ(s->notes.back().midi, 36);  // x is the instrument's pitch
 }
 
@@ -84,15 +85,18 @@ TEST(AudioScore, MistakesNameTheirLine) {
 // A note held across the loop point rings on through the seam: the step
 // there is no larger than the piece's own steps elsewhere.
 TEST(AudioMusicPlayer, LoopsWithoutASeamAndEndsWhenTold) {
-  auto looped = Parse("tempo 120\ninstrument a tone wave=saw cutoff=2000 release=0.5 room=0.3\nroom mix=0.3\n"
-                      "a: | c4:1 e4 g4 c5 | a4:2 f4 |\n");
+  auto looped = Parse(
+      "tempo 120\ninstrument a tone wave=saw cutoff=2000 release=0.5 room=0.3\nroom mix=0.3\n"
+      "a: | c4:1 e4 g4 c5 | a4:2 f4 |\n");
   const std::vector<float> x = RenderPiece(looped, 2);
   const size_t seam = static_cast<size_t>(4.0 * kRate);  // 8 beats at 120
   float atSeam = 0, elsewhere = 0;
   for (size_t i = 1; i < x.size(); ++i) {
     const float step = std::abs(x[i] - x[i - 1]);
-    if (i > seam - 4 && i < seam + 4) atSeam = std::max(atSeam, step);
-    else elsewhere = std::max(elsewhere, step);
+    if (i > seam - 4 && i < seam + 4)
+      atSeam = std::max(atSeam, step);
+    else
+      elsewhere = std::max(elsewhere, step);
   }
   EXPECT_GT(elsewhere, 0);
   EXPECT_LE(atSeam, elsewhere);
@@ -170,7 +174,8 @@ TEST(AudioEffect, EveryEffectIsBroughtToOneLoudnessAndNoiseIsSeeded) {
   for (size_t i = 0; i < std::min(q.size(), o.size()); ++i) dot += q[i] * o[i], qq += q[i] * q[i], oo += o[i] * o[i];
   EXPECT_LT(std::abs(dot) / std::sqrt(qq * oo), 0.2);  // another seed, another noise
 
-  for (const char* bad : {"", "level 40\ntone len=1", "tone", "tone len=1 freq=-3", "drum len=1", "tone len=1 notes=c4,zz"})
+  for (const char* bad :
+       {"", "level 40\ntone len=1", "tone", "tone len=1 freq=-3", "drum len=1", "tone len=1 notes=c4,zz"})
     EXPECT_FALSE(ParseEffect(bad, &error)) << bad;
 }
 

@@ -26,10 +26,9 @@ struct OrderCase {
 
 TEST(Cafe, OrdersOpenWithEnoughCoinsAndOnlyAnEmptyPurseIsRefused) {
   const OrderCase cases[] = {
-      {1, 0, false, true},  {1, 1, true, false}, {2, 0, false, true}, {3, 0, false, true},
-      {4, 0, false, false}, {4, 1, false, false}, {4, 2, true, false}, {5, 0, false, true},
-      {5, 2, false, false}, {5, 3, true, false}, {6, 0, false, false}, {6, 3, false, false},
-      {6, 4, true, false},
+      {1, 0, false, true},  {1, 1, true, false},  {2, 0, false, true}, {3, 0, false, true},  {4, 0, false, false},
+      {4, 1, false, false}, {4, 2, true, false},  {5, 0, false, true}, {5, 2, false, false}, {5, 3, true, false},
+      {6, 0, false, false}, {6, 3, false, false}, {6, 4, true, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("menu " + std::to_string(c.menu) + ", coins " + std::to_string(c.coins));
@@ -133,7 +132,7 @@ struct SoulCase {
 };
 
 TEST(SoulGhosts, TheBigGhostGivesFiveOrFillsUpTo99) {
-  const SoulCase cases[] = {{0, 5, 1}, {89, 94, 1}, {90, 99, 2}, {93, 99, 2},
+  const SoulCase cases[] = {{0, 5, 1},   {89, 94, 1}, {90, 99, 2}, {93, 99, 2},
                             {94, 99, 1}, {96, 99, 1}, {98, 99, 1}, {99, 99, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE("souls " + std::to_string(c.souls));
@@ -167,8 +166,8 @@ TEST(CompletionBoard, TheAntiquesPlateChimesTwicePerTapTheOthersOnce) {
   auto& s = scene.stage;
   gm.PushButton_AntiqComp01();
   EXPECT_EQ(Count(s, "SE_UI[9]"), 2);
-  for (const char* plate : {"PushButton_Comp_Ticket01", "PushButton_Comp_Work01", "PushButton_Comp_Shop01",
-                            "PushButton_Comp_Soul01"}) {
+  for (const char* plate :
+       {"PushButton_Comp_Ticket01", "PushButton_Comp_Work01", "PushButton_Comp_Shop01", "PushButton_Comp_Soul01"}) {
     s.ClearRecords();
     s.Run(plate);
     EXPECT_EQ(Count(s, "SE_UI[9]"), 1);

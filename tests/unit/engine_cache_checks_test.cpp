@@ -124,8 +124,9 @@ TEST(CacheChecks, ACacheWhoseSceneIsRefusedIsRebuiltFromTheFiles) {
   SceneData cached;
   ASSERT_TRUE(ReadCachedScene(dir.string(), "EngineScene", stamp, cached));
   EXPECT_EQ(cached.tree.at(button).handler, "PushButton_Under");
-  const auto said = std::count_if(services.log.begin(), services.log.end(),
-                                  [](const std::string& l) { return l.find("scene cache of EngineScene is refused") != std::string::npos; });
+  const auto said = std::count_if(services.log.begin(), services.log.end(), [](const std::string& l) {
+    return l.find("scene cache of EngineScene is refused") != std::string::npos;
+  });
   EXPECT_EQ(said, 1) << "told once, at the start that found it";
   fs::remove_all(dir);
 }
@@ -146,7 +147,8 @@ TEST(ContentLimits, ScenesPastTheBoundsAreRefusedWithAMessage) {
   EXPECT_NE(refused(R"({"name": "a", "literal": ")" + std::string(kMaxTextBytes + 1, 'x') + "\"}").find("bytes long"),
             std::string::npos);
   std::string many;
-  for (size_t i = 0; i <= kMaxElementsPerScene; ++i) many += (i ? ",{\"name\": \"e" : "{\"name\": \"e") + std::to_string(i) + "\"}";
+  for (size_t i = 0; i <= kMaxElementsPerScene; ++i)
+    many += (i ? ",{\"name\": \"e" : "{\"name\": \"e") + std::to_string(i) + "\"}";
   EXPECT_NE(refused(many).find("at most " + std::to_string(kMaxElementsPerScene)), std::string::npos);
   fs::remove_all(assets);
 }

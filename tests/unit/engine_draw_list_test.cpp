@@ -97,23 +97,42 @@ TEST(DrawList, ListsWhatTheFrameShowsAndLeavesOutWhatCannotShow) {
   const std::vector<std::string> all{"panel", "badge", "dot", "caption", "cover"};
   const PixelBox canvas{0, 0, 200, 200}, panel{50, 50, 100, 100};
   const Case cases[] = {
-      {"as built: far off the canvas, under beneath the cover", [](Scene&) {}, all,
-       "badge", 255, panel, {119, 50, 31, 31}},
-      {"partly on the canvas: clipped to it", [](Scene& s) { s["far"].x = 110; },
-       {"panel", "badge", "dot", "caption", "far", "cover"}, "far", 255, canvas, {189, 79, 11, 42}},
+      {"as built: far off the canvas, under beneath the cover",
+       [](Scene&) {},
+       all,
+       "badge",
+       255,
+       panel,
+       {119, 50, 31, 31}},
+      {"partly on the canvas: clipped to it",
+       [](Scene& s) { s["far"].x = 110; },
+       {"panel", "badge", "dot", "caption", "far", "cover"},
+       "far",
+       255,
+       canvas,
+       {189, 79, 11, 42}},
       {"a hidden parent takes its children and theirs", [](Scene& s) { s["panel"].shown = false; }, {"cover"}},
-      {"a hidden child takes only its own", [](Scene& s) { s["badge"].shown = false; },
-       {"panel", "caption", "cover"}},
+      {"a hidden child takes only its own", [](Scene& s) { s["badge"].shown = false; }, {"panel", "caption", "cover"}},
       {"alpha composes down the tree",
        [](Scene& s) {
          s["panel"].alpha = 0.5f;
          s["badge"].alpha = 0.5f;
        },
-       all, "dot", 64, panel, {134, 54, 12, 12}},
+       all,
+       "dot",
+       64,
+       panel,
+       {134, 54, 12, 12}},
       {"a transparent parent takes its children", [](Scene& s) { s["panel"].alpha = 0; }, {"cover"}},
-      {"a translucent cover shows what lies under", [](Scene& s) { s["cover"].alpha = 0.5f; },
-       {"panel", "badge", "dot", "caption", "under", "cover"}, "cover", 128, canvas, {9, 129, 62, 62}},
-      {"a hidden cover shows what lies under", [](Scene& s) { s["cover"].shown = false; },
+      {"a translucent cover shows what lies under",
+       [](Scene& s) { s["cover"].alpha = 0.5f; },
+       {"panel", "badge", "dot", "caption", "under", "cover"},
+       "cover",
+       128,
+       canvas,
+       {9, 129, 62, 62}},
+      {"a hidden cover shows what lies under",
+       [](Scene& s) { s["cover"].shown = false; },
        {"panel", "badge", "dot", "caption", "under"}},
       {"a plain cover hides its corners", [](Scene& s) { UnderInTheCorner(s); }, all},
       {"a rounded cover does not",
@@ -122,11 +141,21 @@ TEST(DrawList, ListsWhatTheFrameShowsAndLeavesOutWhatCannotShow) {
          s["cover"].shape = Shape::Rounded;
        },
        {"panel", "badge", "dot", "caption", "under", "cover"}},
-      {"nested clips intersect", [](Scene& s) { s["badge"].clipChildren = true; }, all,
-       "dot", 255, {120, 50, 30, 30}, {134, 54, 12, 12}},
+      {"nested clips intersect",
+       [](Scene& s) { s["badge"].clipChildren = true; },
+       all,
+       "dot",
+       255,
+       {120, 50, 30, 30},
+       {134, 54, 12, 12}},
       {"a clip off the canvas takes its children", [](Scene& s) { s["panel"].x = 400; }, {"cover"}},
-      {"without a clip, a child reaches past its parent", [](Scene& s) { s["panel"].clipChildren = false; }, all,
-       "badge", 255, canvas, {119, 39, 42, 42}},
+      {"without a clip, a child reaches past its parent",
+       [](Scene& s) { s["panel"].clipChildren = false; },
+       all,
+       "badge",
+       255,
+       canvas,
+       {119, 39, 42, 42}},
   };
   for (const Case& c : cases) {
     Scene s;
@@ -154,9 +183,9 @@ TEST(DrawList, SaysWhatChangedSinceItWasLastBuiltAndWhatWentAway) {
   EXPECT_TRUE(s.list.gone().empty());
 
   const PixelBox badgeWas = s.Item("badge")->bounds, captionWas = s.Item("caption")->bounds;
-  s["badge"].x -= 10;            // it and the dot on it move
-  s["caption"].shown = false;    // goes away
-  s["cover"].color.r = 40;       // repainted in place
+  s["badge"].x -= 10;          // it and the dot on it move
+  s["caption"].shown = false;  // goes away
+  s["cover"].color.r = 40;     // repainted in place
   s.Build();
   std::vector<std::string> changed;
   for (const DrawItem& item : s.list.items())

@@ -20,8 +20,9 @@ using Json = nlohmann::ordered_json;
 class SceneCopy {
  public:
   SceneCopy() {
-    dir_ = fs::temp_directory_path() / ("nr_loader_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                        "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ =
+        fs::temp_directory_path() / ("nr_loader_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                     "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     fs::copy(FixtureAssets(), dir_, fs::copy_options::recursive);
@@ -102,8 +103,8 @@ const BrokenCase kBroken[] = {
      "tracks[0]: keys[1]: picture \"nowhere\" is not defined"},
     {"picture tween",
      [](SceneCopy& s) {
-       s.root()["tweens"].push_back(Json{{"id", "Flip"}, {"target", "mover"}, {"property", "picture"},
-                                         {"to", 0}, {"duration", 1}});
+       s.root()["tweens"].push_back(
+           Json{{"id", "Flip"}, {"target", "mover"}, {"property", "picture"}, {"to", 0}, {"duration", 1}});
      },
      "property picture is for animation clips only"},
     {"missing tween id", [](SceneCopy& s) { s.root()["tweens"] = Json::array(); },
@@ -119,27 +120,38 @@ const BrokenCase kBroken[] = {
      "include[0]: \"../texts/English/engine.json\" leaves"},
     {"unknown parent", [](SceneCopy& s) { ElementNamed(s.root(), "button")["parent"] = "nowhere"; },
      "parent \"nowhere\" is not an element of this scene"},
-    {"parent cycle",
-     [](SceneCopy& s) {
-       ElementNamed(s.root(), "panelRooms")["parent"] = "button";
-     },
+    {"parent cycle", [](SceneCopy& s) { ElementNamed(s.root(), "panelRooms")["parent"] = "button"; },
      "parents form a cycle"},
-    {"duplicate name", [](SceneCopy& s) { ElementNamed(s.root(), "counter")["name"] = "button"; }, "name is given twice"},
-    {"unknown controller type", [](SceneCopy& s) { s.root()["controllers"].push_back({{"type", "Nobody"}, {"element", "Tester"}}); },
+    {"duplicate name", [](SceneCopy& s) { ElementNamed(s.root(), "counter")["name"] = "button"; },
+     "name is given twice"},
+    {"unknown controller type",
+     [](SceneCopy& s) {
+       s.root()["controllers"].push_back({{"type", "Nobody"}, {"element", "Tester"}});
+     },
      "controllers[1]: controller type \"Nobody\" is not known"},
     {"unknown initial value", [](SceneCopy& s) { s.root()["initialValues"]["Tester"]["Coinz"] = 1; },
      "initialValues: Tester: \"Coinz\" is not a field of Tester"},
-    {"unknown picture", [](SceneCopy& s) { s.root()["pictureTables"]["dots"] = {"dot", "square"}; },
+    {"unknown picture",
+     [](SceneCopy& s) {
+       s.root()["pictureTables"]["dots"] = {"dot", "square"};
+     },
      "pictureTables: dots: [1]: picture \"square\" is not defined"},
     {"unknown event step",
-     [](SceneCopy& s) { ElementNamed(s.root(), "mover")["animation"]["clips"]["Close"]["events"] = {{0.2, "NoSuchStep"}}; },
+     [](SceneCopy& s) {
+       ElementNamed(s.root(), "mover")["animation"]["clips"]["Close"]["events"] = {{0.2, "NoSuchStep"}};
+     },
      "animation: \"Close\": event \"NoSuchStep\" is not a step of any controller"},
     {"event outside its clip",
-     [](SceneCopy& s) { ElementNamed(s.root(), "mover")["animation"]["clips"]["Close"]["events"] = {{3, "StepA"}}; },
+     [](SceneCopy& s) {
+       ElementNamed(s.root(), "mover")["animation"]["clips"]["Close"]["events"] = {{3, "StepA"}};
+     },
      "is outside the clip"},
     {"unknown further handler", [](SceneCopy& s) { ElementNamed(s.root(), "pair")["alsoTap"] = {"PushButton_Nope"}; },
      "alsoTap \"PushButton_Nope\" is not a step of any controller"},
-    {"unknown back-key handler", [](SceneCopy& s) { s.root()["backKey"] = {"PushButton_Close", "PushButton_Gone"}; },
+    {"unknown back-key handler",
+     [](SceneCopy& s) {
+       s.root()["backKey"] = {"PushButton_Close", "PushButton_Gone"};
+     },
      "backKey: \"PushButton_Gone\" is not a step of any controller"},
     {"missing named element", [](SceneCopy& s) { ElementNamed(s.root(), "Tester")["name"] = "Tester2"; },
      "EngineScene: element \"Tester\" is missing"},

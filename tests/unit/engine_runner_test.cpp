@@ -85,7 +85,8 @@ TEST_F(RunnerProgram, AFailingCommandReportsFileLineExpectedAndFound) {
   };
   for (auto [command, message] : cases) {
     SCOPED_TRACE(command);
-    std::string script = Script(std::string("expect scene RunnerScene\n# then\n") + command + "\nexpect scene Nowhere\n");
+    std::string script =
+        Script(std::string("expect scene RunnerScene\n# then\n") + command + "\nexpect scene Nowhere\n");
     Outcome o = RunProgram(Args(script));
     EXPECT_EQ(o.code, 1) << o.out;
     EXPECT_NE(o.out.find(script + message), std::string::npos) << o.out;
@@ -93,9 +94,9 @@ TEST_F(RunnerProgram, AFailingCommandReportsFileLineExpectedAndFound) {
 }
 
 TEST_F(RunnerProgram, ABadCommandLineExitsTwoWithAMessage) {
-  for (const char* args : {"--bogus", "--headless", "--headless --script x.nrs --lang Klingon",
-                           "--headless --script x.nrs --scene ../up", "--window 12xfoo", "--renderer opengl",
-                           "--headless --script x.nrs --renderer software", "--scratch-save"}) {
+  for (const char* args :
+       {"--bogus", "--headless", "--headless --script x.nrs --lang Klingon", "--headless --script x.nrs --scene ../up",
+        "--window 12xfoo", "--renderer opengl", "--headless --script x.nrs --renderer software", "--scratch-save"}) {
     SCOPED_TRACE(args);
     Outcome o = RunProgram(args);
     EXPECT_EQ(o.code, 2) << o.out;

@@ -128,10 +128,10 @@ TEST_F(SaveFileTest, AThousandDamagedSavesLeaveAThousandKeptFiles) {
 // parser, a size past the bound, keys without end. Each is kept aside or
 // loaded, never a crash or a hang.
 TEST_F(SaveFileTest, HostileFilesAreBoundedInDepthSizeAndTime) {
-  const std::string deep = "{\"format\": 1, \"properties\": {\"CoinScore\": " + std::string(300000, '[') +
-                           std::string(300000, ']') + "}}";
-  const std::string large = "{\"format\": 1, \"properties\": {\"x\": \"" + std::string(kSaveJsonLimits.maxBytes, 'x') +
-                            "\"}}";
+  const std::string deep =
+      "{\"format\": 1, \"properties\": {\"CoinScore\": " + std::string(300000, '[') + std::string(300000, ']') + "}}";
+  const std::string large =
+      "{\"format\": 1, \"properties\": {\"x\": \"" + std::string(kSaveJsonLimits.maxBytes, 'x') + "\"}}";
   for (const std::string& text : {deep, large, std::string(200000, '[')}) {
     fs::remove_all(dir);
     WriteRaw(text);

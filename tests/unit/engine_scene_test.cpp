@@ -80,7 +80,7 @@ TEST_F(EngineScene, AStepAlreadyDueRunsInTheSameFrameAfterThoseAlreadyDue) {
 }
 
 TEST_F(EngineScene, DelaysDoNotDriftOverManyFrames) {
-  Frames(600);  // 10 s in
+  Frames(600);                               // 10 s in
   engine->ScheduleStep("StepA", 0.1 + 0.2);  // 0.30000000000000004
   Frames(17);
   EXPECT_TRUE(Steps().empty());
@@ -277,7 +277,7 @@ TEST_F(EngineScene, TextsFollowTheLanguageWithAnEnglishFallback) {
   engine->SetLanguage("Japanese");
   EXPECT_EQ(E(greeting).text, "こんにちは");
   EXPECT_EQ(E(counter).text, "Coins");  // not in Japanese: the English text
-  engine->SetLanguage("Klingon");        // not a language of the game: nothing changes
+  engine->SetLanguage("Klingon");       // not a language of the game: nothing changes
   EXPECT_EQ(engine->Language(), "Japanese");
 }
 
@@ -315,12 +315,12 @@ TEST_F(EngineScene, ShippedPagesOpenFromTheirFolderInTheGamesLanguage) {
   c.languages = kTwo;
   c.allowedPages = {"about.html#games", "about.html", "../etc/x.html", "about.html#a?b", "javascript:x.html", ""};
   Engine e(std::move(c));
-  for (const char* a : {"about.html#games", "about.html", "../etc/x.html", "about.html#a?b", "javascript:x.html", "",
-                        "other.html"})
+  for (const char* a :
+       {"about.html#games", "about.html", "../etc/x.html", "about.html#a?b", "javascript:x.html", "", "other.html"})
     e.OpenExternalPage(a);
-  EXPECT_EQ(services.opened, (std::vector<std::string>{
-                                 "file:///usr/share/ninerooms/pages/about.html?lang=Spanish#games",
-                                 "file:///usr/share/ninerooms/pages/about.html?lang=Spanish"}));
+  EXPECT_EQ(services.opened,
+            (std::vector<std::string>{"file:///usr/share/ninerooms/pages/about.html?lang=Spanish#games",
+                                      "file:///usr/share/ninerooms/pages/about.html?lang=Spanish"}));
   // Without a folder for them, none opens.
   EngineConfig none = FixtureConfig(&audio, &services);
   none.allowedPages = {"about.html#games"};

@@ -38,7 +38,9 @@ TEST(TextLayout, EachLanguageBreaksWhereItsRulesAllow) {
       {"ja: a katakana word holds", "カバー（ボルト留め）", 7, {"カバー（ボルト", "留め）"}},
       {"ja: an opening bracket starts its line", "カバー（ボルト留め）", 5, {"カバー", "（ボルト留", "め）"}},
       {"ja: a katakana word with its long mark", "アンティークの椅子", 6, {"アンティーク", "の椅子"}},
-      {"ja: no line starts with 。 or small kana", "部屋は暗い。ドアは閉まっている。", 5,
+      {"ja: no line starts with 。 or small kana",
+       "部屋は暗い。ドアは閉まっている。",
+       5,
        {"部屋は暗", "い。ドアは", "閉まってい", "る。"}},
       {"ja: brackets hold their word", "鍵は「机」の中", 3, {"鍵は", "「机」", "の中"}},
       {"ja: a number keeps its counter", "金貨100枚", 4, {"金貨", "100枚"}},
@@ -77,7 +79,7 @@ TEST(TextLayout, LinesAlignInTheirBlockAndStackByTheFontsLineSkip) {
 }
 
 TEST(TextLayout, ALabelShrinksToFitItsBox) {
-  test::FakePainter font;  // at 64 px: 32 px a character, lines 76.8 px apart
+  test::FakePainter font;                                   // at 64 px: 32 px a character, lines 76.8 px apart
   EXPECT_EQ(FitLabelPixels("ABCD", 110, 100, font), 49);    // by its width: 0.9 * 110 / 128 of 64
   EXPECT_EQ(FitLabelPixels("AB\nCD", 110, 100, font), 33);  // by its two lines' height
   EXPECT_EQ(FitLabelPixels("A", 1000, 50, font), 33);       // by its height

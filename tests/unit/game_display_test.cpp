@@ -155,9 +155,8 @@ TEST(FrameRefresh, MusicFollowsTheViewAndTheExitSilences7B) {
     std::vector<int> silent;
   };
   const Case cases[] = {
-      {"inRoom01A", 10, {1}},   {"inRoom04A", 10, {3, 4, 5}}, {"inRoom08A", 10, {8, 9}},
-      {"inRoom01B", 1, {10, 2, 6}}, {"inRoom02B", 2, {1}}, {"inRoom06B", 6, {1, 7}},
-      {"inRoom07B", 7, {6}},    {"inRoom09B", 9, {10}},
+      {"inRoom01A", 10, {1}}, {"inRoom04A", 10, {3, 4, 5}}, {"inRoom08A", 10, {8, 9}}, {"inRoom01B", 1, {10, 2, 6}},
+      {"inRoom02B", 2, {1}},  {"inRoom06B", 6, {1, 7}},     {"inRoom07B", 7, {6}},     {"inRoom09B", 9, {10}},
   };
   for (const auto& c : cases) {
     FakeScene scene;

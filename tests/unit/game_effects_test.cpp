@@ -30,17 +30,15 @@ TEST(Conditions, CompareFlagsAndCounters) {
       {Equals(&Record::CoinScore, -30), false},
       {Condition{}, true},
   };
-  for (size_t i = 0; i < std::size(cases); ++i)
-    EXPECT_EQ(cases[i].condition.HoldsFor(r), cases[i].holds) << i;
+  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].condition.HoldsFor(r), cases[i].holds) << i;
 }
 
 TEST(Effects, ApplyOnlyWhileBothConditionsHold) {
   FakeScene scene;
   GameManager& gm = scene.Load();
   // A sale article: shown when affordable and not yet bought.
-  constexpr Effect kOffer = Show(&Handles::CI_ShopSale, 3)
-                                .If(AtLeast(&Record::CoinScore, 50))
-                                .If(&Record::flag_Sale01Get, false);
+  constexpr Effect kOffer =
+      Show(&Handles::CI_ShopSale, 3).If(AtLeast(&Record::CoinScore, 50)).If(&Record::flag_Sale01Get, false);
   constexpr Effect kHide = Hide(&Handles::CI_ShopSale, 3);
   auto shown = [&] { return scene.stage.Shown("CI_ShopSale", 3); };
   gm.CoinScore = 49;
@@ -59,8 +57,7 @@ TEST(Effects, RulesWalkInOrderAndALaterRuleOverrides) {
   FakeScene scene;
   GameManager& gm = scene.Load();
   static constexpr Rule kRules[] = {
-      {{Below(&Record::EnergyScore, 10)},
-       {Show(&Handles::upperUI, 21, 25), Set(&Record::RecoveryON)}},
+      {{Below(&Record::EnergyScore, 10)}, {Show(&Handles::upperUI, 21, 25), Set(&Record::RecoveryON)}},
       {{Below(&Record::EnergyScore, 3)}, {Hide(&Handles::upperUI, 23, 25)}},
   };
   gm.EnergyScore = 2;
@@ -71,5 +68,5 @@ TEST(Effects, RulesWalkInOrderAndALaterRuleOverrides) {
   EXPECT_FALSE(scene.stage.Shown("upperUI", 23));
 }
 
-} // namespace
-} // namespace nr
+}  // namespace
+}  // namespace nr

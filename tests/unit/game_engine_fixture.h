@@ -57,9 +57,8 @@ struct SaveDirFixture : ::testing::Test {
   explicit SaveDirFixture(std::string_view prefix) : prefix_(prefix) {}
 
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          (prefix_ + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = std::filesystem::temp_directory_path() / (prefix_ + std::to_string(::getpid()) + "-" +
+                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
   }

@@ -21,7 +21,7 @@ namespace nr::testing {
 class FakeStage : public Stage, public StepRegistry {
  public:
   // --- what tests look at ---
-  std::map<int, bool> shown;  // element id -> own shown flag
+  std::map<int, bool> shown;        // element id -> own shown flag
   std::vector<std::string> sounds;  // "SE_UI[5]"
   std::vector<std::string> tweens;  // ids restarted
   std::vector<std::string> logs;
@@ -50,8 +50,8 @@ class FakeStage : public Stage, public StepRegistry {
   bool Touched(const std::string& group, int index) { return shown.count(Id(group, index)) > 0; }
   bool Played(const std::string& clip) const { return std::count(sounds.begin(), sounds.end(), clip) > 0; }
   int ScheduledCount(const std::string& step) const {
-    return static_cast<int>(std::count_if(scheduled.begin(), scheduled.end(),
-                                          [&](const auto& s) { return s.first == step; }));
+    return static_cast<int>(
+        std::count_if(scheduled.begin(), scheduled.end(), [&](const auto& s) { return s.first == step; }));
   }
 
   // Runs every step due within the next `seconds`, in due order.

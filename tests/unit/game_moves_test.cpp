@@ -53,18 +53,18 @@ struct MoveCase {
   int to;
 };
 const MoveCase kMoves[] = {
-    {"PushButton_Room01A_Forward", 1, 11}, {"PushButton_Room01A_Right", 1, 2}, {"PushButton_Room01A_Left", 1, 6},
-    {"PushButton_Room01B_Back", 11, 1},    {"PushButton_Room01B_Right", 11, 12}, {"PushButton_Room01B_Left", 11, 16},
-    {"PushButton_Room02A_Left", 2, 1},     {"PushButton_Room02A_Up", 2, 3},     {"PushButton_Room02B_Left", 12, 11},
-    {"PushButton_Room03A_Forward", 3, 13}, {"PushButton_Room03A_Left", 3, 4},   {"PushButton_Room03A_Down", 3, 2},
+    {"PushButton_Room01A_Forward", 1, 11}, {"PushButton_Room01A_Right", 1, 2},    {"PushButton_Room01A_Left", 1, 6},
+    {"PushButton_Room01B_Back", 11, 1},    {"PushButton_Room01B_Right", 11, 12},  {"PushButton_Room01B_Left", 11, 16},
+    {"PushButton_Room02A_Left", 2, 1},     {"PushButton_Room02A_Up", 2, 3},       {"PushButton_Room02B_Left", 12, 11},
+    {"PushButton_Room03A_Forward", 3, 13}, {"PushButton_Room03A_Left", 3, 4},     {"PushButton_Room03A_Down", 3, 2},
     {"PushButton_Room03B_Back", 13, 3},    {"PushButton_Room04A_Forward", 4, 14}, {"PushButton_Room04A_Left", 4, 5},
-    {"PushButton_Room04A_Right", 4, 3},    {"PushButton_Room04B_Back", 14, 4},  {"PushButton_Room05A_Forward", 5, 15},
-    {"PushButton_Room05A_Right", 5, 4},    {"PushButton_Room05B_Back", 15, 5},  {"PushButton_Room06A_Right", 6, 1},
-    {"PushButton_Room06A_Down", 6, 7},     {"PushButton_Room06B_Right", 16, 11}, {"PushButton_Room06B_Down", 16, 17},
-    {"PushButton_Room07A_Right", 7, 8},    {"PushButton_Room07A_Up", 7, 6},     {"PushButton_Room07B_Up", 17, 16},
-    {"PushButton_Room08A_Right", 8, 9},    {"PushButton_Room08A_Left", 8, 7},   {"PushButton_Room08A_Forward", 8, 18},
-    {"PushButton_Room08B_Back", 18, 8},    {"PushButton_Room09A_Left", 9, 8},   {"PushButton_Room09A_Forward", 9, 19},
-    {"PushButton_Room09B_Back", 19, 9},    {"PushButton_Room03A_Door01", 3, 13}, {"PushButton_Room04A_Door01", 4, 14},
+    {"PushButton_Room04A_Right", 4, 3},    {"PushButton_Room04B_Back", 14, 4},    {"PushButton_Room05A_Forward", 5, 15},
+    {"PushButton_Room05A_Right", 5, 4},    {"PushButton_Room05B_Back", 15, 5},    {"PushButton_Room06A_Right", 6, 1},
+    {"PushButton_Room06A_Down", 6, 7},     {"PushButton_Room06B_Right", 16, 11},  {"PushButton_Room06B_Down", 16, 17},
+    {"PushButton_Room07A_Right", 7, 8},    {"PushButton_Room07A_Up", 7, 6},       {"PushButton_Room07B_Up", 17, 16},
+    {"PushButton_Room08A_Right", 8, 9},    {"PushButton_Room08A_Left", 8, 7},     {"PushButton_Room08A_Forward", 8, 18},
+    {"PushButton_Room08B_Back", 18, 8},    {"PushButton_Room09A_Left", 9, 8},     {"PushButton_Room09A_Forward", 9, 19},
+    {"PushButton_Room09B_Back", 19, 9},    {"PushButton_Room03A_Door01", 3, 13},  {"PushButton_Room04A_Door01", 4, 14},
     {"PushButton_Room05A_Door01", 5, 15},
 };
 
@@ -129,9 +129,10 @@ TEST(Moves, ThreeWalksInto6BBringTheApparitionToItsEnd) {
   auto phase = [&] {
     return std::vector<bool>{gm.R6B_OkikuCount_0, gm.R6B_OkikuCount_1, gm.R6B_OkikuCount_2, gm.R6B_OkikuCount_End};
   };
-  const std::vector<std::vector<bool>> expected = {
-      {false, true, false, false}, {false, false, true, false}, {false, false, false, true},
-      {false, false, false, true}};
+  const std::vector<std::vector<bool>> expected = {{false, true, false, false},
+                                                   {false, false, true, false},
+                                                   {false, false, false, true},
+                                                   {false, false, false, true}};
   for (const auto& want : expected) {
     s.Run("PushButton_Room01B_Left");
     s.Advance(0.5);

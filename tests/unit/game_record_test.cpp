@@ -28,19 +28,19 @@ void Append(std::vector<std::string>& to, const std::vector<std::string>& more) 
 }
 
 TEST(GameRecord, SavedFieldsAreTheSaveFilesPropertiesInOrder) {
-  std::vector<std::string> expected = {"CoinScore", "SoulScore", "WorkScore", "EnergyScore", "SpiritsScore",
-                                       "RoomNo", "inOpningDemo"};
+  std::vector<std::string> expected = {"CoinScore",    "SoulScore", "WorkScore",   "EnergyScore",
+                                       "SpiritsScore", "RoomNo",    "inOpningDemo"};
   for (int r = 1; r <= 9; ++r) {
     expected.push_back("inRoom0" + std::to_string(r) + "A");
     expected.push_back("inRoom0" + std::to_string(r) + "B");
   }
   expected.push_back("UI_WorkStatusON");
   Append(expected, Numbered("flag_Ans", 1, 13));
-  Append(expected, {"flag_Eve00", "flag_Eve01", "flag_Eve02", "flag_Exit01", "flag_Work01", "flag_Work02",
-                    "flag_Work03", "flag_Item1_1", "flag_Item1_2", "flag_Item1_3", "flag_Item1_4", "flag_Item2",
-                    "flag_Item3", "flag_Item4", "flag_Item5", "flag_Item6", "flag_Item7", "flag_Item8",
-                    "flag_Use1_1", "flag_Use1_2", "flag_Use1_3", "flag_Use1_4", "flag_Use2_1", "flag_Use2_2",
-                    "flag_Use3_1", "flag_Use4_1", "flag_Use5_1", "flag_Use6_1", "flag_Use7_1", "flag_Use8_1",
+  Append(expected, {"flag_Eve00",    "flag_Eve01",    "flag_Eve02",    "flag_Exit01",  "flag_Work01",  "flag_Work02",
+                    "flag_Work03",   "flag_Item1_1",  "flag_Item1_2",  "flag_Item1_3", "flag_Item1_4", "flag_Item2",
+                    "flag_Item3",    "flag_Item4",    "flag_Item5",    "flag_Item6",   "flag_Item7",   "flag_Item8",
+                    "flag_Use1_1",   "flag_Use1_2",   "flag_Use1_3",   "flag_Use1_4",  "flag_Use2_1",  "flag_Use2_2",
+                    "flag_Use3_1",   "flag_Use4_1",   "flag_Use5_1",   "flag_Use6_1",  "flag_Use7_1",  "flag_Use8_1",
                     "flag_CafeOpen", "flag_ShopOpen", "flag_GhostOpen"});
   for (int i = 1; i <= 6; ++i) {
     expected.push_back("flag_Sale0" + std::to_string(i) + "Get");
@@ -53,25 +53,26 @@ TEST(GameRecord, SavedFieldsAreTheSaveFilesPropertiesInOrder) {
   }
   expected.push_back("flag_SoulFishComp");
   Append(expected, Numbered("ticket", 1, 5));
-  Append(expected, {"ticketAllON", "flag_ticketComp", "jobStatus1_1", "jobStatus1_2", "jobStatus1_3",
-                    "jobStatus1_4", "jobStatus1_5", "jobStatus_End", "jobStatus2_1", "jobStatus2_2", "jobStatus2_3",
-                    "jobStatus2_End", "Work2_PushON", "jobStatus3_1", "jobStatusComp", "Work3_PushON"});
+  Append(expected, {"ticketAllON", "flag_ticketComp", "jobStatus1_1", "jobStatus1_2", "jobStatus1_3", "jobStatus1_4",
+                    "jobStatus1_5", "jobStatus_End", "jobStatus2_1", "jobStatus2_2", "jobStatus2_3", "jobStatus2_End",
+                    "Work2_PushON", "jobStatus3_1", "jobStatusComp", "Work3_PushON"});
   Append(expected, Numbered("Deco", 1, 6, "_ON"));
   Append(expected, {"DecoComp", "GotoExit01"});
   for (const char* d : {"Chair", "Plant", "Book", "Map", "Box", "Mask"}) {
     expected.push_back(std::string(d) + "Get_inRoom1B");
     expected.push_back(std::string(d) + "_inRoom1B_ON");
   }
-  Append(expected, {"R6B_OkikuCount_0", "R6B_OkikuCount_1", "R6B_OkikuCount_2", "R6B_OkikuCount_End",
-                    "R6B_Use5_end", "Room9B_Que10_ON", "assariEscape", "sukkiriEscape", "kireisappariEscape"});
+  Append(expected, {"R6B_OkikuCount_0", "R6B_OkikuCount_1", "R6B_OkikuCount_2", "R6B_OkikuCount_End", "R6B_Use5_end",
+                    "Room9B_Que10_ON", "assariEscape", "sukkiriEscape", "kireisappariEscape"});
 
   ASSERT_EQ(expected.size(), 146u);
   EXPECT_EQ(Names(true), expected);
 }
 
 TEST(GameRecord, UnsavedFieldsAreTheTransientOnes) {
-  std::vector<std::string> expected = {"inEndingExit", "SoulGhostL1_ON", "SoulGhostL2_ON", "SoulGhostR1_ON",
-                                       "SoulGhostR2_ON", "R9A_UFO1", "R9A_UFO2", "R9A_UFO3", "RecoveryON"};
+  std::vector<std::string> expected = {"inEndingExit",   "SoulGhostL1_ON", "SoulGhostL2_ON",
+                                       "SoulGhostR1_ON", "SoulGhostR2_ON", "R9A_UFO1",
+                                       "R9A_UFO2",       "R9A_UFO3",       "RecoveryON"};
   for (int i = 1; i <= 9; ++i) expected.push_back("Ans3_Butt0" + std::to_string(i));
   for (char c = 'A'; c <= 'F'; ++c) expected.push_back(std::string("workType_") + c);
   Append(expected, Numbered("Hint_Ticket", 1, 5));

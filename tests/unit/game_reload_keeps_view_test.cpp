@@ -45,8 +45,7 @@ std::set<int32_t> Skipped(const Engine& e) {
   return ids;
 }
 
-void CollectShown(const ElementTree& tree, int32_t id, const std::set<int32_t>& skipped,
-                  std::set<std::string>& out) {
+void CollectShown(const ElementTree& tree, int32_t id, const std::set<int32_t>& skipped, std::set<std::string>& out) {
   if (id < 0 || !tree.at(id).shown || skipped.count(id)) return;
   out.insert(tree.at(id).name);
   for (int32_t child : tree.at(id).children) CollectShown(tree, child, skipped, out);
@@ -153,8 +152,8 @@ TEST_P(ReloadKeepsView, WhatThePlayerSeesInEachSettledView) {
     std::set_difference(before.begin(), before.end(), after.begin(), after.end(), std::back_inserter(lost));
     std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(gained));
     EXPECT_TRUE(lost.empty() && gained.empty())
-        << GetParam() << " at " << played.Now() << " s in view " << roomNo << ": gone after a restart:"
-        << Listed(lost) << "; shown only after it:" << Listed(gained);
+        << GetParam() << " at " << played.Now() << " s in view " << roomNo << ": gone after a restart:" << Listed(lost)
+        << "; shown only after it:" << Listed(gained);
     fs::remove_all(saveDir);
   };
   EXPECT_EQ(RunScript(o, hooks), 0);

@@ -64,18 +64,17 @@ TEST(SaveStore, AFileLoadsWhatItHoldsAndSkipsWhatDoesNotFit) {
   FakeScene scene;
   scene.stage.initialValues = {Int("CoinScore", 50), Int("EnergyScore", 7), Bool("Hint_Ans01", true)};
   scene.stage.save = std::vector<Property>{
-      Bool("inOpningDemo", true), Bool("inRoom02A", true),
-      Int("CoinScore", 300),            // fits
-      Int("flag_Ans01", 1),             // wrong type: skipped
-      Bool("SoulScore", true),          // wrong type: skipped
-      Bool("flag_NotAField", true),     // unknown: skipped
-      Bool("Hint_Ans02", true),         // not a saved field: skipped
+      Bool("inOpningDemo", true),   Bool("inRoom02A", true), Int("CoinScore", 300),  // fits
+      Int("flag_Ans01", 1),                                                          // wrong type: skipped
+      Bool("SoulScore", true),                                                       // wrong type: skipped
+      Bool("flag_NotAField", true),                                                  // unknown: skipped
+      Bool("Hint_Ans02", true),                                                      // not a saved field: skipped
   };
   GameManager& gm = scene.Load();
 
   EXPECT_EQ(gm.CoinScore, 300);
-  EXPECT_EQ(gm.EnergyScore, 7);   // not in the file: the scene's value
-  EXPECT_TRUE(gm.Hint_Ans01);     // the scene's initial value of an unsaved flag
+  EXPECT_EQ(gm.EnergyScore, 7);  // not in the file: the scene's value
+  EXPECT_TRUE(gm.Hint_Ans01);    // the scene's initial value of an unsaved flag
   EXPECT_FALSE(gm.Hint_Ans02);
   EXPECT_FALSE(gm.flag_Ans01);
   EXPECT_EQ(gm.SoulScore, 0);
@@ -100,17 +99,36 @@ TEST(SaveStore, ValuesTheGameNeverMakesAreRepairedAndTheFileKeptAside) {
     size_t repairs;
   };
   const Case cases[] = {
-      {"negative coins", {Bool("inOpningDemo", true), Bool("inRoom02A", true), Int("CoinScore", -5)},
-       &GameRecord::CoinScore, 0, {&GameRecord::inRoom02A}, 1},
-      {"energy 99", {Bool("inOpningDemo", true), Bool("inRoom02A", true), Int("EnergyScore", 99)},
-       &GameRecord::EnergyScore, 10, {&GameRecord::inRoom02A}, 1},
-      {"souls below zero", {Bool("inOpningDemo", true), Bool("inRoom02A", true), Int("SoulScore", -2147483647 - 1)},
-       &GameRecord::SoulScore, 0, {&GameRecord::inRoom02A}, 1},
-      {"three views", {Bool("inOpningDemo", true), Bool("inRoom02A", true), Bool("inRoom06B", true),
-                       Bool("inRoom07A", true)},
-       &GameRecord::CoinScore, 0, {&GameRecord::inRoom07A}, 2},
-      {"a view before the demo", {Bool("inOpningDemo", false), Bool("inRoom05A", true)},
-       &GameRecord::CoinScore, 0, {&GameRecord::inRoom01B}, 1},
+      {"negative coins",
+       {Bool("inOpningDemo", true), Bool("inRoom02A", true), Int("CoinScore", -5)},
+       &GameRecord::CoinScore,
+       0,
+       {&GameRecord::inRoom02A},
+       1},
+      {"energy 99",
+       {Bool("inOpningDemo", true), Bool("inRoom02A", true), Int("EnergyScore", 99)},
+       &GameRecord::EnergyScore,
+       10,
+       {&GameRecord::inRoom02A},
+       1},
+      {"souls below zero",
+       {Bool("inOpningDemo", true), Bool("inRoom02A", true), Int("SoulScore", -2147483647 - 1)},
+       &GameRecord::SoulScore,
+       0,
+       {&GameRecord::inRoom02A},
+       1},
+      {"three views",
+       {Bool("inOpningDemo", true), Bool("inRoom02A", true), Bool("inRoom06B", true), Bool("inRoom07A", true)},
+       &GameRecord::CoinScore,
+       0,
+       {&GameRecord::inRoom07A},
+       2},
+      {"a view before the demo",
+       {Bool("inOpningDemo", false), Bool("inRoom05A", true)},
+       &GameRecord::CoinScore,
+       0,
+       {&GameRecord::inRoom01B},
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

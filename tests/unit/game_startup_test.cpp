@@ -48,8 +48,8 @@ TEST(Startup, FreshGamePlaysTheDemoAndHandsOverAtTenSeconds) {
   EXPECT_FALSE(gm.inOpningDemo);
   s.Advance(0.1);
   EXPECT_TRUE(gm.inOpningDemo);
-  for (auto [g, i] : {std::pair{"upperUI", 0}, {"upperUI", 5}, {"BGM_obj", 0}, {"room01C", 0},
-                      {"moveButtonRoom01", 10}})
+  for (auto [g, i] :
+       {std::pair{"upperUI", 0}, {"upperUI", 5}, {"BGM_obj", 0}, {"room01C", 0}, {"moveButtonRoom01", 10}})
     EXPECT_TRUE(s.Shown(g, i)) << g << i;
   EXPECT_FALSE(s.Shown("opningDemo", 0));
   EXPECT_TRUE(s.Played("SE_UI[7]"));
@@ -75,8 +75,8 @@ TEST(Startup, ResumesInTheSavedViewOrItsOverview) {
     const char* flag;
   };
   const Case cases[] = {
-      {"inRoom01A", 1, "inRoom01A"}, {"inRoom01B", 11, "inRoom01B"}, {"inRoom02B", 12, "inRoom02B"},
-      {"inRoom03B", 3, "inRoom03A"}, {"inRoom04B", 4, "inRoom04A"},  {"inRoom05B", 5, "inRoom05A"},
+      {"inRoom01A", 1, "inRoom01A"},  {"inRoom01B", 11, "inRoom01B"}, {"inRoom02B", 12, "inRoom02B"},
+      {"inRoom03B", 3, "inRoom03A"},  {"inRoom04B", 4, "inRoom04A"},  {"inRoom05B", 5, "inRoom05A"},
       {"inRoom06B", 16, "inRoom06B"}, {"inRoom07B", 17, "inRoom07B"}, {"inRoom08B", 8, "inRoom08A"},
       {"inRoom09B", 9, "inRoom09A"},
   };

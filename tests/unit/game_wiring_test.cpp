@@ -58,8 +58,8 @@ TEST(Wiring, EveryHandlerHasAnElementOrAReasonNotTo) {
   }
   for (const auto& [handler, where] : unwiredIn) {
     if (wired.count(handler) || Unwired().count(handler)) continue;
-    ADD_FAILURE() << "no element of " << where.front() << " (or of any scene that registers it) carries "
-                  << handler << ": wire it in a scene file, or list it with its reason in core/UnwiredHandlers.def";
+    ADD_FAILURE() << "no element of " << where.front() << " (or of any scene that registers it) carries " << handler
+                  << ": wire it in a scene file, or list it with its reason in core/UnwiredHandlers.def";
   }
   for (const auto& [handler, reason] : Unwired()) {
     EXPECT_TRUE(wired.count(handler) || unwiredIn.count(handler))

@@ -164,8 +164,7 @@ TEST_P(LockTimeline, TheCutInClosesWhenItsPatternSays) {
 INSTANTIATE_TEST_SUITE_P(AllLocks, LockTimeline,
                          ::testing::Values(Timeline{1, 3.8}, Timeline{2, 3.8}, Timeline{4, 1.8}, Timeline{5, 1.8},
                                            Timeline{6, 1.8}, Timeline{7, 1.3}, Timeline{8, 1.3}, Timeline{9, 1.3},
-                                           Timeline{10, 2.3}, Timeline{11, 1.3}, Timeline{12, 1.3},
-                                           Timeline{13, 1.8}),
+                                           Timeline{10, 2.3}, Timeline{11, 1.3}, Timeline{12, 1.3}, Timeline{13, 1.8}),
                          [](const auto& info) { return "Ans" + Two(info.param.lock); });
 
 TEST(DialLocks, ACombinationChangedWithinHalfASecondDoesNotSolve) {
@@ -198,7 +197,7 @@ TEST(DialLocks, TheSelectorPanelsCountOnlyAtTheirPosition) {
   PuzzleScene s;
   GameManager& gm = s.Load();
   gm.workType_A = true;
-  SetCombination(s, 4);  // 5-0-9, but the lock wants F
+  SetCombination(s, 4);              // 5-0-9, but the lock wants F
   s.Press("PushButton_Ans4_2", 10);  // round the middle dial: 5-0-9 again
   EXPECT_EQ(s.stage.ScheduledCount("Ans04_Correct00"), 0);
 

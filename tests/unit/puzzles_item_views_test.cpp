@@ -11,9 +11,8 @@ namespace {
 using testing::PuzzleScene;
 
 constexpr bool GameRecord::*kItem1Hints[] = {
-    &GameRecord::Hint_Item01_1, &GameRecord::Hint_Item01_2, &GameRecord::Hint_Item01_3,
-    &GameRecord::Hint_Item01_4, &GameRecord::Hint_Use01_1,  &GameRecord::Hint_Use01_2,
-    &GameRecord::Hint_Use01_3,  &GameRecord::Hint_Use01_4};
+    &GameRecord::Hint_Item01_1, &GameRecord::Hint_Item01_2, &GameRecord::Hint_Item01_3, &GameRecord::Hint_Item01_4,
+    &GameRecord::Hint_Use01_1,  &GameRecord::Hint_Use01_2,  &GameRecord::Hint_Use01_3,  &GameRecord::Hint_Use01_4};
 const char* kItem1HintNames[] = {"Hint_Item01_1", "Hint_Item01_2", "Hint_Item01_3", "Hint_Item01_4",
                                  "Hint_Use01_1",  "Hint_Use01_2",  "Hint_Use01_3",  "Hint_Use01_4"};
 
@@ -37,9 +36,7 @@ struct Item1Case {
   int page;
   int hint;
 };
-void PrintTo(const Item1Case& c, std::ostream* os) {
-  *os << "page " << c.page << ", hint " << c.hint;
-}
+void PrintTo(const Item1Case& c, std::ostream* os) { *os << "page " << c.page << ", hint " << c.hint; }
 class Item1Opening : public ::testing::TestWithParam<Item1Case> {};
 
 TEST_P(Item1Opening, OpensOnTheNewestPartOrWhereToFindTheFirst) {
@@ -55,8 +52,8 @@ TEST_P(Item1Opening, OpensOnTheNewestPartOrWhereToFindTheFirst) {
   EXPECT_EQ(s.stage.tweens, std::vector<std::string>{"Item1Icom_Tap01"});
   // The part pictures follow the parts held; every part page on face A.
   for (int k = 1; k <= 4; ++k) {
-    const bool held = gm.*(std::array{&GameRecord::flag_Item1_1, &GameRecord::flag_Item1_2,
-                                      &GameRecord::flag_Item1_3, &GameRecord::flag_Item1_4}[k - 1]);
+    const bool held = gm.*(std::array{&GameRecord::flag_Item1_1, &GameRecord::flag_Item1_2, &GameRecord::flag_Item1_3,
+                                      &GameRecord::flag_Item1_4}[k - 1]);
     EXPECT_EQ(s.Shown("CI_item1", k + 4), held) << "part " << k;
     EXPECT_EQ(s.Shown("CI_item1", k), !held) << "part " << k;
     EXPECT_TRUE(s.Shown("CI_item1", 19 + 2 * k));

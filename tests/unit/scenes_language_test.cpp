@@ -17,10 +17,9 @@ TEST(LanguageForSystemLocale, PicksTheLanguageOfTheLocale) {
     std::optional<Language> language;
   };
   const Case cases[] = {
-      {"ja-JP", Language::JPN},      {"en_GB.UTF-8", Language::ENG}, {"ko", Language::KOR},
-      {"ru-RU", Language::RUS},      {"es-MX", Language::SPA},       {"zh-Hant-HK", Language::TWA},
-      {"zh_TW", Language::TWA},      {"zh-Hans", Language::CHN},     {"zh-CN", Language::CHN},
-      {"zh-Hans-HK", Language::CHN}, {"zh", std::nullopt},           {"fr-FR", std::nullopt},
+      {"ja-JP", Language::JPN}, {"en_GB.UTF-8", Language::ENG}, {"ko", Language::KOR},    {"ru-RU", Language::RUS},
+      {"es-MX", Language::SPA}, {"zh-Hant-HK", Language::TWA},  {"zh_TW", Language::TWA}, {"zh-Hans", Language::CHN},
+      {"zh-CN", Language::CHN}, {"zh-Hans-HK", Language::CHN},  {"zh", std::nullopt},     {"fr-FR", std::nullopt},
       {"", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(LanguageForSystemLocale(c.locale), c.language) << c.locale;
@@ -47,12 +46,9 @@ struct StartCase {
 
 TEST(LanguageSwitcher, StartsFromTheSystemLanguage) {
   const StartCase cases[] = {
-      {"fr-FR", Language::ENG, "English", {}},
-      {"zh", Language::ENG, "English", {}},
-      {"en-US", Language::ENG, "English", {"英語"}},
-      {"zh-Hant-TW", Language::TWA, "ChineseTraditional", {"台湾語"}},
-      {"ja", Language::JPN, "Japanese", {"日本語"}},
-      {"es", Language::SPA, "Spanish", {"スペイン語"}},
+      {"fr-FR", Language::ENG, "English", {}},       {"zh", Language::ENG, "English", {}},
+      {"en-US", Language::ENG, "English", {"英語"}}, {"zh-Hant-TW", Language::TWA, "ChineseTraditional", {"台湾語"}},
+      {"ja", Language::JPN, "Japanese", {"日本語"}}, {"es", Language::SPA, "Spanish", {"スペイン語"}},
   };
   for (const StartCase& c : cases) {
     LanguageStage stage;

@@ -55,7 +55,7 @@ TEST(SdlSynth, ClipsHaveTheirLengthAndAreAudible) {
   };
   const Case cases[] = {
       {Clip(W::Sine, 0.1f), 0.1f},
-      {Clip(W::Square, 0.25f, 880, 220), 0.25f},  // a sweep
+      {Clip(W::Square, 0.25f, 880, 220), 0.25f},                    // a sweep
       {WithEnvelope(Clip(W::Triangle, 0.05f), 0.2f, 0.2f), 0.05f},  // envelope longer than the clip
       {Clip(W::Saw, 0.12f), 0.12f},
       {Clip(W::Noise, 0.4f), 0.4f},
@@ -113,7 +113,7 @@ TEST(SdlAudio, PlaysOverlappingClipsAndLoopsMusicOnTheDummyDevice) {
   audio.PlayClip(0);
   audio.PlayClip(0);
   audio.PlayClip(1);
-  audio.PlayClip(7);   // no such clip: nothing
+  audio.PlayClip(7);  // no such clip: nothing
   audio.PlayClip(-1);
   EXPECT_EQ(Mix_Playing(-1), 3);
   // Music is rendered on the audio thread, never on an effect channel.

@@ -19,11 +19,11 @@ TEST(SdlCanvasView, LetterboxesTheCanvasIntoAnyOutput) {
     float scale, offX, offY;
   };
   const Case cases[] = {
-      {1080, 1920, 1, 0, 0},     // exact
-      {540, 960, 0.5f, 0, 0},    // same shape, smaller
-      {1920, 1920, 1, 420, 0},   // too wide: bars left and right
-      {1080, 2400, 1, 0, 240},   // too tall: bars above and below
-      {2160, 3840, 2, 0, 0},     // high-DPI drawable
+      {1080, 1920, 1, 0, 0},    // exact
+      {540, 960, 0.5f, 0, 0},   // same shape, smaller
+      {1920, 1920, 1, 420, 0},  // too wide: bars left and right
+      {1080, 2400, 1, 0, 240},  // too tall: bars above and below
+      {2160, 3840, 2, 0, 0},    // high-DPI drawable
       {800, 600, 0.3125f, 231.25f, 0},
   };
   for (const Case& c : cases) {
@@ -95,8 +95,8 @@ TEST(SdlTapTracker, PressAndReleaseOnTheSameElementIsATap) {
 
 TEST(SdlTapTracker, OnePressAtATime) {
   TapTracker t(Halves);
-  t.Press(7, -100, 0);       // finger 7 down on the left
-  t.Press(8, 100, 0);        // a second finger is ignored
+  t.Press(7, -100, 0);  // finger 7 down on the left
+  t.Press(8, 100, 0);   // a second finger is ignored
   EXPECT_FALSE(t.Release(8, 100, 0));
   EXPECT_TRUE(t.Release(7, -100, 0));
   t.Press(7, -100, 0);
@@ -109,12 +109,24 @@ TEST(SdlTapTracker, OnePressAtATime) {
 
 TEST(SdlLocale, MapsLocalesToTheGamesLanguages) {
   const std::map<std::string, std::string> cases = {
-      {"ja", "Japanese"},           {"ja-JP", "Japanese"},           {"en-US", "English"},
-      {"zh-TW", "ChineseTraditional"}, {"zh_HK", "ChineseTraditional"}, {"zh-Hant", "ChineseTraditional"},
-      {"zh-Hant-CN", "ChineseTraditional"}, {"zh", "Chinese"},       {"zh-CN", "Chinese"},
-      {"zh-Hans-HK", "ChineseTraditional"}, {"ko-KR", "Korean"},     {"ru", "Russian"},
-      {"es-MX", "Spanish"},         {"ES", "Spanish"},               {"zh_TW.UTF-8", "ChineseTraditional"},
-      {"fr-FR", ""},                {"", ""},                        {"jav", ""},
+      {"ja", "Japanese"},
+      {"ja-JP", "Japanese"},
+      {"en-US", "English"},
+      {"zh-TW", "ChineseTraditional"},
+      {"zh_HK", "ChineseTraditional"},
+      {"zh-Hant", "ChineseTraditional"},
+      {"zh-Hant-CN", "ChineseTraditional"},
+      {"zh", "Chinese"},
+      {"zh-CN", "Chinese"},
+      {"zh-Hans-HK", "ChineseTraditional"},
+      {"ko-KR", "Korean"},
+      {"ru", "Russian"},
+      {"es-MX", "Spanish"},
+      {"ES", "Spanish"},
+      {"zh_TW.UTF-8", "ChineseTraditional"},
+      {"fr-FR", ""},
+      {"", ""},
+      {"jav", ""},
   };
   for (const auto& [locale, language] : cases) EXPECT_EQ(LanguageForLocale(locale, kGameLanguages), language) << locale;
 }

@@ -35,10 +35,9 @@ SDL_Color At(SDL_Surface* s, float cx, float cy) {
 }
 
 testing::AssertionResult Rgb(SDL_Color c, int r, int g, int b) {
-  if (std::abs(c.r - r) <= 2 && std::abs(c.g - g) <= 2 && std::abs(c.b - b) <= 2)
-    return testing::AssertionSuccess();
-  return testing::AssertionFailure() << "got " << int(c.r) << "," << int(c.g) << "," << int(c.b) << ", want "
-                                     << r << "," << g << "," << b;
+  if (std::abs(c.r - r) <= 2 && std::abs(c.g - g) <= 2 && std::abs(c.b - b) <= 2) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "got " << int(c.r) << "," << int(c.g) << "," << int(c.b) << ", want " << r
+                                     << "," << g << "," << b;
 }
 #define EXPECT_RGB(c, r, g, b) EXPECT_TRUE(Rgb(c, r, g, b))
 #define EXPECT_BACKGROUND(c) EXPECT_RGB(c, kCanvasColor.r, kCanvasColor.g, kCanvasColor.b)

@@ -41,8 +41,7 @@ SDL_Color At(SDL_Surface* s, float cx, float cy) {
   return c;
 }
 testing::AssertionResult Rgb(SDL_Color c, int r, int g, int b) {
-  if (std::abs(c.r - r) <= 2 && std::abs(c.g - g) <= 2 && std::abs(c.b - b) <= 2)
-    return testing::AssertionSuccess();
+  if (std::abs(c.r - r) <= 2 && std::abs(c.g - g) <= 2 && std::abs(c.b - b) <= 2) return testing::AssertionSuccess();
   return testing::AssertionFailure() << "got " << int(c.r) << "," << int(c.g) << "," << int(c.b);
 }
 

@@ -15,8 +15,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kLanguages[] = {"Japanese", "English", "ChineseTraditional", "Chinese",
-                                  "Korean",   "Russian", "Spanish"};
+const char* const kLanguages[] = {"Japanese", "English", "ChineseTraditional", "Chinese", "Korean",
+                                  "Russian",  "Spanish"};
 
 // key -> the file of the language that gives it
 std::map<std::string, std::string> KeysOf(const std::string& language) {
