@@ -84,5 +84,8 @@ std::optional<Shape> ParseShape(std::string_view name);
 // Property names and values shared by tweens and animation tracks.
 std::optional<Prop> ParseProp(std::string_view name);
 std::optional<PropValue> ParsePropValue(const Json& v, Prop prop);
+std::string PropNames();  // "x, y, position ..." for messages
+// A number the loader takes: finite and within the ranges it holds values to.
+bool FiniteNumber(const Json& v);
 
 }  // namespace nr
