@@ -19,27 +19,14 @@
 // canvas drawing calls per drawn frame).
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
-import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
 
+import { check, fail, fatal, finish, gameTime, launchChromium, press, probe, serveSite, started, waitGameTime }
+  from './harness.mjs';
+
 const [siteDir, desktopProgram] = process.argv.slice(2);
 const measure = process.argv.includes('--measure');
-let failures = 0;
-
-function fail(message) {
-  console.error('FAIL: ' + message);
-  failures++;
-}
-function check(ok, message) {
-  if (ok) console.log('ok: ' + message);
-  else fail(message);
-}
-function fatal(message) {
-  console.error('FAIL: ' + message);
-  process.exit(1);
-}
 
 if (!siteDir || !desktopProgram) fatal('usage: browser_test.mjs SITE_DIR DESKTOP_PROGRAM [--measure]');
 for (const f of ['index.html', 'page.js', 'shell.js', 'sw.js', 'manifest.webmanifest', 'test-hooks.js', 'ninerooms.js',
@@ -47,59 +34,11 @@ for (const f of ['index.html', 'page.js', 'shell.js', 'sw.js', 'manifest.webmani
   if (!fs.existsSync(path.join(siteDir, f))) fatal(`the site has no ${f} (./scripts/web --tests builds it)`);
 if (!fs.existsSync(desktopProgram)) fatal(`no desktop program at ${desktopProgram}`);
 
-function findOnPath(name) {
-  for (const dir of (process.env.PATH || '').split(':')) {
-    const p = path.join(dir, name);
-    try {
-      fs.accessSync(p, fs.constants.X_OK);
-      return p;
-    } catch {}
-  }
-  return null;
-}
-const browserPath = process.env.NR_CHROMIUM || findOnPath('chromium');
-if (!browserPath) fatal('no chromium on PATH (apt-get install chromium)');
-const modules = process.env.NR_NODE_MODULES;
-if (!modules) fatal('NR_NODE_MODULES is not set (the folder with playwright-core)');
-let chromium;
-try {
-  ({ chromium } = createRequire(path.join(path.resolve(modules), 'index.js'))('playwright-core'));
-} catch (e) {
-  fatal('playwright-core cannot be loaded from ' + modules + ': ' + e.message);
-}
-
-// The site, served on a free port of this machine only.
-const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream', '.woff2': 'font/woff2', '.png': 'image/png', '.svg': 'image/svg+xml',
-  '.webmanifest': 'application/manifest+json' };
-let root = path.resolve(siteDir);  // the update check serves a newer build from elsewhere
-const server = http.createServer((req, res) => {
-  const url = new URL(req.url, 'http://localhost');
-  const file = path.join(root, decodeURIComponent(url.pathname === '/' ? '/index.html' : url.pathname));
-  if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-    res.writeHead(404);
-    res.end();
-    return;
-  }
-  // As scripts/web --serve does: a file's precompressed twin to a browser that takes it.
-  const takes = String(req.headers['accept-encoding'] || '');
-  const headers = { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream', Vary: 'Accept-Encoding' };
-  let served = file;
-  for (const [name, suffix] of [['br', '.br'], ['gzip', '.gz']]) {
-    if (takes.includes(name) && fs.existsSync(file + suffix)) {
-      served = file + suffix;
-      headers['Content-Encoding'] = name;
-      break;
-    }
-  }
-  res.writeHead(200, headers);
-  fs.createReadStream(served).pipe(res);
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const site = `http://127.0.0.1:${server.address().port}/`;
-
-const sandboxArgs = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
-const browser = await chromium.launch({ executablePath: browserPath, headless: true, args: sandboxArgs });
+// The site, served on a free port of this machine only; the update check
+// serves a newer build from elsewhere.
+const served = { root: path.resolve(siteDir) };
+const { server, url: site } = await serveSite(served);
+const browser = await launchChromium();
 const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
 // --measure counts the page's canvas drawing calls (fills, strokes, texts,
@@ -122,23 +61,8 @@ async function openGame(context, scene = 'GameScene') {
   page.on('pageerror', (e) => fail('page error: ' + e.message));
   page.on('console', (m) => { if (m.type() === 'error') console.error('page: ' + m.text()); });
   await page.goto(scene ? `${site}?scene=${scene}` : site);
-  await page.waitForFunction(() => window.Module && Module.page.probe.stats.firstFrameMs !== null, null,
-                             { timeout: 30000 });
+  await started(page);
   return page;
-}
-const probe = (page, fn, ...args) => page.evaluate(([fn, args]) => Module.page.probe[fn](...args), [fn, args]);
-const gameTime = (page) => probe(page, 'now');
-async function waitGameTime(page, seconds) {
-  const until = (await gameTime(page)) + seconds;
-  await page.waitForFunction((t) => Module.page.probe.now() >= t, until, { timeout: seconds * 1000 + 20000 });
-}
-// A finger on the element wired to the handler, where a player sees it.
-async function press(page, handler) {
-  const at = await probe(page, 'pressable', handler);
-  if (!at) throw new Error(`nothing wired to ${handler} can be tapped now`);
-  await page.touchscreen.tap(at.x, at.y);
-  // The tap reaches the game in its next logic frame.
-  await page.waitForTimeout(40);
 }
 
 // The loudest the music bus played over `ms`: its level and the level of
@@ -492,14 +416,14 @@ async function appChecks() {
   // A new build on the server: found during the next visit and kept waiting
   // (that game plays on the old one), taken at the start after it.
   const newer = fs.mkdtempSync(path.join(os.tmpdir(), 'nr-site-'));
-  fs.cpSync(root, newer, { recursive: true });
+  fs.cpSync(served.root, newer, { recursive: true });
   const second = first.split('').reverse().join('');
   for (const f of ['sw.js', 'shell.js']) {
     fs.writeFileSync(path.join(newer, f), fs.readFileSync(path.join(newer, f), 'utf8').replaceAll(first, second));
     for (const twin of ['.gz', '.br']) fs.rmSync(path.join(newer, f + twin), { force: true });  // as a new build's are
   }
-  const before = root;
-  root = newer;
+  const before = served.root;
+  served.root = newer;
   const during = await context.newPage();
   await during.goto(site);
   await during.waitForFunction(() => window.nrShell && nrShell.waitingVersion(), null, { timeout: 30000 }).catch(() => {});
@@ -513,13 +437,10 @@ async function appChecks() {
   const nextState = await next.evaluate(async () => [nrShell.build, await caches.keys()]);
   check(nextState[0] === second && nextState[1].length === 1 && nextState[1][0] === 'ninerooms-' + second,
         `the next start takes the new build and removes the old cache (${JSON.stringify(nextState)})`);
-  root = before;
+  served.root = before;
   fs.rmSync(newer, { recursive: true, force: true });
   await context.close();
 }
 
-if (failures) {
-  console.error(`${failures} check(s) failed`);
-  process.exit(1);
-}
+finish();
 console.log('browser test passed');

@@ -13,18 +13,11 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import { makeFakeIndexedDB, makeFakeLocks } from './fake_indexeddb.mjs';
+import { check, finish } from './harness.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const { makeSaveStore } = createRequire(import.meta.url)(path.join(here, '../../platform/web/save_store.js'));
 const runs = Number(process.argv[2] || 400);
-let failures = 0;
-function check(ok, message) {
-  if (ok) console.log('ok: ' + message);
-  else {
-    console.error('FAIL: ' + message);
-    failures++;
-  }
-}
 
 const SAVE = 'ninerooms_save.json';
 const encode = (text) => new TextEncoder().encode(text);
@@ -251,8 +244,5 @@ for (let run = 0; run < runs; ++run) {
 }
 check(fuzzFailures === 0, `fuzz: ${runs} runs of random changes under random faults end with the database holding what the game holds`);
 
-if (failures) {
-  console.error(failures + ' check(s) failed');
-  process.exit(1);
-}
+finish();
 console.log('save store: all checks passed');

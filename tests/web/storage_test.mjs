@@ -10,53 +10,19 @@
 // NR_NODE_MODULES names the folder holding playwright-core; the browser is
 // the chromium on PATH (NR_CHROMIUM overrides).
 import fs from 'node:fs';
-import http from 'node:http';
-import { createRequire } from 'node:module';
 import path from 'node:path';
 
-const [siteDir] = process.argv.slice(2);
-let failures = 0;
-function check(ok, message) {
-  if (ok) console.log('ok: ' + message);
-  else {
-    console.error('FAIL: ' + message);
-    failures++;
-  }
-}
-function fatal(message) {
-  console.error('FAIL: ' + message);
-  process.exit(1);
-}
-if (!siteDir || !fs.existsSync(path.join(siteDir, 'ninerooms.js'))) fatal('usage: storage_test.mjs SITE_DIR (./scripts/web builds it)');
-const browserPath = process.env.NR_CHROMIUM ||
-  (process.env.PATH || '').split(':').map((d) => path.join(d, 'chromium')).find((p) => fs.existsSync(p));
-if (!browserPath) fatal('no chromium on PATH (apt-get install chromium)');
-if (!process.env.NR_NODE_MODULES) fatal('NR_NODE_MODULES is not set (the folder with playwright-core)');
-const { chromium } = createRequire(path.join(path.resolve(process.env.NR_NODE_MODULES), 'index.js'))('playwright-core');
+import { check, fatal, finish, launchChromium, press as tap, probe, serveSite, started, waitGameTime }
+  from './harness.mjs';
 
-const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm' };
-const root = path.resolve(siteDir);
-const server = http.createServer((req, res) => {
-  const url = new URL(req.url, 'http://localhost');
-  const file = path.join(root, decodeURIComponent(url.pathname === '/' ? '/index.html' : url.pathname));
-  if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-    res.writeHead(404);
-    return res.end();
-  }
-  res.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
-  fs.createReadStream(file).pipe(res);
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const site = `http://127.0.0.1:${server.address().port}/`;
-const sandboxArgs = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
-const browser = await chromium.launch({ executablePath: browserPath, headless: true, args: sandboxArgs });
+const [siteDir] = process.argv.slice(2);
+if (!siteDir || !fs.existsSync(path.join(siteDir, 'ninerooms.js'))) fatal('usage: storage_test.mjs SITE_DIR (./scripts/web builds it)');
+const { server, url: site } = await serveSite({ root: path.resolve(siteDir) });
+const browser = await launchChromium();
 const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
 const SAVE_KEY = '/save/ninerooms-save.json';
 const texts = (language) => JSON.parse(fs.readFileSync(new URL(`../../assets/texts/${language}/saves.json`, import.meta.url)));
 
-async function started(page) {
-  await page.waitForFunction(() => window.Module && Module.page.probe.stats.firstFrameMs !== null, null, { timeout: 30000 });
-}
 async function openGame(context, scene = 'GameScene') {
   const page = await context.newPage();
   page.on('pageerror', (e) => check(false, 'page error: ' + e.message));
@@ -64,17 +30,7 @@ async function openGame(context, scene = 'GameScene') {
   await started(page);
   return page;
 }
-const probe = (page, fn, ...args) => page.evaluate(([fn, args]) => Module.page.probe[fn](...args), [fn, args]);
-async function press(page, handler) {
-  const at = await probe(page, 'pressable', handler);
-  if (!at) throw new Error(`nothing wired to ${handler} can be tapped now`);
-  await page.touchscreen.tap(at.x, at.y);
-  await page.waitForTimeout(60);
-}
-async function waitGameTime(page, seconds) {
-  const until = (await probe(page, 'now')) + seconds;
-  await page.waitForFunction((t) => Module.page.probe.now() >= t, until, { timeout: seconds * 1000 + 20000 });
-}
+const press = (page, handler) => tap(page, handler, 60);
 // The notice the page shows now ('' when none).
 async function notice(page) {
   return (await probe(page, 'shown', 'saveNotice')) ? probe(page, 'text', 'saveNoticeText') : '';
@@ -214,8 +170,5 @@ try {
   await browser.close();
   server.close();
 }
-if (failures) {
-  console.error(`${failures} check(s) failed`);
-  process.exit(1);
-}
+finish();
 console.log('storage test passed');
