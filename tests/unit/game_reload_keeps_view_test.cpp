@@ -51,6 +51,14 @@ void CollectShown(const ElementTree& tree, int32_t id, const std::set<int32_t>& 
   for (int32_t child : tree.at(id).children) CollectShown(tree, child, skipped, out);
 }
 
+// The element holding the move buttons of view `roomNo` (element [0] of the
+// room's group in view A, [10] in view B).
+int32_t MoveButtonsOf(const Engine& e, int roomNo) {
+  char group[24];
+  std::snprintf(group, sizeof group, "moveButtonRoom%02d", roomNo % 10);
+  return e.ElementAt(group, roomNo > 10 ? 10 : 0);
+}
+
 // What the player sees of view `roomNo`: its room, that room's move buttons,
 // the item bar and the status bar.
 std::set<std::string> Seen(const Engine& e, int roomNo) {
@@ -63,9 +71,7 @@ std::set<std::string> Seen(const Engine& e, int roomNo) {
     const int32_t id = e.ElementNamed(root);
     if (id >= 0 && tree.EffectivelyShown(id)) CollectShown(tree, id, skipped, seen);
   }
-  char group[24];
-  std::snprintf(group, sizeof group, "moveButtonRoom%02d", roomNo % 10);
-  const int32_t buttons = e.ElementAt(group, roomNo > 10 ? 10 : 0);
+  const int32_t buttons = MoveButtonsOf(e, roomNo);
   if (buttons >= 0 && tree.EffectivelyShown(buttons)) CollectShown(tree, buttons, skipped, seen);
   return seen;
 }
@@ -120,9 +126,7 @@ TEST_P(ReloadKeepsView, WhatThePlayerSeesInEachSettledView) {
     if (checkedThisView || roomNo < 1 || roomNo > 19 || roomNo == 10) return;
     // Settled: two and a half seconds on end with no move and no panel.
     // A sequence that holds the player hides the view's move buttons.
-    char group[24];
-    std::snprintf(group, sizeof group, "moveButtonRoom%02d", roomNo % 10);
-    const int32_t buttons = played.ElementAt(group, roomNo > 10 ? 10 : 0);
+    const int32_t buttons = MoveButtonsOf(played, roomNo);
     // Orvella at the gate lock: its panel is being opened.
     const bool atLock = played.tree().at(played.ElementAt("room07C", 6)).shown;
     const bool held = (buttons >= 0 && !played.tree().EffectivelyShown(buttons)) || atLock;
