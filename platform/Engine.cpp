@@ -381,18 +381,32 @@ void Engine::Frame() {
     }
 }
 
+namespace {
+// A looping clip on an element that is not on screen waits where it is: it
+// costs nothing and does not keep a still game awake.
+bool WaitingLoop(const RunningScene& s, int32_t animation) {
+  const AnimationPlayer& player = s.data.animations[animation];
+  return player.playing >= 0 && player.clips[player.playing].loop && !s.data.tree.EffectivelyShown(player.element);
+}
+}  // namespace
+
 void Engine::AdvanceMotion(RunningScene& s, std::vector<int32_t>& fired) {
-  if (!s.activeTweens.empty() || !s.activeAnimations.empty()) impl_->visibleChange = true;
+  if (Animating()) impl_->visibleChange = true;
   std::erase_if(s.activeTweens, [&s](int32_t t) { return !AdvanceTween(s.data.tweens[t], s.data.tree); });
-  std::erase_if(s.activeAnimations,
-                [&](int32_t a) { return !AdvanceAnimation(s.data.animations[a], s.data.tree, &fired); });
+  std::erase_if(s.activeAnimations, [&](int32_t a) {
+    if (WaitingLoop(s, a)) return false;
+    return !AdvanceAnimation(s.data.animations[a], s.data.tree, &fired);
+  });
 }
 
 bool Engine::TakeVisibleChange() { return std::exchange(impl_->visibleChange, false); }
 
 bool Engine::Animating() const {
   const RunningScene* s = impl_->scene.get();
-  return s && (!s->activeTweens.empty() || !s->activeAnimations.empty());
+  if (!s) return false;
+  if (!s->activeTweens.empty()) return true;
+  return std::any_of(s->activeAnimations.begin(), s->activeAnimations.end(),
+                     [s](int32_t a) { return !WaitingLoop(*s, a); });
 }
 
 long Engine::FramesUntilDue() const {

@@ -184,6 +184,10 @@ bool AdvanceAnimation(AnimationPlayer& player, ElementTree& tree, std::vector<in
       bool earlier = player.elapsedFrames > 1 && e.time <= before + 1e-6f;
       if (reached && !earlier && e.stepIndex >= 0) fired->push_back(e.stepIndex);
     }
+  if (done && clip.loop) {
+    player.elapsedFrames = 0;  // the next frame plays from time 0 again
+    return true;
+  }
   if (done) player.playing = -1;
   return player.playing >= 0;
 }

@@ -118,7 +118,7 @@ void SceneBuilder::BuildAnimations() {
         ok = false;
         continue;
       }
-      CheckKeys(cj, {"length", "tracks", "events"}, cw, p);
+      CheckKeys(cj, {"length", "loop", "tracks", "events"}, cw, p);
       AnimClip clip;
       clip.name = name;
       const Json* tracks = cj.contains("tracks") ? &cj["tracks"] : nullptr;
@@ -144,6 +144,8 @@ void SceneBuilder::BuildAnimations() {
       } else {
         clip.length = lastKey;
       }
+      if (auto loop = GetBool(cj, "loop", cw, p)) clip.loop = *loop;
+      if (clip.loop && clip.length <= 0) p.Add(cw, "a looping clip needs a length above 0"), ok = false;
       if (cj.contains("events") && !ReadEvents(cj["events"], clip.length, cw.At("events"), p, clip.events)) ok = false;
       player.clips.push_back(std::move(clip));
     }

@@ -24,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kMagic[8] = {'N', 'R', 'S', 'C', 'E', 'N', 'E', '1'};
-constexpr uint32_t kVersion = 4;  // raise with every change to what is written
+constexpr uint32_t kVersion = 5;  // raise with every change to what is written
 constexpr uint64_t kMaxFile = 64u << 20;
 
 // A field added to what a scene holds must be written and read here too
@@ -104,7 +104,7 @@ void Fields(S& s, E& e) {
 }
 template <typename S, Is<AnimClip> C>
 void Fields(S& s, C& c) {
-  s.All(c.name, c.length, c.tracks, c.events);
+  s.All(c.name, c.length, c.loop, c.tracks, c.events);
 }
 template <typename S, Is<AnimationPlayer> A>
 void Fields(S& s, A& a) {

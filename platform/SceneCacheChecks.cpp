@@ -50,7 +50,7 @@ bool InLoaderRanges(const SceneData& d) {
   }
   for (const AnimationPlayer& a : d.animations)
     for (const AnimClip& c : a.clips) {
-      if (c.length < 0) return false;
+      if (c.length < 0 || (c.loop && c.length <= 0)) return false;
       for (const AnimTrack& t : c.tracks)
         for (size_t k = 0; k < t.keys.size(); ++k)
           if (k > 0 && t.keys[k].first < t.keys[k - 1].first) return false;

@@ -78,6 +78,10 @@ struct AnimEvent {
 struct AnimClip {
   std::string name;
   float length = 0;
+  // A looping clip starts again at 0 when it reaches its length (small idle
+  // life: a clock hand, a fish); it never ends by itself, and it only runs
+  // while its element is on screen.
+  bool loop = false;
   std::vector<AnimTrack> tracks;
   std::vector<AnimEvent> events;  // time-ordered
 };

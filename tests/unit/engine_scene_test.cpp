@@ -187,6 +187,33 @@ TEST_F(EngineScene, AnimationKeysCallStepsAndAnAnimationPlaysEachTimeItsElementS
   EXPECT_EQ(Steps(), (std::vector<std::string>{"StepA", "StepB", "StepA"}));
 }
 
+// Small idle life: a looping clip starts over at its length, calls its keys
+// each time round, and waits (without keeping the game awake) while its
+// element is not on screen.
+TEST_F(EngineScene, ALoopingClipRunsOnlyWhileItsElementIsShown) {
+  ElementRef idler = engine->FindElementByName("idler");
+  Frames(60);
+  EXPECT_FALSE(engine->Animating());
+  EXPECT_TRUE(Steps().empty());
+  engine->SetElementShown(idler, true);
+  Frames(15);  // a quarter of the way
+  EXPECT_NEAR(E(idler).x, 325, 1e-3);
+  EXPECT_TRUE(engine->Animating());
+  Frames(60);  // round once: at a quarter again
+  EXPECT_NEAR(E(idler).x, 325, 1e-3);
+  EXPECT_EQ(Steps(), (std::vector<std::string>{"StepA"}));
+  Frames(15);  // its key again, in the second round
+  EXPECT_EQ(Steps(), (std::vector<std::string>{"StepA", "StepA"}));
+  EXPECT_TRUE(engine->Animating());
+  engine->SetElementShown(idler, false);
+  Frames(1);
+  const float x = E(idler).x;
+  Frames(120);  // off screen: it holds where it is and lets the game sleep
+  EXPECT_FLOAT_EQ(E(idler).x, x);
+  EXPECT_FALSE(engine->Animating());
+  EXPECT_EQ(Steps().size(), 2u);
+}
+
 TEST_F(EngineScene, ATapWithSeveralHandlersCallsThemInOrder) {
   int32_t pair = engine->FindElementByName("pair").id;
   WorldRect r = engine->tree().WorldRectOf(pair);
