@@ -52,6 +52,8 @@ void Collections::OrderMenu(int n) {
     g.Sound(g.SE_UI[0]);
     g.Hide(g.CI_CafeMenu[1]);
     g.Show(g.CI_CafeMenu[10 + n]);
+  } else {
+    g.Say("msg_coins_short");
   }
   // Only an empty purse is refused aloud; a purse short of a dearer menu is not.
   if (m.refusesEmptyPurse && Equals(&Record::CoinScore, 0).HoldsFor(g)) g.Sound(g.SE_UI[5]);
@@ -95,7 +97,10 @@ void Collections::EnergyPip(int n, int pip) {
   // The meal is over: the coins it cost and the energy it gave, saved together.
   if (!more) g.Schedule(Step::ExitSave01, 0.1);
   const bool fullSound = m.fullSound == FullSound::EveryPip || (m.fullSound == FullSound::FirstPip && pip == 0);
-  if (fullSound && g.EnergyScore == kMaxEnergy) g.Sound(g.SE_UI[5]);
+  if (fullSound && g.EnergyScore == kMaxEnergy) {
+    g.Sound(g.SE_UI[5]);
+    g.Say("msg_energy_full");
+  }
 }
 
 // 2 s after the order, whatever pips are still to come.

@@ -12,6 +12,7 @@ void ShowUnlockedOffers(GameContext& g, ElementGroup Handles::*cutIn) {
 void AskToBuy(GameContext& g, Condition enough, ElementRef page, ElementRef confirmation) {
   if (!enough.HoldsFor(g)) {
     g.Sound(g.SE_UI[5]);
+    g.Say(enough.counter == &Record::SoulScore ? "msg_souls_short" : "msg_coins_short");
     return;
   }
   g.Sound(g.SE_UI[2]);

@@ -34,6 +34,7 @@ void Apply(GameContext& gm, const Effect& e, Step followUp) {
                  [&](const effect::After& a) { gm.Schedule(a.step, a.delay); },
                  [&](const effect::FollowUp&) { gm.Schedule(followUp, 0.5); },
                  [&](const effect::SetFlag& f) { gm.*(f.flag) = f.value; },
+                 [&](const effect::Say& s) { gm.Say(s.key); },
              },
              e.what);
 }

@@ -85,11 +85,14 @@ struct SetFlag {
   bool Record::*flag = nullptr;
   bool value = true;
 };
+struct Say {  // the message line shows the text of this key
+  const char* key = nullptr;
+};
 }  // namespace effect
 
 struct Effect {
   std::variant<effect::Shown, effect::ShowOnly, effect::Tween, effect::Animation, effect::Sound, effect::After,
-               effect::FollowUp, effect::SetFlag>
+               effect::FollowUp, effect::SetFlag, effect::Say>
       what;
   // The effect applies only while both conditions hold.
   std::array<Condition, 2> when{};
@@ -120,6 +123,7 @@ constexpr Effect After(Step step, double delay) { return {effect::After{step, de
 constexpr Effect FollowUp() { return {effect::FollowUp{}}; }
 constexpr Effect Set(bool Record::*f) { return {effect::SetFlag{f, true}}; }
 constexpr Effect Clear(bool Record::*f) { return {effect::SetFlag{f, false}}; }
+constexpr Effect Say(const char* key) { return {effect::Say{key}}; }
 
 // A constant list of effects, as a table row holds it.
 using Effects = std::span<const Effect>;

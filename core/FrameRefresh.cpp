@@ -63,7 +63,10 @@ void GameManager::Update() {
     if (!rule.showFirst && rule.show >= 0) Show(BGM_obj[rule.show]);
   }
 
-  // 5. A rewarded ad has paid out: open the hint panel, once per reward.
+  // 5. A line said in another view does not follow the player.
+  WatchMessageLine();
+
+  // 6. A rewarded ad has paid out: open the hint panel, once per reward.
   if (admscript && admscript->TakeReward()) {
     Sound(SE_UI[2]);
     Show(screenFade[4]);

@@ -64,6 +64,12 @@ class GameContext : public GameRecord, public GameHandles, public GameOperations
   void Schedule(Step step, double delaySeconds) { stage_.ScheduleStep(StepName(step), delaySeconds); }
   Stage& stage() { return stage_; }
 
+  // The message line: one short line in the player's language saying why a
+  // tap did nothing, what a piece of scenery is, or what just happened. It
+  // shows for a moment; a newer line replaces an older one, and a change of
+  // view takes it away (core/MessageLine.cpp).
+  void Say(std::string_view key);
+
   // The component on "AdMobManager" whose reward the frame refresh polls.
   RewardSource* admscript = nullptr;
 
@@ -84,6 +90,9 @@ class GameContext : public GameRecord, public GameHandles, public GameOperations
   ~GameContext() = default;
 
   Stage& stage_;
+  // Lines said and not yet timed out, and the view they were said in.
+  int messageLinesShowing_ = 0;
+  int32_t messageLineView_ = -1;
   // Set by the owner (GameManager), which builds them.
   Navigation* navigation_ = nullptr;
   DialLocks* dialLocks_ = nullptr;

@@ -87,6 +87,12 @@ class Stage {
   virtual void ScheduleStep(std::string_view step, double delaySeconds) = 0;
   // Writes the integer in decimal digits (minus sign when negative) into a text.
   virtual void SetCounterText(ElementRef text, int32_t value) = 0;
+  // Sets a text element to the text of that localisation key, in the current
+  // language (and again in a language chosen later).
+  virtual void SetElementText(ElementRef text, std::string_view key) {
+    (void)text;
+    Log("SetElementText " + std::string(key) + ": this stage shows no texts");
+  }
   // Sets the picture an image element shows.
   virtual void SetElementPicture(ElementRef element, PictureRef picture) = 0;
   // Sets the local position of the room panel to (x, y).

@@ -139,7 +139,10 @@ void ExitSequence::Depart() {
 
 void ExitSequence::Board() {
   GameContext& g = game_;
-  if (!wayOpen_) return g.Sound(g.SE_UI[5]);
+  if (!wayOpen_) {
+    g.Sound(g.SE_UI[5]);
+    return g.Say("msg_hatch_shut");
+  }
   Depart();
 }
 

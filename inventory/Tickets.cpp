@@ -38,6 +38,7 @@ void Tickets::OpenPanel() {
   // Before the first talk in room 7B there is no ticket to look at.
   if (!g.flag_Eve02) {
     g.Sound(g.SE_UI[5]);
+    g.Say("msg_ticket_none_yet");
   } else {
     g.Sound(g.SE_UI[2]);
     g.Show(g.ticket_CutIn[0]);
@@ -73,7 +74,10 @@ void Tickets::PickUp(int piece) {
   GameContext& g = game_;
   const TicketPiece& p = kPieces[piece - 1];
   if (!g.flag_Eve02) {
-    if (p.refusal >= 0) g.Sound(g.SE_UI[p.refusal]);
+    if (p.refusal >= 0) {
+      g.Sound(g.SE_UI[p.refusal]);
+      g.Say("msg_ticket_piece_not_yet");
+    }
     return;
   }
   g.Sound(g.SE_UI[4]);

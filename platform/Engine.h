@@ -208,6 +208,7 @@ class Engine final : public Stage, public StepRegistry {
   void PlaySound(ClipRef clip) override;
   void ScheduleStep(std::string_view step, double delaySeconds) override;
   void SetCounterText(ElementRef text, int32_t value) override;
+  void SetElementText(ElementRef text, std::string_view key) override;
   void SetElementPicture(ElementRef element, PictureRef picture) override;
   void SetRoomPanelPosition(float x, float y) override;
   void SwitchScene(std::string_view sceneName) override;

@@ -150,6 +150,18 @@ void Engine::SetCounterText(ElementRef text, int32_t value) {
   impl_->visibleChange = true;
 }
 
+void Engine::SetElementText(ElementRef text, std::string_view key) {
+  Element* e = BoundElement(impl_->scene.get(), text);
+  if (!e) {
+    Log("SetElementText: unbound text");
+    return;
+  }
+  if (e->textKey == key) return;
+  e->textKey = std::string(key);
+  e->text = impl_->texts.Resolve(e->textKey, [this](std::string_view l) { Log(l); });
+  impl_->visibleChange = true;
+}
+
 void Engine::SetElementPicture(ElementRef element, PictureRef picture) {
   RunningScene* s = impl_->scene.get();
   Element* e = BoundElement(s, element);

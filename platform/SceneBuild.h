@@ -24,6 +24,7 @@ struct RawElement {
   std::optional<Json> animation;
   std::optional<float> order;
   bool soundSource = false;
+  bool fillsParent = false;  // "rect": "parent"
 };
 
 struct RawJson {
@@ -62,6 +63,7 @@ struct SceneBuilder {
   void BreakCycles(std::vector<int32_t>& parent);
   void BoundDepth(std::vector<int32_t>& parent);
   void AddElements(const std::vector<int32_t>& parent);
+  void FillParents(const std::vector<int32_t>& parent);
   void OrderChildren(const std::vector<int32_t>& parent);
   void AttachContent();
   void BuildGroups();

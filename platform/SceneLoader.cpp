@@ -222,7 +222,14 @@ void SceneBuilder::ReadElements(const Json& list, const Where& fileWhere) {
               w, p);
     if (auto v = GetString(j, "parent", w, p)) r.parentName = *v;
     if (auto v = GetStrings(j, "in", w, p)) r.inEntries = *v;
-    if (auto v = GetNumbers(j, "rect", 4, w, p)) {
+    if (j.contains("rect") && j["rect"].is_string()) {
+      // "parent": the element covers its parent exactly, whatever size the
+      // parent's own file gives it (a tap area over an object drawn elsewhere).
+      if (j["rect"].get<std::string>() == "parent")
+        r.fillsParent = true;
+      else
+        p.Add(w, "rect must be [x, y, w, h] or \"parent\"");
+    } else if (auto v = GetNumbers(j, "rect", 4, w, p)) {
       e.x = (*v)[0], e.y = (*v)[1], e.w = (*v)[2], e.h = (*v)[3];
       if (e.w < 0 || e.h < 0) p.Add(w, "rect must have a width and height of 0 or more");
     }
@@ -291,6 +298,7 @@ void SceneBuilder::BuildTree() {
   BreakCycles(parent);
   BoundDepth(parent);
   AddElements(parent);
+  FillParents(parent);
   OrderChildren(parent);
   AttachContent();
 }
@@ -371,6 +379,27 @@ void SceneBuilder::AddElements(const std::vector<int32_t>& parent) {
     e.parent = parent[i + 1];
     scene.tree.Add(std::move(e));
     scene.elementPlaces.push_back(elements[i].where.file + ": " + elements[i].where.place);
+  }
+}
+
+// Elements whose rect is "parent" take their parent's size, centred on it;
+// a parent that fills its own parent is sized first (the chain is acyclic and
+// bounded in depth by now). An element of the root fills the canvas.
+void SceneBuilder::FillParents(const std::vector<int32_t>& parent) {
+  const int32_t n = static_cast<int32_t>(elements.size());
+  std::vector<bool> sized(n + 1, false);
+  std::vector<int32_t> chain;
+  for (int32_t id = 1; id <= n; ++id) {
+    chain.clear();
+    for (int32_t a = id; a > 0 && !sized[a] && elements[a - 1].fillsParent; a = parent[a]) chain.push_back(a);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+      Element& e = scene.tree.at(*it);
+      const int32_t up = parent[*it];
+      e.x = 0, e.y = 0;
+      e.w = up > 0 ? scene.tree.at(up).w : scene.canvasW;
+      e.h = up > 0 ? scene.tree.at(up).h : scene.canvasH;
+      sized[*it] = true;
+    }
   }
 }
 

@@ -25,6 +25,7 @@ void GameManager::PushButton_Room01B_Ans10() {
   if (RoomNo != ROOM01B) return;
   if (!Chair_inRoom1B_ON) {
     Sound(SE_UI[5]);
+    Say("msg_vent_too_high");
     return;
   }
   if (!flag_Ans10) {

@@ -97,7 +97,10 @@ void Panels::UseSlot(int lock) {
   GameContext& g = game_;
   const PoweredPanel& p = PanelOf(lock);
   const ElementGroup& cutIn = g.*(p.cutIn);
-  if (!(g.*(p.piece))) return g.Sound(g.SE_UI[5]);
+  if (!(g.*(p.piece))) {
+    g.Sound(g.SE_UI[5]);
+    return g.Say("msg_slot_needs_piece");
+  }
   if (g.*(p.inserted)) {
     g.Show(cutIn[5]);
     g.*(p.hintDials) = true;
@@ -133,7 +136,10 @@ void Panels::PowerUpDone(int lock) { game_.Hide((game_.*(PanelOf(lock).cutIn))[7
 
 void Panels::CallToHarbourGate() {
   GameContext& g = game_;
-  if (!g.flag_Eve02 || !g.flag_ticketComp) return g.Sound(g.SE_UI[5]);
+  if (!g.flag_Eve02 || !g.flag_ticketComp) {
+    g.Sound(g.SE_UI[5]);
+    return g.Say(g.flag_Eve02 ? "msg_gate_wants_ticket" : "msg_gate_dark");
+  }
   if (gateCalled_) return;
   gateCalled_ = true;
   g.Sound(g.SE_UI[1]);

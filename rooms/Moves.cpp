@@ -75,6 +75,7 @@ void Navigation::StartMove(Step handler) {
   if (!row) return;
   if (row->lock && !(game_.*(row->lock))) {
     game_.Sound(game_.SE_UI[5]);
+    game_.Say("msg_door_locked");
     game_.Restart(game_.*(row->refusalTween));
     return;
   }

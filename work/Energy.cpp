@@ -54,6 +54,7 @@ ElementGroup& WorkPanel(GameContext& g, int job) {
 void Work::RefuseForEnergy() {
   GameContext& g = game_;
   g.Sound(g.SE_UI[5]);
+  g.Say("msg_energy_empty");
   g.Sound(g.SE_BG[9]);
   g.Play(g.Energy_Empty01);
 }

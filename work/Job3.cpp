@@ -43,9 +43,9 @@ constexpr CheckBoardRow kBoard[] = {
 // character: the panel closes, the back button and the job's entrance go
 // until the arrival gives them back.
 constexpr int kArrivalCheck = 9;
-NR_EFFECTS(kArrival, (Hide(&Handles::CI_work03, 0), BGSound(57), Anim(&Handles::R5B_Chara_SlowUp01),
-                      After(Step::Event01_OrvellaDrop01, 2), Hide(&Handles::moveButtonRoom05, 10),
-                      Hide(&Handles::room05B, 11), Set(&Record::flag_Eve01)))
+NR_EFFECTS(kArrival, (Hide(&Handles::CI_work03, 0), Say("msg_job_interrupted"), BGSound(57),
+                      Anim(&Handles::R5B_Chara_SlowUp01), After(Step::Event01_OrvellaDrop01, 2),
+                      Hide(&Handles::moveButtonRoom05, 10), Hide(&Handles::room05B, 11), Set(&Record::flag_Eve01)))
 
 }  // namespace
 

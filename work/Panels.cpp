@@ -35,6 +35,7 @@ void Work::OpenStatusPanel() {
   g.Restart(g.workStatusIcon_Tap01);
   if (!g.UI_WorkStatusON) {
     g.Sound(g.SE_UI[5]);
+    g.Say("msg_work_none_yet");
   } else {
     g.Sound(g.SE_UI[2]);
     g.Show(g.workStatus_CutIn[0]);

@@ -117,11 +117,15 @@ TEST(Shops, EachOfferOpensAtItsPriceAndNotOneBelow) {
     s.Run(c.buy);
     EXPECT_TRUE(s.Played("SE_UI[5]"));
     EXPECT_FALSE(s.Shown(c.cutIn, 10 + c.n));
+    // The message line says which purse is short.
+    ASSERT_EQ(s.textKeys.size(), 1u);
+    EXPECT_EQ(s.textKeys.back(), c.purse == &GameRecord::SoulScore ? "msg_souls_short" : "msg_coins_short");
     s.ClearRecords();
     gm.*(c.purse) = c.price;
     s.Run(c.buy);
     EXPECT_TRUE(s.Played("SE_UI[2]"));
     EXPECT_TRUE(s.Shown(c.cutIn, 10 + c.n));
+    EXPECT_EQ(s.textKeys.size(), 1u);
   }
 }
 

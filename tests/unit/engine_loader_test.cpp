@@ -169,6 +169,41 @@ TEST(EngineLoader, BrokenScenesAreRefusedWithAMessageNamingTheProblem) {
   }
 }
 
+// A tap area laid over an object of another file takes the object's size,
+// whichever of the two comes first and through a chain of them; the hit-test
+// then finds it over the whole object.
+TEST(EngineLoader, ARectOfParentFillsItsParent) {
+  SceneCopy copy;
+  auto& elements = copy.root()["elements"];
+  elements.push_back(Json{{"name", "inner"}, {"parent", "hotspot"}, {"rect", "parent"}, {"shape", "none"}});
+  elements.push_back(
+      Json{{"name", "hotspot"}, {"parent", "button"}, {"rect", "parent"}, {"shape", "none"}, {"tap", "StepA"}});
+  elements.push_back(Json{{"name", "backdrop"}, {"rect", "parent"}, {"shape", "none"}});
+  copy.Write();
+  FakeAudio audio;
+  FakeServices services;
+  EngineConfig c = FixtureConfig(&audio, &services, copy.assets());
+  Engine engine(std::move(c));
+  std::string error;
+  ASSERT_TRUE(engine.LoadScene("EngineScene", &error)) << error;
+  const ElementTree& tree = engine.tree();
+  for (const char* name : {"hotspot", "inner"}) {
+    const Element& e = tree.at(engine.FindElementByName(name).id);
+    EXPECT_EQ(std::vector<float>({e.x, e.y, e.w, e.h}), std::vector<float>({0, 0, 200, 100})) << name;
+  }
+  const Element& backdrop = tree.at(engine.FindElementByName("backdrop").id);
+  EXPECT_EQ(std::vector<float>({backdrop.w, backdrop.h}), std::vector<float>({1080, 1920}));
+  // The button is [0, -600, 200, 100]: a point near its corner reaches the tap area.
+  EXPECT_EQ(engine.HitTest(95, -600 + 45), engine.FindElementByName("hotspot").id);
+
+  SceneCopy broken;
+  ElementNamed(broken.root(), "button")["rect"] = "parentt";
+  broken.Write();
+  LoadResult r = Load(broken);
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.error.find("\"button\": rect must be [x, y, w, h] or \"parent\""), std::string::npos) << r.error;
+}
+
 TEST(EngineLoader, EveryProblemIsReportedNotOnlyTheFirst) {
   SceneCopy copy;
   ElementNamed(copy.root(), "button")["colour"] = "#ff0000";

@@ -27,6 +27,7 @@ class FakeStage : public Stage, public StepRegistry {
   std::vector<std::string> logs;
   std::vector<std::pair<std::string, double>> scheduled;  // every ScheduleStep call
   std::map<int, int32_t> texts;
+  std::vector<std::string> textKeys;  // every SetElementText key, in order
   float panelX = -1, panelY = -1;
   int panelMoves = 0;
   std::vector<Property> initialValues;
@@ -103,6 +104,7 @@ class FakeStage : public Stage, public StepRegistry {
     queue_.push_back({std::string(step), now_ + delay, seq_++});
   }
   void SetCounterText(ElementRef text, int32_t value) override { texts[text.id] = value; }
+  void SetElementText(ElementRef, std::string_view key) override { textKeys.emplace_back(key); }
   void SetElementPicture(ElementRef, PictureRef) override {}
   void SetRoomPanelPosition(float x, float y) override {
     panelX = x;
