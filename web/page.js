@@ -346,6 +346,13 @@
   canvas.addEventListener('pointerdown', pointer(POINTER_DOWN));
   canvas.addEventListener('pointerup', pointer(POINTER_UP));
   canvas.addEventListener('pointercancel', pointer(POINTER_CANCEL));
+  // A finger sliding off what it pressed cancels that tap (the game decides).
+  const POINTER_MOVE = 3;
+  canvas.addEventListener('pointermove', (e) => {
+    if (!Module.calledRun || !e.buttons) return;
+    const [x, y] = pixel(e);
+    Module._nr_web_pointer(POINTER_MOVE, e.pointerId, x, y);
+  });
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
   window.addEventListener('keydown', () => { if (Module.calledRun) audio.unlock(); });
 

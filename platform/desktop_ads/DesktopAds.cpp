@@ -290,6 +290,7 @@ void DesktopAds::AddLayer(SceneData& scene) {
   for (int p = 0; p < 2; ++p) {
     float y = (p == 0 ? 1 : -1) * (h - kBannerHeight) / 2;
     Element strip = Box(kStripNames[p], layer, 0, y, w, kBannerHeight);
+    strip.anchor = p == 0 ? Anchor::Top : Anchor::Bottom;  // a banner sticks to its edge of a tall phone
     strip.shape = Shape::Rect;
     strip.color = {246, 231, 168, 255};
     strip.outlineColor = {138, 122, 58, 255};
@@ -320,7 +321,8 @@ void DesktopAds::AddLayer(SceneData& scene) {
   count.textColor = {250, 250, 250, 255};
   add(count);
   add(Label(kDone, scr, 0, 300, "ad_video_done", 48));
-  Element close = Box("adFullScreen_close", fs, 360, 820, 280, 110);
+  Element close = Box("adFullScreen_close", fs, 360, 820, 280, 120);
+  close.anchor = Anchor::Top;
   close.shape = Shape::Rounded;
   close.color = {240, 240, 240, 255};
   close.textKey = "ad_close";
