@@ -180,6 +180,8 @@ class Engine final : public Stage, public StepRegistry {
   const std::vector<int32_t>& ElementsWithHandler(std::string_view handler) const;
   // An element addressed as GROUP[I], or -1.
   int32_t ElementAt(std::string_view group, int index) const;
+  // Where the element is defined, for messages ("FILE: elements[3] \"name\"").
+  const std::string& ElementPlace(int32_t id) const;
   // The element of that name, or -1 (without a log line).
   int32_t ElementNamed(std::string_view name) const;
   // The controller of that type in the current scene, or nullptr.

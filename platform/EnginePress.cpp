@@ -1,5 +1,5 @@
 // Presses and the canvas height: what a front-end's pointer and window size
-// change in the running scene.
+// change in the running scene; and where an element is defined.
 #include <optional>
 
 #include "platform/CanvasHeight.h"
@@ -65,6 +65,12 @@ void Engine::ReleasePressed() {
     e.pressed = false;
   }
   m.press->element = -1;
+}
+
+const std::string& Engine::ElementPlace(int32_t id) const {
+  const Impl& m = *impl_;
+  if (!m.scene || id < 0 || static_cast<size_t>(id) >= m.scene->data.elementPlaces.size()) return m.noName;
+  return m.scene->data.elementPlaces[id];
 }
 
 void Engine::SetCanvasHeight(float height) {
