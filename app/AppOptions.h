@@ -25,6 +25,10 @@ struct AppOptions {
   std::string renderer = "auto";  // --renderer auto|software|accelerated
   long quitAfterFrames = -1;      // --quit-after-frames N (-1: run until closed)
 
+  // --canvas-height N: the canvas's height in canvas units for the runner and
+  // the screenshot (0: the scene's own; a window takes its own aspect).
+  float canvasHeight = 0;
+
   // One offscreen frame: --screenshot FILE --at SECONDS.
   std::string screenshot;
   double screenshotAt = 0;

@@ -57,6 +57,7 @@ constexpr OptionRow kOptions[] = {
     {"--quit-after-frames", true},
     {"--screenshot", true},
     {"--at", true},
+    {"--canvas-height", true},
     {"--assets", true},
     {"--font", true},
     {"--renderer", true},
@@ -85,6 +86,8 @@ std::string Usage() {
          "  --quit-after-frames N   close after N frames\n"
          "  --screenshot FILE       play without a window up to --at SECONDS and write that frame as a PNG\n"
          "  --at SECONDS            game time of the screenshot (default 0)\n"
+         "  --canvas-height N       with --screenshot or --headless: the canvas's height, 1920 (9:16,\n"
+         "                          the default) to 2520 (9:21); 2337 is a 390x844 phone\n"
          "\n"
          "Plays a walkthrough script against the engine, with a virtual clock and no window:\n"
          "  --headless --script FILE\n"
@@ -207,6 +210,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       if (!ParseSeconds(value, &o.screenshotAt))
         return fail("--at " + value + ": expected seconds of game time, 0 or more");
       atGiven = true;
+    } else if (flag == "--canvas-height") {
+      long h = 0;
+      if (!ParseLong(value, &h) || h < 1920 || h > 2520)
+        return fail("--canvas-height " + value + ": expected a whole number of canvas units from 1920 to 2520");
+      o.canvasHeight = static_cast<float>(h);
     } else if (flag == "--monkey") {
       if (!ParseLong(value, &o.monkeyTaps) || o.monkeyTaps < 1)
         return fail("--monkey " + value + ": expected a number of taps, 1 or more");
@@ -247,6 +255,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     return fail("--window, --fullscreen, --renderer, --quit-after-frames and --screenshot do not go with --headless");
   if (o.scratchSave && !o.headless) return fail("--scratch-save goes with --headless");
   if (atGiven && o.screenshot.empty()) return fail("--at goes with --screenshot FILE");
+  if (seen.count("--canvas-height") && o.screenshot.empty() && o.script.empty())
+    return fail("--canvas-height goes with --screenshot FILE or --headless --script FILE");
   return r;
 }
 

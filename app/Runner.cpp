@@ -437,6 +437,7 @@ bool Runner::Start() {
   parts.recordPlayedClips = true;
   parts.saveIsScratch = options_.scratchSave;
   engine_ = std::make_unique<Engine>(hooks_.engineConfig(parts));
+  engine_->SetCanvasHeight(options_.canvasHeight);
 
   const std::string scene = options_.scene.empty() ? hooks_.startScene : options_.scene;
   std::string error;

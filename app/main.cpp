@@ -31,6 +31,7 @@ nr::sdl::WindowOptions WindowOptionsFrom(const nr::AppOptions& o) {
   w.quitAfterFrames = o.quitAfterFrames;
   w.screenshot = o.screenshot;
   w.screenshotAt = o.screenshotAt;
+  w.canvasHeight = o.canvasHeight;
   w.assetDir = o.assetDir;
   w.fontPath = o.fontPath;
   w.iconPath = nr::FindDataDirs().icon;

@@ -10,6 +10,14 @@ Color Faded(Color c, float alpha) {
   return c;
 }
 
+// Faded, and darkened by `shade` (1: as it is).
+Color Shaded(Color c, float alpha, float shade) {
+  c = Faded(c, alpha);
+  if (shade == 1) return c;
+  auto dark = [shade](uint8_t v) { return static_cast<uint8_t>(std::lround(std::clamp(v * shade, 0.0f, 255.0f))); };
+  return {dark(c.r), dark(c.g), dark(c.b), c.a};
+}
+
 // A fingerprint of what decides an element's pixels (FNV-1a over the values).
 class Print {
  public:
@@ -31,10 +39,10 @@ class Print {
 };
 
 uint64_t PrintOf(const Element& e, const std::vector<Picture>& pictures, int32_t id, int32_t parent,
-                 uint32_t childIndex, const ScreenRect& rect, float px, float alpha, const PixelBox& clip,
-                 bool greybox) {
+                 uint32_t childIndex, const ScreenRect& rect, float px, float alpha, const PixelBox& clip, bool greybox,
+                 float shade) {
   Print p;
-  p.Add(id).Add(parent).Add(childIndex).Add(rect.x).Add(rect.y).Add(rect.w).Add(rect.h).Add(px).Add(alpha);
+  p.Add(id).Add(parent).Add(childIndex).Add(rect.x).Add(rect.y).Add(rect.w).Add(rect.h).Add(px).Add(alpha).Add(shade);
   p.Add(clip.x).Add(clip.y).Add(clip.w).Add(clip.h);
   p.Add(e.shape).Add(e.arrow).Add(e.cornerRadius).Add(e.color).Add(e.outlineColor).Add(e.outlineWidth);
   p.Add(e.picture).Add(greybox);
@@ -75,6 +83,10 @@ void DrawList::Collect(const ElementTree& tree, const std::vector<Picture>& pict
   if (!e.shown) return;
   State s;
   s.place = parentState.place.Child(e);
+  // A pressed button is drawn a little smaller and darker (its taps still
+  // reach its whole rectangle); what lies on it goes with it.
+  if (e.pressed) s.place.scale *= kPressedScale;
+  s.shade = e.pressed ? kPressedShade : parentState.shade;
   s.alpha = parentState.alpha * e.alpha;
   s.clip = parentState.clip;
   if (s.alpha <= 0) return;  // it and everything below are fully transparent
@@ -87,6 +99,7 @@ void DrawList::Collect(const ElementTree& tree, const std::vector<Picture>& pict
 
   const auto first = static_cast<uint32_t>(paints_.size());
   bool greybox = false;
+  shade_ = s.shade;
   const PixelBox bounds = Intersection(Grown(AddPaints(id, e, pictures, rect, px, s.alpha, &greybox), 1), s.clip);
   if (IsEmpty(bounds)) {
     paints_.resize(first);  // it puts no pixel on the canvas
@@ -95,7 +108,7 @@ void DrawList::Collect(const ElementTree& tree, const std::vector<Picture>& pict
     item.id = id;
     item.clip = s.clip;
     item.bounds = bounds;
-    item.print = PrintOf(e, pictures, id, parent, childIndex, rect, px, s.alpha, s.clip, greybox);
+    item.print = PrintOf(e, pictures, id, parent, childIndex, rect, px, s.alpha, s.clip, greybox, s.shade);
     item.firstPaint = first;
     item.paintCount = static_cast<uint32_t>(paints_.size()) - first;
     // An opaque plain or rounded fill hides what lies under it, by the whole
@@ -135,12 +148,13 @@ PixelBox DrawList::AddPaints(int32_t id, const Element& e, const std::vector<Pic
   const float radius = e.cornerRadius * px;
   const float outline = e.DrawnOutlineWidth() * px;
   if (e.shape == Shape::Outline) {
-    AddShape(PaintKind::Stroke, Shape::Rect, e.arrow, rect, radius, outline, Faded(e.color, alpha), touched);
+    AddShape(PaintKind::Stroke, Shape::Rect, e.arrow, rect, radius, outline, Shaded(e.color, alpha, shade_), touched);
   } else if (e.shape != Shape::None) {
-    AddShape(PaintKind::Fill, e.shape, e.arrow, rect, radius, 0, Faded(e.color, alpha), touched);
+    AddShape(PaintKind::Fill, e.shape, e.arrow, rect, radius, 0, Shaded(e.color, alpha, shade_), touched);
   }
   if (e.outlineColor.a > 0 && e.shape != Shape::None && e.shape != Shape::Outline)
-    AddShape(PaintKind::Stroke, e.shape, e.arrow, rect, radius, outline, Faded(e.outlineColor, alpha), touched);
+    AddShape(PaintKind::Stroke, e.shape, e.arrow, rect, radius, outline, Shaded(e.outlineColor, alpha, shade_),
+             touched);
 
   if (e.picture >= 0 && e.picture < static_cast<int32_t>(pictures.size())) {
     const Picture& pic = pictures[e.picture];
@@ -157,17 +171,18 @@ PixelBox DrawList::AddPaints(int32_t id, const Element& e, const std::vector<Pic
       // over the element, and its label.
       *greybox = true;
       if (pic.shape != Shape::None)
-        AddShape(PaintKind::Fill, pic.shape, e.arrow, rect, radius, 0, Faded(pic.color, alpha), touched);
+        AddShape(PaintKind::Fill, pic.shape, e.arrow, rect, radius, 0, Shaded(pic.color, alpha, shade_), touched);
       if (!pic.label.empty()) {
         const float size =
             pic.labelSize > 0
                 ? pic.labelSize * px
                 : static_cast<float>(texts_.Fit(pic.label, static_cast<int>(rect.w), static_cast<int>(rect.h)));
-        AddText(id, 0, pic.label, size, rect, TextAlign::Center, false, Faded(pic.labelColor, alpha), touched);
+        AddText(id, 0, pic.label, size, rect, TextAlign::Center, false, Shaded(pic.labelColor, alpha, shade_), touched);
       }
     }
   }
-  if (!e.text.empty()) AddText(id, 1, e.text, e.fontSize * px, rect, e.align, true, Faded(e.textColor, alpha), touched);
+  if (!e.text.empty())
+    AddText(id, 1, e.text, e.fontSize * px, rect, e.align, true, Shaded(e.textColor, alpha, shade_), touched);
   return touched;
 }
 

@@ -31,6 +31,10 @@
 
 namespace nr {
 
+// How a pressed button is drawn: scaled about its centre and darkened.
+inline constexpr float kPressedScale = 0.94f;
+inline constexpr float kPressedShade = 0.78f;
+
 // Where the canvas lies in the painter's output: its size in canvas units,
 // output pixels per unit, and its top-left corner in pixels.
 struct DrawView {
@@ -105,6 +109,7 @@ class DrawList {
   struct State {
     Placement place;
     float alpha = 1;
+    float shade = 1;  // 1, or darker while pressed
     PixelBox clip;
   };
   // The layout an element's text (slot 1) or label (slot 0) had last
@@ -135,6 +140,7 @@ class DrawList {
 
   PaintTarget& target_;
   TextLayouts texts_;
+  float shade_ = 1;  // of the element whose paints are being added
   DrawView view_;
   PixelBox canvas_;
   bool cullCovered_ = true;

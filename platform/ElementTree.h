@@ -20,6 +20,10 @@ struct Color {
 enum class Shape { None, Rect, Rounded, Circle, Arrow, Outline };
 enum class ArrowDir { Left, Right, Up, Down };
 enum class TextAlign { Center, Left, Right };
+// Which edge of the canvas an element keeps its distance to when the canvas is
+// taller than the scene was laid out for (a tall phone): the status bar the
+// top, the item bar the bottom; none stays where the centre puts it.
+enum class Anchor { None, Top, Bottom };
 
 // A picture an image element can show: a PNG file, or a greybox drawing
 // (shape, colour, label) when the scene gives no file or the file is missing.
@@ -47,6 +51,15 @@ struct Element {
   float scale = 1;
   float alpha = 1;  // multiplies the colours' alpha, and the children's
   Color color{200, 200, 200, 255};
+  Anchor anchor = Anchor::None;
+  // Set by the engine for the canvas height (all 0 at the scene's own): how
+  // far the element moves with its anchored edge, and how far its own
+  // rectangle (not its children) reaches further up and down, so a backdrop,
+  // a fade or a dimmer that spans the scene's canvas spans a taller one too.
+  float edgeShift = 0, growTop = 0, growBottom = 0;
+  // Whether its rectangle reaches the top or bottom edge of the scene's
+  // canvas across its whole width, as the scene starts (set by the engine).
+  bool reachesTop = false, reachesBottom = false;
 
   // Look.
   Shape shape = Shape::Rect;
@@ -74,6 +87,7 @@ struct Element {
   std::vector<int32_t> alsoSteps;
   bool blocksTaps = false;  // a tap that reaches it stops here
   bool passTaps = false;    // an opaque fill that still lets taps through to what lies beneath
+  bool pressed = false;     // a finger is on it now (drawn pressed; set by the engine)
 
   // Attachments (indices into the engine's tables; -1: none).
   int32_t animation = -1;
@@ -95,8 +109,13 @@ struct WorldRect {
 struct Placement {
   float cx = 0, cy = 0, scale = 1;
   // The child's placement: its offset scaled by this one, then its own scale.
-  Placement Child(const Element& e) const { return {cx + e.x * scale, cy + e.y * scale, scale * e.scale}; }
-  WorldRect RectOf(const Element& e) const { return {cx, cy, e.w * scale / 2, e.h * scale / 2}; }
+  Placement Child(const Element& e) const {
+    return {cx + e.x * scale, cy + (e.y + e.edgeShift) * scale, scale * e.scale};
+  }
+  WorldRect RectOf(const Element& e) const {
+    return {cx, cy + (e.growTop - e.growBottom) * scale / 2, e.w * scale / 2,
+            (e.h + e.growTop + e.growBottom) * scale / 2};
+  }
 };
 
 class ElementTree {

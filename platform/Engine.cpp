@@ -11,6 +11,7 @@
 #include "platform/KeptElements.h"
 #include "platform/EngineImpl.h"
 #include "platform/Motion.h"
+#include "platform/CanvasHeight.h"
 #include "platform/RunningScene.h"
 #include "platform/SaveFile.h"
 #include "platform/SceneCache.h"
@@ -228,7 +229,10 @@ void Engine::PlaceScene(std::unique_ptr<RunningScene> fresh) {
   }
   IndexScene(*fresh);
   if (m.config.audio) m.config.audio->Load(data.clips, data.music);
+  if (m.press) m.press->element = -1;  // the pressed element belonged to the old scene
+  MarkCanvasEdges(data.tree, data.canvasW, data.canvasH);
   m.scene = std::move(fresh);
+  FitScene();
   m.visibleChange = true;
   m.ads->SceneStarted(m.scene->data);
 }
@@ -334,6 +338,8 @@ void Engine::Frame() {
   // A switch asked for by a scene's Start is carried out before its first frame.
   if (AfterCall()) return;
   long gen = m.generation;
+  // A press on what has been hidden since ends without a tap.
+  if (m.press && m.press->element >= 0 && !m.scene->data.tree.EffectivelyShown(m.press->element)) ReleasePressed();
   // 1. Taps.
   auto taps = std::move(m.taps);
   m.taps.clear();
@@ -483,7 +489,11 @@ const std::vector<Picture>& Engine::pictures() const {
   return impl_->scene ? impl_->scene->data.pictures : impl_->noPictures;
 }
 float Engine::canvasW() const { return impl_->scene ? impl_->scene->data.canvasW : 1080; }
-float Engine::canvasH() const { return impl_->scene ? impl_->scene->data.canvasH : 1920; }
+float Engine::canvasH() const {
+  if (!impl_->scene) return 1920;
+  const SceneData& d = impl_->scene->data;
+  return impl_->canvasHeight > 0 ? ClampCanvasHeight(d.canvasW, d.canvasH, impl_->canvasHeight) : d.canvasH;
+}
 
 const std::vector<int32_t>& Engine::ElementsWithHandler(std::string_view handler) const {
   static const std::vector<int32_t> kNone;

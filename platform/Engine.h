@@ -138,6 +138,24 @@ class Engine final : public Stage, public StepRegistry {
   // takes or blocks taps), or -1.
   int32_t HitTest(float x, float y) const;
 
+  // A finger or the mouse button, at canvas points. Down presses what the
+  // hit-test finds there: an element with a tap handler is drawn pressed
+  // from then on. Up over that same element taps it (delivered at the start
+  // of the next frame, as QueueTap); sliding off it, the element hidden or
+  // its scene gone before the up, Drop (released off the canvas) and Cancel
+  // end the press without a tap. One press at a time: another pointer's
+  // down is ignored while one is held.
+  void PointerDown(int64_t pointer, float x, float y);
+  void PointerMove(int64_t pointer, float x, float y);
+  void PointerUp(int64_t pointer, float x, float y);
+  void PointerDrop(int64_t pointer);
+  void PointerCancel();
+  // The element drawn pressed now, or -1.
+  int32_t PressedElement() const;
+  // The canvas height (canvas units; the width stays the scene's): brought
+  // into the range of platform/CanvasHeight.h, kept across scene switches;
+  // 0 puts back the scene's own height.
+  void SetCanvasHeight(float height);
   // The back key (Escape): taps the first of the scene's back-key handlers
   // that could be tapped now, through the hit-test, as a finger would. False
   // when the scene has no back-key list (the front-end then leaves the game).
@@ -162,6 +180,8 @@ class Engine final : public Stage, public StepRegistry {
   const std::vector<int32_t>& ElementsWithHandler(std::string_view handler) const;
   // An element addressed as GROUP[I], or -1.
   int32_t ElementAt(std::string_view group, int index) const;
+  // Where the element is defined, for messages ("FILE: elements[3] \"name\"").
+  const std::string& ElementPlace(int32_t id) const;
   // The element of that name, or -1 (without a log line).
   int32_t ElementNamed(std::string_view name) const;
   // The controller of that type in the current scene, or nullptr.
@@ -250,6 +270,10 @@ class Engine final : public Stage, public StepRegistry {
   // when a scene load happened (the caller must not go on with the old scene).
   bool AfterCall();
 
+  // Ends the press's hold on its element (it is drawn as before).
+  void ReleasePressed();
+  // Applies the asked-for canvas height to the running scene.
+  void FitScene();
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

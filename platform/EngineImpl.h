@@ -59,6 +59,15 @@ struct Engine::Impl {
   std::string switchError;
   long generation = 0;  // counts scene loads, so callers can tell one happened
   std::vector<std::pair<float, float>> taps;
+  // The canvas height the front-end asked for (0: the scene's own).
+  float canvasHeight = 0;
+  // The finger (or mouse button) held down, and the element it pressed
+  // (-1: nothing, or no longer: slid off, hidden, another scene).
+  struct Press {
+    int64_t pointer = 0;
+    int32_t element = -1;
+  };
+  std::optional<Press> press;
   std::vector<std::string> played;
   std::map<std::string, float, std::less<>> mixer;
   std::unique_ptr<SaveStorage> storage;

@@ -24,13 +24,14 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kMagic[8] = {'N', 'R', 'S', 'C', 'E', 'N', 'E', '1'};
-constexpr uint32_t kVersion = 5;  // raise with every change to what is written
+constexpr uint32_t kVersion = 6;  // raise with every change to what is written
 constexpr uint64_t kMaxFile = 64u << 20;
 
 // A field added to what a scene holds must be written and read here too
 // (and kVersion raised); these sizes fail the build until it is.
 #if defined(__x86_64__) && defined(__GLIBCXX__)
-static_assert(sizeof(Element) == 312, "Element changed: cache its new fields");
+// (Element's edgeShift, grow…, reaches… and pressed are set by the engine as a scene runs: not cached.)
+static_assert(sizeof(Element) == 328, "Element changed: cache its new fields");
 static_assert(sizeof(SceneData) == 776, "SceneData changed: cache its new fields");
 static_assert(sizeof(AnimClip) == 88, "AnimClip changed: cache its new fields");
 static_assert(sizeof(AnimationPlayer) == 56, "AnimationPlayer changed: cache its new fields");
@@ -70,7 +71,7 @@ void Fields(S& s, C& c) {
 template <typename S, Is<Element> E>
 void Fields(S& s, E& e) {
   s.All(e.name, e.parent, e.children, e.shown);
-  s.All(e.x, e.y, e.w, e.h, e.scale, e.alpha, e.color);
+  s.All(e.x, e.y, e.w, e.h, e.scale, e.alpha, e.color, e.anchor);
   s.All(e.shape, e.cornerRadius, e.arrow, e.outlineColor, e.outlineWidth);
   s.All(e.picture, e.clipChildren);
   s.All(e.textKey, e.text, e.fontSize, e.textColor, e.align);
@@ -236,6 +237,8 @@ template <>
 constexpr ArrowDir kLast<ArrowDir> = ArrowDir::Down;
 template <>
 constexpr TextAlign kLast<TextAlign> = TextAlign::Right;
+template <>
+constexpr Anchor kLast<Anchor> = Anchor::Bottom;
 template <>
 constexpr Prop kLast<Prop> = Prop::Picture;
 template <>

@@ -27,6 +27,7 @@ constexpr std::pair<const char*, Shape> kShapes[] = {{"none", Shape::None},     
                                                      {"arrow", Shape::Arrow},     {"outline", Shape::Outline}};
 constexpr std::pair<const char*, ArrowDir> kArrows[] = {
     {"left", ArrowDir::Left}, {"right", ArrowDir::Right}, {"up", ArrowDir::Up}, {"down", ArrowDir::Down}};
+constexpr std::pair<const char*, Anchor> kAnchors[] = {{"top", Anchor::Top}, {"bottom", Anchor::Bottom}};
 constexpr std::pair<const char*, TextAlign> kAligns[] = {
     {"center", TextAlign::Center}, {"left", TextAlign::Left}, {"right", TextAlign::Right}};
 }  // namespace
@@ -215,10 +216,10 @@ void SceneBuilder::ReadElements(const Json& list, const Where& fileWhere) {
     r.where = w;
     Element& e = r.e;
     e.name = *name;
-    CheckKeys(j, {"name",    "parent",     "in",       "rect",     "shown",        "order", "shape",
-                  "color",   "radius",     "arrow",    "outline",  "outlineWidth", "scale", "alpha",
-                  "picture", "text",       "literal",  "fontSize", "textColor",    "align", "tap",
-                  "alsoTap", "blocksTaps", "passTaps", "clip",     "animation",    "music", "soundSource"},
+    CheckKeys(j, {"name",    "parent",    "in",        "rect",         "shown", "order",   "shape",      "color",
+                  "radius",  "arrow",     "outline",   "outlineWidth", "scale", "alpha",   "picture",    "text",
+                  "literal", "fontSize",  "textColor", "align",        "tap",   "alsoTap", "blocksTaps", "passTaps",
+                  "clip",    "animation", "music",     "soundSource",  "anchor"},
               w, p);
     if (auto v = GetString(j, "parent", w, p)) r.parentName = *v;
     if (auto v = GetStrings(j, "in", w, p)) r.inEntries = *v;
@@ -234,6 +235,12 @@ void SceneBuilder::ReadElements(const Json& list, const Where& fileWhere) {
       if (e.w < 0 || e.h < 0) p.Add(w, "rect must have a width and height of 0 or more");
     }
     if (auto v = GetBool(j, "shown", w, p)) e.shown = *v;
+    if (auto v = GetString(j, "anchor", w, p)) {
+      if (auto a = Lookup(kAnchors, *v))
+        e.anchor = *a;
+      else
+        p.Add(w, "anchor " + Quoted(*v) + " is not one of top, bottom");
+    }
     r.order = GetNumber(j, "order", w, p);
     if (auto v = GetString(j, "shape", w, p)) {
       if (auto s = ParseShape(*v))

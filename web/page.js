@@ -302,10 +302,20 @@
     requestAnimationFrame(tick);
   }
 
-  // A pointer position in the canvas's device pixels.
+  // A pointer position in the canvas's device pixels, through the page's
+  // turn of the canvas (a phone held sideways shows it turned; shell.js).
   function pixel(e) {
     const r = canvas.getBoundingClientRect();
-    return [(e.clientX - r.left) * canvas.width / r.width, (e.clientY - r.top) * canvas.height / r.height];
+    let x = e.clientX - (r.left + r.width / 2), y = e.clientY - (r.top + r.height / 2);
+    const t = getComputedStyle(canvas).transform;
+    if (t && t !== 'none') {
+      const m = new DOMMatrix(t);
+      const p = new DOMMatrix([m.a, m.b, m.c, m.d, 0, 0]).inverse().transformPoint({ x, y });
+      x = p.x;
+      y = p.y;
+    }
+    const w = canvas.clientWidth, h = canvas.clientHeight;
+    return [(x + w / 2) * canvas.width / w, (y + h / 2) * canvas.height / h];
   }
   const POINTER_DOWN = 0, POINTER_UP = 1, POINTER_CANCEL = 2;
   function pointer(kind) {
@@ -346,6 +356,13 @@
   canvas.addEventListener('pointerdown', pointer(POINTER_DOWN));
   canvas.addEventListener('pointerup', pointer(POINTER_UP));
   canvas.addEventListener('pointercancel', pointer(POINTER_CANCEL));
+  // A finger sliding off what it pressed cancels that tap (the game decides).
+  const POINTER_MOVE = 3;
+  canvas.addEventListener('pointermove', (e) => {
+    if (!Module.calledRun || !e.buttons) return;
+    const [x, y] = pixel(e);
+    Module._nr_web_pointer(POINTER_MOVE, e.pointerId, x, y);
+  });
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
   window.addEventListener('keydown', () => { if (Module.calledRun) audio.unlock(); });
 

@@ -10,6 +10,27 @@
   const BUILD = '/*NR_BUILD*/';
   const SIZES = /*NR_SIZES*/{};
 
+  // --- A phone held sideways (a touch screen wider than tall): the game is
+  // shown turned, at the size it has upright, with a hint to turn the phone;
+  // it faces the side the phone's top went to. A desktop window letterboxes.
+  const sideways = matchMedia('(orientation: landscape) and (pointer: coarse)');
+  function turn() {
+    const type = (screen.orientation && screen.orientation.type) || '';
+    const turned = sideways.matches;
+    // The hint shows again (its animation restarts) at every turn to the side.
+    if (turned && !document.body.classList.contains('turned')) {
+      const hint = document.getElementById('turn');
+      hint.style.animation = 'none';
+      void hint.offsetWidth;
+      hint.style.animation = '';
+    }
+    document.body.classList.toggle('turned', turned);
+    document.body.classList.toggle('turned-other-way', turned && type === 'landscape-secondary');
+  }
+  sideways.addEventListener('change', turn);
+  if (screen.orientation) screen.orientation.addEventListener('change', turn);
+  turn();
+
   // --- Loading: the bytes of the game's files as they arrive.
   const loading = document.getElementById('loading');
   const fill = loading.querySelector('.fill');

@@ -290,13 +290,16 @@ void DesktopAds::AddLayer(SceneData& scene) {
   for (int p = 0; p < 2; ++p) {
     float y = (p == 0 ? 1 : -1) * (h - kBannerHeight) / 2;
     Element strip = Box(kStripNames[p], layer, 0, y, w, kBannerHeight);
+    strip.anchor = p == 0 ? Anchor::Top : Anchor::Bottom;  // a banner sticks to its edge of a tall phone
+    // Neutral ad space in the bars' style: the dark plate with its brass
+    // edge, and a quiet steel label that says what the space is for.
     strip.shape = Shape::Rect;
-    strip.color = {246, 231, 168, 255};
-    strip.outlineColor = {138, 122, 58, 255};
+    strip.color = {36, 38, 46, 255};
+    strip.outlineColor = {138, 106, 58, 255};
     strip.outlineWidth = 4;
     strip.textKey = "ad_banner";
     strip.fontSize = 36;
-    strip.textColor = {60, 50, 20, 255};
+    strip.textColor = {180, 188, 198, 255};
     strip.blocksTaps = true;
     strip.shown = false;
     banners.push_back(add(strip));
@@ -320,7 +323,8 @@ void DesktopAds::AddLayer(SceneData& scene) {
   count.textColor = {250, 250, 250, 255};
   add(count);
   add(Label(kDone, scr, 0, 300, "ad_video_done", 48));
-  Element close = Box("adFullScreen_close", fs, 360, 820, 280, 110);
+  Element close = Box("adFullScreen_close", fs, 360, 820, 280, 120);
+  close.anchor = Anchor::Top;
   close.shape = Shape::Rounded;
   close.color = {240, 240, 240, 255};
   close.textKey = "ad_close";

@@ -15,6 +15,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/CanvasHeight.h"
 #include "platform/Engine.h"
 #include "platform/sdl/Audio.h"
 #include "platform/sdl/Locale.h"
@@ -23,7 +24,6 @@
 #include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/Services.h"
-#include "platform/sdl/TapTracker.h"
 
 namespace nr::sdl {
 namespace {
@@ -156,8 +156,7 @@ bool OpenWindow(const WindowOptions& o, SystemServices& services, Window* w) {
 // Mouse and fingers on the window, turned into the engine's taps.
 class Pointers {
  public:
-  Pointers(Engine& engine, const Window& w)
-      : engine_(engine), w_(w), taps_([&engine](float x, float y) { return engine.HitTest(x, y); }) {}
+  Pointers(Engine& engine, const Window& w) : engine_(engine), w_(w) {}
 
   // Handles one event; false when it asks to quit.
   bool Handle(const SDL_Event& ev) {
@@ -177,10 +176,15 @@ class Pointers {
         if (ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID)
           Release(kMousePointer, ToCanvas(ev.button.x, ev.button.y, true));
         break;
+      case SDL_MOUSEMOTION:
+        if ((ev.motion.state & SDL_BUTTON_LMASK) && ev.motion.which != SDL_TOUCH_MOUSEID)
+          Move(kMousePointer, ToCanvas(ev.motion.x, ev.motion.y, true));
+        break;
+      case SDL_FINGERMOTION: Move(ev.tfinger.fingerId, ToCanvas(ev.tfinger.x, ev.tfinger.y, false)); break;
       case SDL_FINGERDOWN: Press(ev.tfinger.fingerId, ToCanvas(ev.tfinger.x, ev.tfinger.y, false)); break;
       case SDL_FINGERUP: Release(ev.tfinger.fingerId, ToCanvas(ev.tfinger.x, ev.tfinger.y, false)); break;
       case SDL_WINDOWEVENT:
-        if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) taps_.Cancel();
+        if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine_.PointerCancel();
         break;
       default: break;
     }
@@ -200,19 +204,21 @@ class Pointers {
     return view.ToCanvas(px.x, px.y);
   }
   void Press(int64_t pointer, std::optional<PixelPoint> p) {
-    if (p) taps_.Press(pointer, p->x, p->y);
+    if (p) engine_.PointerDown(pointer, p->x, p->y);
+  }
+  void Move(int64_t pointer, std::optional<PixelPoint> p) {
+    if (p) engine_.PointerMove(pointer, p->x, p->y);  // off the canvas: the release decides
   }
   void Release(int64_t pointer, std::optional<PixelPoint> p) {
     if (!p) {
-      taps_.Drop(pointer);  // released over a bar: no tap
+      engine_.PointerDrop(pointer);  // released over a bar: no tap
       return;
     }
-    if (auto tap = taps_.Release(pointer, p->x, p->y)) engine_.QueueTap(tap->x, tap->y);
+    engine_.PointerUp(pointer, p->x, p->y);
   }
 
   Engine& engine_;
   const Window& w_;
-  TapTracker taps_;
 };
 
 // Fixed logic frames for the time that has passed; a long stall is not
@@ -402,6 +408,10 @@ int RunWindowed(const WindowOptions& o) {
       present = present || NeedsPresent(ev);
     }
     if (!running) break;
+    // The canvas takes the window's aspect, within a phone's (a tall window has no bars).
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(w.renderer.get(), &outW, &outH);
+    engine.SetCanvasHeight(WantedCanvasHeight(engine.canvasW(), outW, outH));
     clock.RunDueFrames(engine);
     // Nothing visible changed: nothing is drawn and nothing presented.
     changed = engine.TakeVisibleChange() || changed;
@@ -461,6 +471,7 @@ int RunScreenshot(const WindowOptions& o) {
     SdlServices services;
     ConfigureScreenshots(SettingsFrom(o));
     Engine engine(ConfigFrom(o, saveDir, LanguageFrom(o, services), nullptr, &services));
+    engine.SetCanvasHeight(o.canvasHeight);
     const std::string& scene = o.startScene;
     std::string error;
     if (!engine.LoadScene(scene, &error)) {

@@ -24,6 +24,7 @@ struct WindowOptions {
 
   std::string screenshot;  // one offscreen frame at screenshotAt seconds instead of a window
   double screenshotAt = 0;
+  float canvasHeight = 0;  // of the screenshot's canvas (0: the scene's own)
 
   std::string assetDir;    // empty: the build's assets folder
   std::string pictureDir;  // the built pictures; empty: the build's pictures folder

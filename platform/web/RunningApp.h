@@ -7,7 +7,6 @@
 #include <string>
 
 #include "platform/FixedStep.h"
-#include "platform/sdl/TapTracker.h"
 #include "platform/web/CanvasPainter.h"
 #include "platform/web/WebApp.h"
 #include "platform/web/WebAudio.h"
@@ -15,7 +14,7 @@
 
 namespace nr::web {
 
-enum PointerKind { kPointerDown = 0, kPointerUp = 1, kPointerCancel = 2 };
+enum PointerKind { kPointerDown = 0, kPointerUp = 1, kPointerCancel = 2, kPointerMove = 3 };
 
 class WebApp {
  public:
@@ -44,7 +43,6 @@ class WebApp {
   WebAudio audio_;
   std::unique_ptr<Engine> engine_;
   CanvasPainter painter_;
-  sdl::TapTracker taps_;
   FixedStep clock_;
   std::optional<double> lastMs_;
   int drawnW_ = 0, drawnH_ = 0;

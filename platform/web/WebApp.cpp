@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/CanvasHeight.h"
 #include "platform/sdl/Locale.h"
 #include "platform/web/RunningApp.h"
 #include "platform/web/WebStorage.h"
@@ -22,7 +23,7 @@ EM_JS(void, nr_js_language, (const char* name), {
 
 }  // namespace
 
-WebApp::WebApp(const WebOptions& o) : options_(o), taps_([this](float x, float y) { return engine_->HitTest(x, y); }) {}
+WebApp::WebApp(const WebOptions& o) : options_(o) {}
 
 bool WebApp::Start() {
   const std::string language = sdl::LanguageForLocales(services_.PreferredLocales(), options_.languages);
@@ -46,6 +47,8 @@ bool WebApp::Start() {
 }
 
 bool WebApp::Frame(double nowMs, int outW, int outH, bool force) {
+  // The canvas takes the page's aspect, within a phone's (a tall phone has no bars).
+  engine_->SetCanvasHeight(WantedCanvasHeight(engine_->canvasW(), outW, outH));
   if (!frozen_) {
     const double elapsed = lastMs_ ? (nowMs - *lastMs_) / 1000 : 0;
     lastMs_ = nowMs;
@@ -71,21 +74,23 @@ void WebApp::Pointer(int kind, int pointer, float px, float py) {
   const auto p = view.ToCanvas(px, py);
   switch (kind) {
     case kPointerDown:
-      if (onCanvas) taps_.Press(pointer, p.x, p.y);
+      if (onCanvas) engine_->PointerDown(pointer, p.x, p.y);
+      break;
+    case kPointerMove:
+      if (onCanvas) engine_->PointerMove(pointer, p.x, p.y);  // off the canvas: the release decides
       break;
     case kPointerUp:
-      if (!onCanvas) {
-        taps_.Drop(pointer);  // released over a bar: no tap
-      } else if (auto tap = taps_.Release(pointer, p.x, p.y)) {
-        engine_->QueueTap(tap->x, tap->y);
-      }
+      if (!onCanvas)
+        engine_->PointerDrop(pointer);  // released over a bar: no tap
+      else
+        engine_->PointerUp(pointer, p.x, p.y);
       break;
-    default: taps_.Cancel(); break;
+    default: engine_->PointerCancel(); break;
   }
 }
 
 void WebApp::Hidden() {
-  taps_.Cancel();
+  engine_->PointerCancel();
   PersistSaveFolder();
 }
 

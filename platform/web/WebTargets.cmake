@@ -18,7 +18,7 @@ if(NR_BUILD_TESTS)
   list(APPEND NR_WEB_SOURCES platform/web/Probe.cpp)
 endif()
 add_library(nr_web STATIC ${NR_WEB_SOURCES}
-  platform/sdl/Locale.cpp platform/sdl/TapTracker.cpp platform/sdl/CanvasView.cpp)
+  platform/sdl/Locale.cpp platform/sdl/CanvasView.cpp)
 target_link_libraries(nr_web PUBLIC nr_engine)
 target_compile_options(nr_web PRIVATE ${NR_WARNINGS})
 

@@ -209,6 +209,30 @@ std::vector<PaintKind> Kinds(const Scene& s, const std::string& name) {
   return kinds;
 }
 
+// A pressed button is drawn smaller and darker, with what lies on it, and is
+// listed as changed; released, it is drawn as before.
+TEST(DrawList, APressedButtonIsDrawnSmallerAndDarkerWithWhatLiesOnIt) {
+  Scene s;
+  Build(s);
+  s.Build();
+  const Paint before = s.list.PaintsOf(*s.Item("badge"))[0];
+  const Paint dotBefore = s.list.PaintsOf(*s.Item("dot"))[0];
+  s["badge"].pressed = true;
+  s.Build();
+  const Paint pressed = s.list.PaintsOf(*s.Item("badge"))[0];
+  EXPECT_TRUE(s.Item("badge")->changed);
+  EXPECT_NEAR(pressed.rect.w, before.rect.w * kPressedScale, 0.01);
+  EXPECT_NEAR(pressed.rect.x + pressed.rect.w / 2, before.rect.x + before.rect.w / 2, 0.01) << "about its centre";
+  EXPECT_LT(pressed.color.r, before.color.r);
+  EXPECT_LT(s.list.PaintsOf(*s.Item("dot"))[0].color.b, dotBefore.color.b) << "what lies on it is darker too";
+  EXPECT_EQ(s.list.PaintsOf(*s.Item("panel"))[0].color.r, 120) << "its parent is not";
+  s["badge"].pressed = false;
+  s.Build();
+  EXPECT_TRUE(s.Item("badge")->changed);
+  EXPECT_EQ(s.list.PaintsOf(*s.Item("badge"))[0].rect.w, before.rect.w);
+  EXPECT_EQ(s.list.PaintsOf(*s.Item("badge"))[0].color.r, before.color.r);
+}
+
 TEST(DrawList, EachElementPaintsShapeRingPictureAndTextInThatOrder) {
   using K = PaintKind;
   Scene s;

@@ -96,7 +96,9 @@ TEST_F(RunnerProgram, AFailingCommandReportsFileLineExpectedAndFound) {
 TEST_F(RunnerProgram, ABadCommandLineExitsTwoWithAMessage) {
   for (const char* args :
        {"--bogus", "--headless", "--headless --script x.nrs --lang Klingon", "--headless --script x.nrs --scene ../up",
-        "--window 12xfoo", "--renderer opengl", "--headless --script x.nrs --renderer software", "--scratch-save"}) {
+        "--window 12xfoo", "--renderer opengl", "--headless --script x.nrs --renderer software", "--scratch-save",
+        "--headless --script x.nrs --canvas-height 1919", "--headless --script x.nrs --canvas-height 2521",
+        "--canvas-height 2337"}) {
     SCOPED_TRACE(args);
     Outcome o = RunProgram(args);
     EXPECT_EQ(o.code, 2) << o.out;

@@ -8,7 +8,6 @@
 #include "platform/sdl/CanvasView.h"
 #include "platform/sdl/Locale.h"
 #include "platform/sdl/Services.h"
-#include "platform/sdl/TapTracker.h"
 
 namespace nr::sdl {
 namespace {
@@ -69,42 +68,6 @@ TEST(SdlCanvasView, WindowPointsScaleToHighDpiPixels) {
   const PixelPoint c = v.ToCanvas(px.x, px.y);
   EXPECT_NEAR(c.x, 460, 1e-3);  // pixel 1460, bar 460 wide, centre at 540
   EXPECT_NEAR(c.y, 960, 1e-3);
-}
-
-// A fake hit-test: the left half of the canvas is element 1, the right half
-// element 2, and a strip at the top is nothing.
-int32_t Halves(float x, float y) {
-  if (y > 900) return -1;
-  return x < 0 ? 1 : 2;
-}
-
-TEST(SdlTapTracker, PressAndReleaseOnTheSameElementIsATap) {
-  TapTracker t(Halves);
-  t.Press(-1, -100, 0);
-  auto tap = t.Release(-1, -50, 10);
-  ASSERT_TRUE(tap);
-  EXPECT_FLOAT_EQ(tap->x, -50);
-  EXPECT_FLOAT_EQ(tap->y, 10);
-
-  t.Press(-1, -100, 0);
-  EXPECT_FALSE(t.Release(-1, 100, 0)) << "slid onto another element";
-  t.Press(-1, 0, 950);
-  EXPECT_FALSE(t.Release(-1, 0, 950)) << "on nothing that takes taps";
-  EXPECT_FALSE(t.Release(-1, -100, 0)) << "a release without a press";
-}
-
-TEST(SdlTapTracker, OnePressAtATime) {
-  TapTracker t(Halves);
-  t.Press(7, -100, 0);  // finger 7 down on the left
-  t.Press(8, 100, 0);   // a second finger is ignored
-  EXPECT_FALSE(t.Release(8, 100, 0));
-  EXPECT_TRUE(t.Release(7, -100, 0));
-  t.Press(7, -100, 0);
-  t.Drop(7);  // released over a bar
-  EXPECT_FALSE(t.Release(7, -100, 0));
-  t.Press(7, -100, 0);
-  t.Cancel();
-  EXPECT_FALSE(t.Release(7, -100, 0));
 }
 
 TEST(SdlLocale, MapsLocalesToTheGamesLanguages) {

@@ -20,13 +20,16 @@ namespace fs = std::filesystem;
 
 // A third of the canvas: fractional edges everywhere, and quick enough to
 // draw twice per frame.
-constexpr int kOutW = 360, kOutH = 640;
+// A tall phone's canvas (1080 x 2337) is drawn 360 x 779.
+constexpr int kOutW = 360;
 
 struct Target {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kOutW, kOutH, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  SDL_Surface* surface;
+  SDL_Renderer* renderer;
   std::unique_ptr<Renderer> drawer;
-  explicit Target(bool saving) {
+  Target(bool saving, int outH)
+      : surface(SDL_CreateRGBSurfaceWithFormat(0, kOutW, outH, 32, SDL_PIXELFORMAT_RGBA32)),
+        renderer(SDL_CreateSoftwareRenderer(surface)) {
     std::string error;
     drawer = Renderer::Create(renderer, RenderSettings{}, &error);
     EXPECT_TRUE(drawer) << error;
@@ -59,7 +62,11 @@ long FirstDifference(SDL_Surface* a, SDL_Surface* b) {
   return -1;
 }
 
-class SdlPartialRedraw : public testing::TestWithParam<const char*> {};
+struct Play {
+  const char* script;
+  int canvasHeight;  // 0: the scene's own
+};
+class SdlPartialRedraw : public testing::TestWithParam<Play> {};
 
 TEST_P(SdlPartialRedraw, DrawsTheSamePixelsAsWholeFrames) {
   ASSERT_EQ(SDL_Init(0), 0);
@@ -68,7 +75,8 @@ TEST_P(SdlPartialRedraw, DrawsTheSamePixelsAsWholeFrames) {
   fs::create_directories(dir);
   AppOptions o;
   o.headless = true;
-  o.script = std::string(NR_TEST_DIR) + "/walkthroughs/" + GetParam();
+  o.script = std::string(NR_TEST_DIR) + "/walkthroughs/" + GetParam().script;
+  o.canvasHeight = static_cast<float>(GetParam().canvasHeight);
   o.saveDir = dir.string();
   o.scratchSave = true;
   // A script names its starting scene on its first line, as the suite reads it.
@@ -77,7 +85,8 @@ TEST_P(SdlPartialRedraw, DrawsTheSamePixelsAsWholeFrames) {
   std::getline(script, first);
   if (first.rfind("# scene: ", 0) == 0) o.scene = first.substr(9);
 
-  Target partial(true), whole(false);
+  const int outH = GetParam().canvasHeight > 0 ? kOutW * GetParam().canvasHeight / 1080 : 640;
+  Target partial(true, outH), whole(false, outH);
   long frames = 0, drawn = 0, smaller = 0, mismatches = 0, firstMismatch = -1, where = -1;
   long partialArea = 0, wholeArea = 0, hiddenSkipped = 0, fromBeneath = 0;
   RunnerHooks hooks = GameRunnerHooks(o);
@@ -115,16 +124,18 @@ TEST_P(SdlPartialRedraw, DrawsTheSamePixelsAsWholeFrames) {
   EXPECT_LT(partialArea * 2, wholeArea);
   EXPECT_GT(hiddenSkipped, 0);
   // Under the ending's fade to black what lies beneath is copied, not drawn.
-  if (std::string(GetParam()).starts_with("ads_ending")) {
+  if (std::string(GetParam().script).starts_with("ads_ending")) {
     EXPECT_GT(fromBeneath, 100);
   }
   SDL_Quit();
 }
 
 // The tour of every room and lock, the longest play (job 3 to its end), and
-// an ending with its fade to black.
+// an ending with its fade to black; the tour again on a tall phone's canvas,
+// where the bars sit further out and the fills grow.
 INSTANTIATE_TEST_SUITE_P(Walkthroughs, SdlPartialRedraw,
-                         testing::Values("content_tour.nrs", "work_job3.nrs", "ads_ending_interstitial.nrs"));
+                         testing::Values(Play{"content_tour.nrs", 0}, Play{"work_job3.nrs", 0},
+                                         Play{"ads_ending_interstitial.nrs", 0}, Play{"content_tour.nrs", 2337}));
 
 }  // namespace
 }  // namespace nr::sdl

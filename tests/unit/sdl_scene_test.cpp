@@ -18,7 +18,6 @@
 #include "platform/posix/FileStorage.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/Screenshot.h"
-#include "platform/sdl/TapTracker.h"
 
 namespace nr::sdl {
 namespace {
@@ -114,21 +113,6 @@ TEST_F(SdlScene, ShownStateChangesReachTheNextScreenshot) {
   ASSERT_TRUE(shot);
   EXPECT_TRUE(Rgb(At(shot.get(), -300, -100), 255, 255, 0));
   EXPECT_TRUE(Rgb(At(shot.get(), -300, -170), 0, 0, 255));
-}
-
-TEST_F(SdlScene, ATapIsAPressAndReleaseOnTheSameElement) {
-  auto engine = Load(kFixtures, "SdlFixture");
-  ASSERT_TRUE(engine);
-  const int32_t left = engine->FindElementByName("leftPad").id;
-  ASSERT_GE(left, 0);
-  ASSERT_EQ(engine->HitTest(-200, -600), left);
-  TapTracker taps([&](float x, float y) { return engine->HitTest(x, y); });
-  taps.Press(0, -250, -650);
-  EXPECT_TRUE(taps.Release(0, -150, -550)) << "moved, but stayed on the pad";
-  taps.Press(0, -200, -600);
-  EXPECT_FALSE(taps.Release(0, 200, -600)) << "slid onto the other pad";
-  taps.Press(0, 0, 800);  // on the backdrop, which takes no taps
-  EXPECT_FALSE(taps.Release(0, 0, 800));
 }
 
 // View 1A of the game, reached as a player does: past the opening demo in

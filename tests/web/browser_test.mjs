@@ -140,25 +140,28 @@ async function throttledStarts() {
 }
 
 // The browser's frame at MOMENT of a fresh game against the desktop
-// program's screenshot of it, both at 270x480: the mean difference of a
+// program's screenshot of it, both at a quarter of the canvas: the mean difference of a
 // pixel and the share of pixels far off.
 const MOMENT = 12;  // room 1B after the opening demo: panels, labels, arrows, the status bar
 async function compareWithDesktop(locale, language) {
   const shotDir = fs.mkdtempSync(path.join(os.tmpdir(), 'nr-shot-'));
   const desktopShot = path.join(shotDir, 'desktop.png');
-  execFileSync(desktopProgram, ['--screenshot', desktopShot, '--at', String(MOMENT), '--lang', language, '--scene', 'GameScene'],
+  // The phone is taller than 9:16: the game's canvas takes its aspect, and the desktop draws the same height.
+  const canvasH = Math.min(2520, Math.max(1920, Math.round(1080 * PHONE.viewport.height / PHONE.viewport.width)));
+  execFileSync(desktopProgram, ['--screenshot', desktopShot, '--at', String(MOMENT), '--lang', language, '--scene', 'GameScene',
+                                '--canvas-height', String(canvasH)],
                { env: { ...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy' }, stdio: 'inherit' });
   const fresh = await browser.newContext({ ...PHONE, locale });
   const shotPage = await openGame(fresh);
   await probe(shotPage, 'freeze', MOMENT);
   await shotPage.waitForTimeout(200);  // the frozen frame is drawn
   const png = fs.readFileSync(desktopShot).toString('base64');
-  const diff = await shotPage.evaluate(async (png) => {
-    // Both pictures of the canvas at 270x480, compared pixel by pixel.
-    const W = 270, H = 480;
+  const diff = await shotPage.evaluate(async ([png, canvasH]) => {
+    // Both pictures of the canvas at a quarter of its size, compared pixel by pixel.
+    const W = 270, H = Math.round(canvasH / 4);
     const game = document.getElementById('game');
-    const scale = Math.min(game.width / 1080, game.height / 1920);
-    const cw = 1080 * scale, ch = 1920 * scale;
+    const scale = Math.min(game.width / 1080, game.height / canvasH);
+    const cw = 1080 * scale, ch = canvasH * scale;
     function pixels(source, sx, sy, sw, sh) {
       const c = document.createElement('canvas');
       c.width = W;
@@ -180,7 +183,7 @@ async function compareWithDesktop(locale, language) {
       if (d > 64) off++;
     }
     return { mean: sum / (W * H), offShare: off / (W * H) };
-  }, png);
+  }, [png, canvasH]);
   fs.rmSync(shotDir, { recursive: true, force: true });
   await fresh.close();
   return diff;
@@ -284,7 +287,33 @@ try {
   check(/[\u3040-\u30ff\u4e00-\u9fff]/.test(line), `a Japanese browser gets Japanese texts ("${line}")`);
   await ja.close();
 
-  // 4. A fixed moment of a fresh game, beside the desktop renderer's
+  // 3b. A phone held sideways: the portrait screen turned to face the phone's top, at the size it
+  // has upright, with a short hint in the player's language; a finger's tap still lands.
+  const side = await browser.newContext({ ...PHONE, viewport: { width: 844, height: 390 }, locale: 'ru-RU' });
+  const sidePage = await openGame(side);
+  const look = await sidePage.evaluate(() => {
+    const c = document.getElementById('game'), hint = document.getElementById('turn');
+    return { turned: document.body.classList.contains('turned'), w: c.width, h: c.height,
+             hint: hint.textContent.trim(), shown: getComputedStyle(hint).display !== 'none' };
+  });
+  check(look.turned && look.h > look.w && look.shown && look.hint === 'Поверните телефон вертикально',
+        `sideways, the game shows upright-sized (${look.w}x${look.h}) with the hint "${look.hint}"`);
+  if (process.env.NR_SHOTS) await sidePage.screenshot({ path: path.join(process.env.NR_SHOTS, 'landscape.png') });
+  await waitGameTime(sidePage, Math.max(0, 10.2 - (await gameTime(sidePage))));
+  // Where a finger lands on the turned canvas for a point of its own (CSS pixels, upright).
+  const back = await probe(sidePage, 'pressable', 'PushButton_Room01B_Back');
+  const at = await sidePage.evaluate(([x, y]) => {
+    const c = document.getElementById('game'), r = c.getBoundingClientRect();
+    const m = new DOMMatrix(getComputedStyle(c).transform);
+    const p = new DOMMatrix([m.a, m.b, m.c, m.d, 0, 0]).transformPoint({ x: x - c.clientWidth / 2, y: y - c.clientHeight / 2 });
+    return { x: r.left + r.width / 2 + p.x, y: r.top + r.height / 2 + p.y };
+  }, [back.x, back.y]);
+  await sidePage.touchscreen.tap(at.x, at.y);
+  await waitGameTime(sidePage, 1);
+  check((await probe(sidePage, 'field', 'RoomNo')) === 1, 'sideways, a tap on the back arrow walks to room 1A');
+  await side.close();
+
+
   // screenshot of it: in English, and in Japanese, whose lines the engine
   // breaks alike for both.
   for (const [locale, language] of [['en-US', 'English'], ['ja-JP', 'Japanese']]) {
