@@ -388,11 +388,16 @@ void Engine::Frame() {
 }
 
 namespace {
-// A looping clip on an element that is not on screen waits where it is: it
-// costs nothing and does not keep a still game awake.
-bool WaitingLoop(const RunningScene& s, int32_t animation) {
+// A looping clip on an element that is not on screen (hidden, or shown in a
+// room view parked off the canvas) waits where it is: it costs nothing and
+// does not keep a still game awake.
+bool WaitingLoop(const RunningScene& s, int32_t animation, float canvasW, float canvasH) {
   const AnimationPlayer& player = s.data.animations[animation];
-  return player.playing >= 0 && player.clips[player.playing].loop && !s.data.tree.EffectivelyShown(player.element);
+  if (player.playing < 0 || !player.clips[player.playing].loop) return false;
+  const ElementTree& tree = s.data.tree;
+  if (!tree.EffectivelyShown(player.element)) return true;
+  const WorldRect r = tree.WorldRectOf(player.element);
+  return std::abs(r.cx) - r.halfW >= canvasW / 2 || std::abs(r.cy) - r.halfH >= canvasH / 2;
 }
 }  // namespace
 
@@ -400,7 +405,7 @@ void Engine::AdvanceMotion(RunningScene& s, std::vector<int32_t>& fired) {
   if (Animating()) impl_->visibleChange = true;
   std::erase_if(s.activeTweens, [&s](int32_t t) { return !AdvanceTween(s.data.tweens[t], s.data.tree); });
   std::erase_if(s.activeAnimations, [&](int32_t a) {
-    if (WaitingLoop(s, a)) return false;
+    if (WaitingLoop(s, a, canvasW(), canvasH())) return false;
     return !AdvanceAnimation(s.data.animations[a], s.data.tree, &fired);
   });
 }
@@ -411,8 +416,9 @@ bool Engine::Animating() const {
   const RunningScene* s = impl_->scene.get();
   if (!s) return false;
   if (!s->activeTweens.empty()) return true;
+  const float w = canvasW(), h = canvasH();
   return std::any_of(s->activeAnimations.begin(), s->activeAnimations.end(),
-                     [s](int32_t a) { return !WaitingLoop(*s, a); });
+                     [&](int32_t a) { return !WaitingLoop(*s, a, w, h); });
 }
 
 long Engine::FramesUntilDue() const {

@@ -192,8 +192,10 @@ TEST_F(EngineScene, AnimationKeysCallStepsAndAnAnimationPlaysEachTimeItsElementS
 // element is not on screen.
 TEST_F(EngineScene, ALoopingClipRunsOnlyWhileItsElementIsShown) {
   ElementRef idler = engine->FindElementByName("idler");
+  ElementRef parked = engine->FindElementByName("parked");  // shown, but off the canvas
   Frames(60);
   EXPECT_FALSE(engine->Animating());
+  EXPECT_FLOAT_EQ(E(parked).alpha, 1);
   EXPECT_TRUE(Steps().empty());
   engine->SetElementShown(idler, true);
   Frames(15);  // a quarter of the way
