@@ -22,7 +22,12 @@ std::unique_ptr<Renderer> Renderer::Create(SDL_Renderer* renderer, const RenderS
 }
 
 Renderer::Renderer(SDL_Renderer* renderer, RenderSettings settings, std::unique_ptr<TextCache> texts)
-    : renderer_(renderer), settings_(std::move(settings)), texts_(std::move(texts)) {
+    : renderer_(renderer),
+      settings_(std::move(settings)),
+      texts_(std::move(texts)),
+      pictures_(
+          settings_.pictureBytes, [this](const std::string& file) { return LoadPicture(file); },
+          [](SDL_Texture* t) { SDL_DestroyTexture(t); }) {
   // SDL's software renderer draws into a surface that keeps its pixels from
   // frame to frame; a GPU's back buffer does not.
   SDL_RendererInfo info{};
@@ -32,7 +37,7 @@ Renderer::Renderer(SDL_Renderer* renderer, RenderSettings settings, std::unique_
 }
 
 Renderer::~Renderer() {
-  for (auto& [file, pic] : pictureTextures_) SDL_DestroyTexture(pic.texture);
+  pictures_.Clear();
   DropBeneath();
   if (veil_) SDL_DestroyTexture(veil_);
 }
@@ -198,15 +203,13 @@ void Renderer::DrawPaint(const Paint& p) {
       FlushGeometry();
       break;
     case PaintKind::Image: {
-      PictureTexture& pic = PictureFile(*p.file);
-      if (!pic.texture) break;
+      SDL_Texture* pic = pictures_.Get(*p.file);
+      if (!pic) break;
+      // Set only on change: each change costs the software renderer a remap.
       const auto a = static_cast<Uint8>(std::lround(p.alpha * 255));
-      if (a != pic.alphaMod) {
-        SDL_SetTextureAlphaMod(pic.texture, a);
-        pic.alphaMod = a;
-      }
+      if (Uint8 now = 255; SDL_GetTextureAlphaMod(pic, &now) != 0 || now != a) SDL_SetTextureAlphaMod(pic, a);
       const SDL_FRect dst{p.rect.x, p.rect.y, p.rect.w, p.rect.h};
-      SDL_RenderCopyF(renderer_, pic.texture, nullptr, &dst);
+      SDL_RenderCopyF(renderer_, pic, nullptr, &dst);
       break;
     }
     case PaintKind::Text: DrawText(p); break;
@@ -310,22 +313,23 @@ void Renderer::SetClip(const PixelBox& clip) {
   currentClip_ = clip;
 }
 
-Renderer::PictureTexture& Renderer::PictureFile(const std::string& file) {
-  auto it = pictureTextures_.find(file);
-  if (it != pictureTextures_.end()) return it->second;
+PictureCache<SDL_Texture*>::Loaded Renderer::LoadPicture(const std::string& file) {
   const std::string path = settings_.assetDir + "/" + file;
   // Its header first: a picture past the content limits never reaches the decoder.
   if (std::string why; !PictureWithinLimits(path, &why)) {
     SDL_Log("picture %s %s; drawing its greybox instead", path.c_str(), why.c_str());
-    return pictureTextures_[file] = PictureTexture{nullptr, 255};
+    return {};
   }
   const ImageLibrary* image = Image();
   SDL_Texture* tex = image ? image->LoadTexture(renderer_, path.c_str()) : nullptr;
-  if (tex)
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  else
+  if (!tex) {
     SDL_Log("picture %s did not load (%s); drawing its greybox instead", path.c_str(), SDL_GetError());
-  return pictureTextures_[file] = PictureTexture{tex, 255};
+    return {};
+  }
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  int w = 0, h = 0;
+  SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+  return {tex, static_cast<size_t>(w) * static_cast<size_t>(h) * 4};
 }
 
 }  // namespace nr::sdl

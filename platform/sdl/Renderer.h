@@ -17,6 +17,7 @@
 
 #include "platform/DrawList.h"
 #include "platform/ElementTree.h"
+#include "platform/PictureCache.h"
 #include "platform/sdl/CanvasView.h"
 #include "platform/sdl/Regions.h"
 #include "platform/sdl/Shapes.h"
@@ -27,6 +28,9 @@ namespace nr::sdl {
 struct RenderSettings {
   std::string fontPath = NR_FONT_PATH;
   std::string assetDir = NR_ASSET_DIR;  // picture files are relative to it
+  // Decoded pictures kept at once (width x height x 4 each); past it the
+  // least recently drawn are dropped and decoded again when drawn.
+  size_t pictureBytes = size_t{48} << 20;
 };
 
 // The colours around and behind the scene.
@@ -79,7 +83,7 @@ class Renderer : private PaintTarget {
   // What the draw list asks of this output.
   float TextWidth(std::string_view run, int pixelSize) override { return texts_->Width(run, pixelSize); }
   FontMetrics Metrics(int pixelSize) override { return texts_->Metrics(pixelSize); }
-  bool HasPicture(const std::string& file) override { return PictureFile(file).texture != nullptr; }
+  bool HasPicture(const std::string& file) override { return pictures_.Get(file) != nullptr; }
 
   void FindChanges(const PixelBox& output);
   // Draws items [from, to) over the region; from 0 starts with the bars
@@ -98,16 +102,13 @@ class Renderer : private PaintTarget {
   void DrawText(const Paint& p);
   void FlushGeometry();
   void SetClip(const PixelBox& clip);
-  struct PictureTexture {
-    SDL_Texture* texture = nullptr;  // nullptr: the file did not load
-    Uint8 alphaMod = 255;
-  };
-  PictureTexture& PictureFile(const std::string& file);
+  // A picture file decoded into a texture; no texture when it did not load.
+  PictureCache<SDL_Texture*>::Loaded LoadPicture(const std::string& file);
 
   SDL_Renderer* renderer_;
   RenderSettings settings_;
   std::unique_ptr<TextCache> texts_;
-  std::unordered_map<std::string, PictureTexture> pictureTextures_;
+  PictureCache<SDL_Texture*> pictures_;
   DrawList list_{*this};
   Mesh mesh_;
   CanvasView view_;

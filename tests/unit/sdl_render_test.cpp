@@ -7,6 +7,12 @@
 #include <cstring>
 #include <memory>
 
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "platform/sdl/MediaLibraries.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/Screenshot.h"
 
@@ -248,6 +254,57 @@ TEST(SdlRender, ASteadyFrameRendersNoTextAgain) {
   // Texts no longer drawn are dropped after a while.
   for (int i = 0; i < 400; ++i) drawer->Draw(tree, pictures, kW, kH);
   EXPECT_EQ(drawer->texts().entries(), 2u);
+}
+
+// Two views, each with a picture of its own, under a bound that holds only
+// one of them: each view is drawn with its own picture every time, the other
+// one dropped and decoded again when its view comes back.
+TEST(SdlRender, PicturesPastTheBoundAreDecodedAgainWhenDrawn) {
+  const ImageLibrary* image = Image();
+  if (!image) GTEST_SKIP() << "no SDL_image";
+  const auto dir = std::filesystem::temp_directory_path() / ("nr_pictures_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const SDL_Color colours[] = {{220, 30, 30, 255}, {30, 30, 220, 255}};
+  std::vector<Picture> pictures(2);
+  for (int i = 0; i < 2; ++i) {
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_FillRect(s.get(), nullptr, SDL_MapRGBA(s->format, colours[i].r, colours[i].g, colours[i].b, 255));
+    pictures[i].file = "view" + std::to_string(i) + ".png";
+    ASSERT_EQ(image->SavePNG(s.get(), (dir / pictures[i].file).c_str()), 0);
+  }
+  SoftwareTarget target;
+  RenderSettings settings;
+  settings.assetDir = dir.string();
+  settings.pictureBytes = 32 * 32 * 4 + 100;  // one picture, not two
+  std::string error;
+  auto drawer = Renderer::Create(target.renderer, settings, &error);
+  ASSERT_TRUE(drawer) << error;
+  ElementTree tree;
+  int32_t views[2];
+  for (int i = 0; i < 2; ++i) {
+    Element view = Box(0, 0, 120, 120, {0, 200, 0, 255});  // green: its greybox
+    view.picture = i;
+    view.shown = i == 0;
+    views[i] = AddTo(tree, 0, view);
+  }
+  for (int step = 0; step < 5; ++step) {
+    const int shown = step % 2;
+    tree.at(views[shown]).shown = true;
+    tree.at(views[1 - shown]).shown = false;
+    drawer->Draw(tree, pictures, kW, kH);
+    SCOPED_TRACE(step);
+    EXPECT_RGB(At(target.surface.get(), 0, 0), colours[shown].r, colours[shown].g, colours[shown].b);
+  }
+  // Both at once, side by side: each Get may drop the other, yet each is drawn.
+  tree.at(views[0]).shown = tree.at(views[1]).shown = true;
+  tree.at(views[0]).x = -45;
+  tree.at(views[0]).w = tree.at(views[1]).w = 60;
+  tree.at(views[1]).x = 45;
+  drawer->Draw(tree, pictures, kW, kH);
+  EXPECT_RGB(At(target.surface.get(), -45, 0), colours[0].r, colours[0].g, colours[0].b);
+  EXPECT_RGB(At(target.surface.get(), 45, 0), colours[1].r, colours[1].g, colours[1].b);
+  drawer.reset();
+  std::filesystem::remove_all(dir);
 }
 
 TEST(SdlRender, AMissingFontIsAClearError) {
