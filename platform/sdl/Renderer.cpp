@@ -13,6 +13,37 @@ namespace {
 SDL_Color ToSdl(Color c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 PixelRect ToPixelRect(const ScreenRect& r) { return {r.x, r.y, r.w, r.h}; }
 
+// A decoded picture as a texture the software renderer copies fast: 32-bit
+// with alpha in the top byte (SDL's own blend path for it is several times
+// faster than the generic one other layouts take), or, when every pixel is
+// opaque, without alpha, so it is copied rather than blended (a room's
+// 1000x1000 backdrop: 0.3 ms instead of 11).
+SDL_Texture* PictureTexture(SDL_Renderer* renderer, SDL_Surface* decoded) {
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return nullptr;
+  bool opaque = true;
+  if (decoded->format->Amask != 0 && SDL_LockSurface(argb) == 0) {
+    for (int y = 0; y < argb->h && opaque; ++y) {
+      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+      for (int x = 0; x < argb->w; ++x)
+        if ((row[x] >> 24) != 0xff) {
+          opaque = false;
+          break;
+        }
+    }
+    SDL_UnlockSurface(argb);
+  }
+  SDL_Texture* tex = SDL_CreateTexture(renderer, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_STATIC, argb->w, argb->h);
+  if (tex && SDL_UpdateTexture(tex, nullptr, argb->pixels, argb->pitch) != 0) {
+    SDL_DestroyTexture(tex);
+    tex = nullptr;
+  }
+  SDL_FreeSurface(argb);
+  if (tex) SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  return tex;
+}
+
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::Create(SDL_Renderer* renderer, const RenderSettings& settings, std::string* error) {
@@ -56,8 +87,16 @@ bool Renderer::Draw(const ElementTree& tree, const std::vector<Picture>& picture
   outH_ = outH;
   const SDL_FRect canvas{view_.offsetX, view_.offsetY, canvasW * view_.scale, canvasH * view_.scale};
 
+  // Texts drawn scaled last time are drawn again, at their own size once settled.
+  scaledBefore_.swap(scaledTexts_);
+  scaledTexts_.clear();
+  if (beneathScaled_) beneathValid_ = beneathScaled_ = false;
+
   // 1. What the frame draws: the engine's list.
   list_.Build(tree, pictures, DrawView{canvasW, canvasH, view_.scale, view_.offsetX, view_.offsetY});
+  for (const Paint& p : list_.paints())
+    if (p.kind == PaintKind::Text)
+      for (const TextLine& line : p.text->lines) texts_->Note(line.text, p.text->pixelSize, ToSdl(p.color));
   // 2. Where it differs from the last frame drawn.
   FindChanges(PixelBox{0, 0, outW, outH});
   // 3. Those regions, drawn as a whole frame would draw them.
@@ -97,6 +136,7 @@ void Renderer::FindChanges(const PixelBox& output) {
         dirty_.Add(item.bounds);
       }
     for (const PixelBox& gone : list_.gone()) dirty_.Add(gone);
+    for (const PixelBox& scaled : scaledBefore_) dirty_.Add(scaled);
   }
   if (!partial || dirty_.area() * 100 > Area(output) * kWholeFrameShare) {
     dirty_.Clear();
@@ -131,6 +171,7 @@ void Renderer::DrawRegion(const PixelBox& region, const SDL_FRect& canvas, size_
     const DrawItem& item = items[i];
     if (!Meets(item.bounds, region)) continue;
     SetClip(Intersection(item.clip, region));
+    painting_ = item.bounds;
     for (const Paint& p : list_.PaintsOf(item)) DrawPaint(p);
     ++drawnElements_;
   }
@@ -175,7 +216,9 @@ size_t Renderer::UseBeneath(const SDL_FRect& canvas) {
   if (SDL_SetRenderTarget(renderer_, beneath_) != 0) return 0;
   currentClip_ = PixelBox{0, 0, -1, -1};  // each target has a clip of its own
   const int drawn = drawnElements_;
+  const size_t scaled = scaledTexts_.size();
   DrawRegion(PixelBox{0, 0, outW_, outH_}, canvas, 0, layer);
+  beneathScaled_ = scaledTexts_.size() > scaled;
   drawnElements_ = drawn;
   drawnArea_ = 0;
   SDL_SetRenderTarget(renderer_, output);
@@ -206,8 +249,16 @@ void Renderer::DrawPaint(const Paint& p) {
       SDL_Texture* pic = pictures_.Get(*p.file);
       if (!pic) break;
       // Set only on change: each change costs the software renderer a remap.
+      // An opaque picture is copied, and blended only while it fades.
       const auto a = static_cast<Uint8>(std::lround(p.alpha * 255));
       if (Uint8 now = 255; SDL_GetTextureAlphaMod(pic, &now) != 0 || now != a) SDL_SetTextureAlphaMod(pic, a);
+      Uint32 format = 0;
+      SDL_QueryTexture(pic, &format, nullptr, nullptr, nullptr);
+      if (format == SDL_PIXELFORMAT_RGB888) {
+        const SDL_BlendMode mode = a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (SDL_BlendMode now = mode; SDL_GetTextureBlendMode(pic, &now) != 0 || now != mode)
+          SDL_SetTextureBlendMode(pic, mode);
+      }
       const SDL_FRect dst{p.rect.x, p.rect.y, p.rect.w, p.rect.h};
       SDL_RenderCopyF(renderer_, pic, nullptr, &dst);
       break;
@@ -221,13 +272,15 @@ void Renderer::DrawText(const Paint& p) {
   const TextBlock& block = *p.text;
   float top = p.top;
   for (const TextLine& line : block.lines) {
-    TextCache::Texture* t = texts_->Get(line.text, block.pixelSize, ToSdl(p.color));
+    bool interim = false;
+    TextCache::Texture* t = texts_->Get(line.text, block.pixelSize, ToSdl(p.color), &interim);
     if (t) {
       if (t->alphaMod != p.color.a) {  // set only on change: each change costs the software renderer a remap
         SDL_SetTextureAlphaMod(t->texture, p.color.a);
         t->alphaMod = p.color.a;
       }
       const SDL_FRect dst{std::floor(p.left + line.x), top, static_cast<float>(t->w), static_cast<float>(t->h)};
+      if (interim && (scaledTexts_.empty() || !(scaledTexts_.back() == painting_))) scaledTexts_.push_back(painting_);
       SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
     }
     top += block.metrics.lineSkip;
@@ -321,12 +374,11 @@ PictureCache<SDL_Texture*>::Loaded Renderer::LoadPicture(const std::string& file
     return {};
   }
   const ImageLibrary* image = Image();
-  SDL_Texture* tex = image ? image->LoadTexture(renderer_, path.c_str()) : nullptr;
-  if (!tex) {
-    SDL_Log("picture %s did not load (%s); drawing its greybox instead", path.c_str(), SDL_GetError());
-    return {};
-  }
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_Surface* decoded = image ? image->Load(path.c_str()) : nullptr;
+  SDL_Texture* tex = decoded ? PictureTexture(renderer_, decoded) : nullptr;
+  if (!tex) SDL_Log("picture %s did not load (%s); drawing its greybox instead", path.c_str(), SDL_GetError());
+  SDL_FreeSurface(decoded);
+  if (!tex) return {};
   int w = 0, h = 0;
   SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
   return {tex, static_cast<size_t>(w) * static_cast<size_t>(h) * 4};

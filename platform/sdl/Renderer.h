@@ -68,6 +68,10 @@ class Renderer : private PaintTarget {
   // by itself; without one (a one-off screenshot) nothing is kept and large
   // translucent fills are drawn as SDL fills them.
   void SetOutputFormat(Uint32 format) { outputFormat_ = format; }
+  // Whether the last Draw showed a text in an interim texture (it was
+  // zooming): the next frames draw it again, even if nothing else changes,
+  // until it is shown rendered at its size.
+  bool unsettled() const { return !scaledTexts_.empty(); }
   // Whether the last Draw copied what lies beneath a layer instead of drawing it.
   bool drewFromBeneath() const { return drewFromBeneath_; }
 
@@ -130,6 +134,10 @@ class Renderer : private PaintTarget {
   SDL_Texture* veil_ = nullptr;  // the output's size, in one colour
   int veilW_ = 0, veilH_ = 0;
   SDL_Color veilColor_{0, 0, 0, 0};
+  PixelBox painting_;                   // the item being painted
+  std::vector<PixelBox> scaledTexts_;   // items whose text was drawn from an interim texture this Draw
+  std::vector<PixelBox> scaledBefore_;  // and the last one
+  bool beneathScaled_ = false;          // the copy beneath holds an interim text
 };
 
 }  // namespace nr::sdl
