@@ -275,9 +275,10 @@ void Renderer::DrawText(const Paint& p) {
     bool interim = false;
     TextCache::Texture* t = texts_->Get(line.text, block.pixelSize, ToSdl(p.color), &interim);
     if (t) {
-      if (t->alphaMod != p.color.a) {  // set only on change: each change costs the software renderer a remap
-        SDL_SetTextureAlphaMod(t->texture, p.color.a);
-        t->alphaMod = p.color.a;
+      const Uint8 a = interim ? 255 : p.color.a;  // an interim one holds its alpha
+      if (t->alphaMod != a) {                     // set only on change: each change costs the software renderer a remap
+        SDL_SetTextureAlphaMod(t->texture, a);
+        t->alphaMod = a;
       }
       const SDL_FRect dst{std::floor(p.left + line.x), top, static_cast<float>(t->w), static_cast<float>(t->h)};
       if (interim && (scaledTexts_.empty() || !(scaledTexts_.back() == painting_))) scaledTexts_.push_back(painting_);

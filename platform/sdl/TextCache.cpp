@@ -47,7 +47,10 @@ std::unique_ptr<TextCache> TextCache::Create(SDL_Renderer* renderer, const std::
 }
 
 TextCache::~TextCache() {
-  for (auto& [key, e] : textures_) SDL_DestroyTexture(e.tex.texture);
+  for (auto& [key, e] : textures_) {
+    SDL_DestroyTexture(e.tex.texture);
+    SDL_FreeSurface(e.surface);
+  }
   if (font_) TTF_CloseFont(font_);
 #if NR_HAVE_MMAP
   if (mapped_) ::munmap(mapped_, mappedSize_);
@@ -128,7 +131,8 @@ TextCache::Texture* TextCache::Get(const std::string& line, int pixelSize, SDL_C
   Entry* entry = nullptr;
   if (family.Changing(frame_) && LadderSize(pixelSize) != pixelSize) {
     std::string key = Key(line, pixelSize, rgb);
-    key += '~';  // the interim one's
+    key += '~';  // the interim one's, at this alpha
+    key += static_cast<char>(color.a);
     auto it = textures_.find(key);
     entry = it != textures_.end() ? &it->second : Interim(line, pixelSize, color, key, family);
   }
@@ -150,9 +154,10 @@ TextCache::Entry* TextCache::Interim(const std::string& line, int pixelSize, SDL
   const int from = LadderSize(pixelSize);
   const std::string fromKey = Key(line, from, rgb);
   auto found = textures_.find(fromKey);
-  Entry* source = found != textures_.end() ? &found->second : Render(line, from, color, fromKey, &family);
+  Entry* source = found != textures_.end() ? &found->second : Render(line, from, color, fromKey, &family, true);
   source->lastUsed = frame_;
-  if (!source->tex.texture) return nullptr;
+  if (!source->surface && source->tex.texture) source->surface = RenderSurface(line, from, color);
+  if (!source->surface) return nullptr;
   // The interim ones of the frames before go: a zoom passes each size once.
   for (auto it = textures_.begin(); it != textures_.end();)
     if (it->second.interim && it->second.family == &family && it->second.lastUsed < frame_)
@@ -164,63 +169,71 @@ TextCache::Entry* TextCache::Interim(const std::string& line, int pixelSize, SDL
   entry.family = &family;
   entry.size = pixelSize;
   entry.interim = true;
-  entry.tex.w = std::max(1, static_cast<int>(std::lround(source->tex.w * scale)));
-  entry.tex.h = std::max(1, static_cast<int>(std::lround(source->tex.h * scale)));
-  entry.tex.texture = ScaledCopy(source->tex, entry.tex.w, entry.tex.h);
+  entry.tex.w = std::max(1, static_cast<int>(std::lround(source->surface->w * scale)));
+  entry.tex.h = std::max(1, static_cast<int>(std::lround(source->surface->h * scale)));
+  entry.tex.texture = Shrunk(source->surface, entry.tex.w, entry.tex.h, color.a);
   if (!entry.tex.texture) return nullptr;
   ++family.interims;
   return &textures_.emplace(key, entry).first->second;
 }
 
-// Drawn at its own size, the scaled copy gives the same pixels whatever
-// part of it a frame draws again (a scaled copy under a clip would not).
-SDL_Texture* TextCache::ScaledCopy(Texture& from, int w, int h) {
-  SDL_Texture* out = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+// Smoothly scaled, its fading multiplied into its alpha: drawn at its own
+// size with no colour modulation, the copy takes the software renderer's
+// fast blend (a modulated one is several times slower), and gives the same
+// pixels whatever part of it a frame draws again.
+SDL_Texture* TextCache::Shrunk(SDL_Surface* from, int w, int h, Uint8 alpha) {
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, from->format->format);
   if (!out) return nullptr;
-  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-  SDL_Rect clip{};
-  SDL_RenderGetClipRect(renderer_, &clip);
-  const bool clipped = SDL_RenderIsClipEnabled(renderer_);
-  if (SDL_SetRenderTarget(renderer_, out) != 0) {
-    SDL_DestroyTexture(out);
-    return nullptr;
+  SDL_Texture* tex = nullptr;
+  if (SDL_SoftStretchLinear(from, nullptr, out, nullptr) == 0) {
+    if (alpha != 255 && SDL_LockSurface(out) == 0) {
+      const Uint32 amask = out->format->Amask;
+      const int shift = out->format->Ashift;
+      for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+        for (int x = 0; x < w; ++x) {
+          const Uint32 a = ((row[x] & amask) >> shift) * alpha / 255;
+          row[x] = (row[x] & ~amask) | (a << shift);
+        }
+      }
+      SDL_UnlockSurface(out);
+    }
+    tex = SDL_CreateTextureFromSurface(renderer_, out);
+    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   }
-  // A plain smooth copy, its alpha and all.
-  SDL_SetTextureBlendMode(from.texture, SDL_BLENDMODE_NONE);
-  SDL_SetTextureAlphaMod(from.texture, 255);
-  SDL_SetTextureScaleMode(from.texture, SDL_ScaleModeLinear);
-  SDL_RenderCopy(renderer_, from.texture, nullptr, nullptr);
-  SDL_SetTextureBlendMode(from.texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureAlphaMod(from.texture, from.alphaMod);
-  SDL_SetRenderTarget(renderer_, target);
-  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
-  SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
-  return out;
+  SDL_FreeSurface(out);
+  return tex;
 }
 
 TextCache::Entry* TextCache::Render(const std::string& line, int pixelSize, SDL_Color color, const std::string& key,
-                                    Family* family) {
+                                    Family* family, bool keepSurface) {
   Entry entry;
   entry.family = family;
   entry.size = pixelSize;
-  if (TTF_Font* font = Font(pixelSize)) {
-    SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{color.r, color.g, color.b, 255});
-    if (s) {
-      entry.tex.texture = SDL_CreateTextureFromSurface(renderer_, s);
-      entry.tex.w = s->w;
-      entry.tex.h = s->h;
+  if (SDL_Surface* s = RenderSurface(line, pixelSize, color)) {
+    entry.tex.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    entry.tex.w = s->w;
+    entry.tex.h = s->h;
+    if (entry.tex.texture) SDL_SetTextureBlendMode(entry.tex.texture, SDL_BLENDMODE_BLEND);
+    if (keepSurface)
+      entry.surface = s;
+    else
       SDL_FreeSurface(s);
-      if (entry.tex.texture) SDL_SetTextureBlendMode(entry.tex.texture, SDL_BLENDMODE_BLEND);
-    }
   }
-  ++renders_;
   family->sizes.push_back(pixelSize);
   // A failure is cached too, so it is not retried every frame.
   return &textures_.emplace(key, entry).first->second;
 }
 
+SDL_Surface* TextCache::RenderSurface(const std::string& line, int pixelSize, SDL_Color color) {
+  ++renders_;
+  TTF_Font* font = Font(pixelSize);
+  return font ? TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{color.r, color.g, color.b, 255}) : nullptr;
+}
+
 TextCache::Textures::iterator TextCache::Drop(Textures::iterator it) {
   SDL_DestroyTexture(it->second.tex.texture);
+  SDL_FreeSurface(it->second.surface);
   Family& family = *it->second.family;
   if (it->second.interim) {
     --family.interims;

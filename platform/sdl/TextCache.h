@@ -40,9 +40,10 @@ class TextCache {
   TextCache& operator=(const TextCache&) = delete;
 
   // One line of text (laid out by the engine) at that pixel size in that
-  // colour (its alpha is ignored); nullptr for an empty text or a failure.
-  // *interim: the texture is scaled from another size, as the line's size
-  // is changing; it is rendered at its size once it holds still.
+  // colour; nullptr for an empty text or a failure. Its alpha is left to
+  // the texture's alpha modulation, but for an interim texture (*interim):
+  // scaled from another size, as the line's size is changing, with the
+  // alpha in its pixels; the line is rendered at its size once it holds still.
   Texture* Get(const std::string& line, int pixelSize, SDL_Color color, bool* interim);
   // Every line of the frame, before any is drawn: whether a line's size is
   // changing is told from these, the same whichever parts of the frame are
@@ -89,12 +90,15 @@ class TextCache {
     Family* family = nullptr;
     int size = 0;
     bool interim = false;
+    SDL_Surface* surface = nullptr;  // kept where interim ones are shrunk from it
   };
   using Textures = std::unordered_map<std::string, Entry>;
-  Entry* Render(const std::string& line, int pixelSize, SDL_Color color, const std::string& key, Family* family);
+  Entry* Render(const std::string& line, int pixelSize, SDL_Color color, const std::string& key, Family* family,
+                bool keepSurface = false);
+  SDL_Surface* RenderSurface(const std::string& line, int pixelSize, SDL_Color color);
   static int LadderSize(int pixelSize);
   Entry* Interim(const std::string& line, int pixelSize, SDL_Color color, const std::string& key, Family& family);
-  SDL_Texture* ScaledCopy(Texture& from, int w, int h);
+  SDL_Texture* Shrunk(SDL_Surface* from, int w, int h, Uint8 alpha);
   Textures::iterator Drop(Textures::iterator it);
   SDL_Renderer* renderer_;
   std::string fontPath_;
