@@ -71,6 +71,7 @@ Renderer::~Renderer() {
   pictures_.Clear();
   DropBeneath();
   if (veil_) SDL_DestroyTexture(veil_);
+  for (auto& [rgb, tile] : tiles_) SDL_DestroyTexture(tile);
 }
 
 namespace {
@@ -350,6 +351,7 @@ void Renderer::FlushGeometry() {
   // Opaque pieces are copied rather than blended: several times faster on the
   // software renderer, and the same pixels.
   SDL_SetRenderDrawBlendMode(renderer_, mesh_.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (mesh_.color.a != 255) TileLargeRects();
   if (!mesh_.rects.empty()) {
     SDL_SetRenderDrawColor(renderer_, mesh_.color.r, mesh_.color.g, mesh_.color.b, mesh_.color.a);
     SDL_RenderFillRectsF(renderer_, mesh_.rects.data(), static_cast<int>(mesh_.rects.size()));
@@ -358,6 +360,54 @@ void Renderer::FlushGeometry() {
     SDL_RenderGeometry(renderer_, nullptr, mesh_.triangles.data(), static_cast<int>(mesh_.triangles.size()), nullptr,
                        0);
   mesh_.Clear();
+}
+
+// Large translucent rectangles (a plate fading, a panel's backdrop) are
+// copied from a plain tile of their colour at their alpha, as the veil is:
+// SDL's software blended fill works a pixel at a time, its blit of a
+// texture without alpha at one alpha several times faster. Decided by the
+// rectangle alone, so every region of it is drawn the same way; only on
+// outputs drawn frame after frame, as the veil.
+void Renderer::TileLargeRects() {
+  constexpr float kLarge = 128 * 128;
+  constexpr int kTile = 256;
+  if (outputFormat_ == SDL_PIXELFORMAT_UNKNOWN) return;
+  SDL_Texture* tile = nullptr;
+  auto large = [&](const SDL_FRect& r) {
+    if (r.w * r.h < kLarge) return false;
+    if (!tile && !(tile = Tile(mesh_.color))) return false;
+    const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+    const int x1 = static_cast<int>(std::lround(r.x + r.w)), y1 = static_cast<int>(std::lround(r.y + r.h));
+    for (int y = y0; y < y1; y += kTile)
+      for (int x = x0; x < x1; x += kTile) {
+        const SDL_Rect src{0, 0, std::min(kTile, x1 - x), std::min(kTile, y1 - y)};
+        const SDL_Rect dst{x, y, src.w, src.h};
+        SDL_RenderCopy(renderer_, tile, &src, &dst);
+      }
+    return true;
+  };
+  mesh_.rects.erase(std::remove_if(mesh_.rects.begin(), mesh_.rects.end(), large), mesh_.rects.end());
+}
+
+// A 256x256 tile of that colour, with its alpha set; a few are kept.
+SDL_Texture* Renderer::Tile(SDL_Color c) {
+  const Uint32 rgb = (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
+  auto it = std::find_if(tiles_.begin(), tiles_.end(), [rgb](const auto& t) { return t.first == rgb; });
+  if (it == tiles_.end()) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, 256, 256);
+    if (!t) return nullptr;
+    const std::vector<Uint32> pixels(256 * 256, rgb);
+    SDL_UpdateTexture(t, nullptr, pixels.data(), 256 * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    if (tiles_.size() >= 8) {
+      SDL_DestroyTexture(tiles_.front().second);
+      tiles_.erase(tiles_.begin());
+    }
+    tiles_.emplace_back(rgb, t);
+    it = tiles_.end() - 1;
+  }
+  if (Uint8 a = 255; SDL_GetTextureAlphaMod(it->second, &a) != 0 || a != c.a) SDL_SetTextureAlphaMod(it->second, c.a);
+  return it->second;
 }
 
 void Renderer::SetClip(const PixelBox& clip) {

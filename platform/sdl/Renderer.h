@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/DrawList.h"
@@ -105,6 +106,8 @@ class Renderer : private PaintTarget {
   void DrawPaint(const Paint& p);
   void DrawText(const Paint& p);
   void FlushGeometry();
+  void TileLargeRects();
+  SDL_Texture* Tile(SDL_Color color);
   void SetClip(const PixelBox& clip);
   // A picture file decoded into a texture; no texture when it did not load.
   PictureCache<SDL_Texture*>::Loaded LoadPicture(const std::string& file);
@@ -134,10 +137,11 @@ class Renderer : private PaintTarget {
   SDL_Texture* veil_ = nullptr;  // the output's size, in one colour
   int veilW_ = 0, veilH_ = 0;
   SDL_Color veilColor_{0, 0, 0, 0};
-  PixelBox painting_;                   // the item being painted
-  std::vector<PixelBox> scaledTexts_;   // items whose text was drawn from an interim texture this Draw
-  std::vector<PixelBox> scaledBefore_;  // and the last one
-  bool beneathScaled_ = false;          // the copy beneath holds an interim text
+  std::vector<std::pair<Uint32, SDL_Texture*>> tiles_;  // plain tiles by colour, oldest first
+  PixelBox painting_;                                   // the item being painted
+  std::vector<PixelBox> scaledTexts_;                   // items whose text was drawn from an interim texture this Draw
+  std::vector<PixelBox> scaledBefore_;                  // and the last one
+  bool beneathScaled_ = false;                          // the copy beneath holds an interim text
 };
 
 }  // namespace nr::sdl
