@@ -203,6 +203,11 @@ bool SdlAudio::asleep() {
   return device_ == Device::Asleep;
 }
 
+int SdlAudio::clipsPlaying() {
+  Lock lock(mutex_);
+  return device_ == Device::Open ? mix_->Playing(-1) : 0;
+}
+
 bool SdlAudio::silent() {
   Lock lock(mutex_);
   WaitOpened(lock);

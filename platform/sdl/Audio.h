@@ -66,6 +66,9 @@ class SdlAudio final : public AudioOut {
   void WaitUntilMade();
   // The device closed for silence (it opens again at the next sound).
   bool asleep();
+  // Effect channels sounding now (0 while the device is not open: SDL_mixer
+  // must not be asked then).
+  int clipsPlaying();
 
   // Mixer volume (0 .. MIX_MAX_VOLUME) that "SEVol" gives the effects; the
   // gain "BGMVol" gives the music.

@@ -166,7 +166,7 @@ TEST(SdlAudio, SleepsWhileSilentAndWakesForTheNextSound) {
   EXPECT_FALSE(deviceOpen());
 
   audio.PlayClip(0);  // the first sound after a sleep is not lost
-  ASSERT_TRUE(Eventually([&] { return !audio.asleep() && Mix_Playing(-1) == 1; }));
+  ASSERT_TRUE(Eventually([&] { return audio.clipsPlaying() == 1; }));
   EXPECT_TRUE(deviceOpen());
   EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME);             // the channels set up again
   ASSERT_TRUE(Eventually([&] { return audio.asleep(); }));  // after the clip
