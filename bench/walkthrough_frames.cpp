@@ -10,7 +10,8 @@
 //
 // --whole draws every changed frame whole, with every element, for
 // comparison. SCRIPT defaults to the longest of tests/walkthroughs (job 3).
-// Prints the median, p90, p99 and max and the frames over a 60 Hz budget;
+// Prints the median, p90, p99 and max and the frames over 8 ms, 12 ms and
+// a 60 Hz budget;
 // with NR_SLOW=1 in the environment, each of those frames too.
 #include <SDL.h>
 
@@ -95,7 +96,7 @@ int main(int argc, char** argv) {
   hooks.screenshot = [](const nr::Engine&, const std::string&, std::string*) { return true; };
   hooks.afterFrame = [&](nr::Engine& engine) {
     ++frames;
-    if (engine.TakeVisibleChange()) {
+    if (engine.TakeVisibleChange() || drawer->unsettled()) {
       drawer->Draw(engine.tree(), engine.pictures(), engine.canvasW(), engine.canvasH());
       SDL_RenderFlush(renderer);
       const double now = ThreadMs();
@@ -108,13 +109,16 @@ int main(int argc, char** argv) {
   };
   const int rc = nr::RunScript(o, hooks);
   std::filesystem::remove_all(dir);
-  const long over = std::count_if(changed.begin(), changed.end(), [](double ms) { return ms > kBudgetMs; });
+  auto over = [&changed](double ms) {
+    return std::count_if(changed.begin(), changed.end(), [ms](double f) { return f > ms; });
+  };
   std::printf(
       "%s, %s: %ld frames, %zu changed; CPU per changed frame: median %.2f ms, p90 %.2f ms, "
-      "p99 %.2f ms, max %.2f ms; %ld over %.1f ms\n",
+      "p99 %.2f ms, max %.2f ms; %ld over 8 ms, %ld over 12 ms, %ld over %.1f ms\n",
       std::filesystem::path(script).filename().c_str(), whole ? "whole frames" : "changed regions", frames,
       changed.size(), Percentile(changed, 0.5), Percentile(changed, 0.9), Percentile(changed, 0.99),
-      changed.empty() ? 0.0 : *std::max_element(changed.begin(), changed.end()), over, kBudgetMs);
+      changed.empty() ? 0.0 : *std::max_element(changed.begin(), changed.end()), over(8), over(12), over(kBudgetMs),
+      kBudgetMs);
   drawer.reset();
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);

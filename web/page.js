@@ -13,9 +13,24 @@
 
   const strings = [];      // the program's strings by id (lines of text, picture files)
   const metrics = new Map();  // font size -> [ascent, descent]
-  const images = new Map();   // file id -> Image (drawn once loaded)
+  // file id -> Image (drawn once loaded), the least recently drawn first.
+  // Decoded pictures are held within a bound, as on the desktop: past it
+  // the least recently drawn go and load again (from the cache) when drawn.
+  const images = new Map();
+  const PICTURE_BYTES = 48 * 1024 * 1024;
+  let imageBytes = 0;
   let redrawWanted = true;    // a picture arrived: draw even if the game did not change
 
+  // The least recently drawn pictures go until the rest fit the bound; the
+  // one just loaded stays, and so does a failed one (it holds nothing).
+  function dropOldestImages(keep) {
+    for (const [file, img] of images) {
+      if (imageBytes <= PICTURE_BYTES) return;
+      if (file === keep || !img.nrBytes) continue;
+      imageBytes -= img.nrBytes;
+      images.delete(file);
+    }
+  }
   function colour(rgb, a) {
     return 'rgba(' + ((rgb >> 16) & 255) + ',' + ((rgb >> 8) & 255) + ',' + (rgb & 255) + ',' + a + ')';
   }
@@ -76,6 +91,7 @@
     forgetStrings() {
       strings.length = 0;
       images.clear();
+      imageBytes = 0;
     },
     measure(text, size) {
       setFont(size);
@@ -119,13 +135,21 @@
     // load) the program draws its greybox. The first ask starts the load.
     imageReady(file) {
       let img = images.get(file);
-      if (!img) {
+      if (img) {
+        images.delete(file);  // drawn now: the most recent
+      } else {
         img = new Image();
-        img.onload = () => { redrawWanted = true; };
+        img.onload = () => {
+          if (images.get(file) !== img) return;  // dropped meanwhile
+          img.nrBytes = img.naturalWidth * img.naturalHeight * 4;
+          imageBytes += img.nrBytes;
+          dropOldestImages(file);
+          redrawWanted = true;
+        };
         img.onerror = () => console.warn('picture ' + strings[file] + ' did not load; drawing its greybox instead');
         img.src = 'assets/' + strings[file];
-        images.set(file, img);
       }
+      images.set(file, img);
       return img.complete && img.naturalWidth > 0 ? 1 : 0;
     },
     image(file, x, y, w, h, alpha) {
@@ -383,6 +407,7 @@
   const inside = {
     canvas,
     stats,
+    pictures: () => ({ count: images.size, bytes: imageBytes }),
     redraw() { redrawWanted = true; },
     audio: () => ({ state: audio.context ? audio.context.state : 'locked', clips: audio.clipsStarted,
                     musicBlocks: audio.blocksQueued, musicAhead: audio.ahead(), ...audio.musicLevels(),

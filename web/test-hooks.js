@@ -30,5 +30,6 @@
     saved: () => Module.page.persisted(),
     audio: inside.audio,
     stats: inside.stats,
+    pictures: inside.pictures,
   };
 })();

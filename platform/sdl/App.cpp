@@ -414,7 +414,7 @@ int RunWindowed(const WindowOptions& o) {
     engine.SetCanvasHeight(WantedCanvasHeight(engine.canvasW(), outW, outH));
     clock.RunDueFrames(engine);
     // Nothing visible changed: nothing is drawn and nothing presented.
-    changed = engine.TakeVisibleChange() || changed;
+    changed = engine.TakeVisibleChange() || w.drawer->unsettled() || changed;
     const Uint32 windowFlags = SDL_GetWindowFlags(w.window.get());
     const bool onScreen = !(windowFlags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) || o.quitAfterFrames >= 0;
     const bool drawing = (changed || present) && onScreen;

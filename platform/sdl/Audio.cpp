@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/Synth.h"
@@ -28,7 +29,7 @@ float DecibelsToGain(float decibels) {
   return std::min(1.0f, std::pow(10.0f, decibels / 20));
 }
 
-SdlAudio::SdlAudio(LogFn log, bool openNow) : log_(std::move(log)) {
+SdlAudio::SdlAudio(LogFn log, bool openNow, double sleepAfter) : log_(std::move(log)), sleepAfter_(sleepAfter) {
   if (!log_) log_ = [](std::string_view) {};
   if (openNow) Open();
 }
@@ -62,31 +63,80 @@ void SdlAudio::WorkUntilQuit() {
   const bool open = OpenDevice();
   Lock lock(mutex_);
   device_ = open ? Device::Open : Device::Silent;
-  if (open) {
-    if (generation_ > 0) SetUpChannels();
-    mixBuffer_.resize(4 * kBufferFrames);
-    mix_->HookMusic(&SdlAudio::MixMusic, this);
-    hooked_ = true;
-    for (int32_t clip : pendingClips_) PlayNow(clip);
-  }
+  if (open) Opened();
   pendingClips_.clear();
   changed_.notify_all();
-  while (open && !quit_) {
+  // While open, the worker looks every quarter second whether all is quiet.
+  using Clock = std::chrono::steady_clock;
+  const auto look = std::chrono::milliseconds(250);
+  auto quietSince = Clock::now();
+  while (!quit_ && (device_ == Device::Open || device_ == Device::Asleep)) {
+    if (device_ == Device::Asleep && Wanted()) {
+      Wake(lock);
+      quietSince = Clock::now();
+      continue;
+    }
     size_t index = 0;
-    if (!NextToMake(&index)) {
-      changed_.notify_all();  // WaitUntilMade
+    if (NextToMake(&index)) {
+      const long generation = generation_;
+      const SynthSound clip = clipSpecs_[index];
+      lock.unlock();
+      std::vector<int16_t> samples = ToPcm16(Synthesize(clip));
+      lock.lock();
+      if (generation != generation_) continue;  // a new scene came meanwhile
+      Sound& s = clips_[index];
+      if (!s.chunk) Install(s, std::move(samples));
+      continue;
+    }
+    changed_.notify_all();  // WaitUntilMade
+    if (device_ == Device::Asleep) {
       changed_.wait(lock);
       continue;
     }
-    const long generation = generation_;
-    const SynthSound clip = clipSpecs_[index];
-    lock.unlock();
-    std::vector<int16_t> samples = ToPcm16(Synthesize(clip));
-    lock.lock();
-    if (generation != generation_) continue;  // a new scene came meanwhile
-    Sound& s = clips_[index];
-    if (!s.chunk) Install(s, std::move(samples));
+    if (Wanted())
+      quietSince = Clock::now();
+    else if (Clock::now() - quietSince >= std::chrono::duration<double>(sleepAfter_)) {
+      Sleep();
+      continue;
+    }
+    changed_.wait_for(lock, look);
   }
+}
+
+void SdlAudio::Opened() {
+  if (generation_ > 0) SetUpChannels();
+  mixBuffer_.resize(4 * kBufferFrames);
+  mix_->HookMusic(&SdlAudio::MixMusic, this);
+  hooked_ = true;
+  for (int32_t clip : pendingClips_) PlayNow(clip);
+  pendingClips_.clear();
+}
+
+bool SdlAudio::Wanted() {
+  if (!pendingClips_.empty()) return true;
+  if (device_ == Device::Open && mix_->Playing(-1) > 0) return true;
+  return musicGain_ > 0 && music_.Sounding() > 0;
+}
+
+void SdlAudio::Sleep() {
+  mix_->HookMusic(nullptr, nullptr);
+  hooked_ = false;
+  mix_->CloseAudio();
+  channelsSet_ = false;
+  device_ = Device::Asleep;
+}
+
+// Opens outside the lock, as at the start: plays asked for meanwhile queue.
+void SdlAudio::Wake(Lock& lock) {
+  device_ = Device::Opening;
+  lock.unlock();
+  const bool open = mix_->OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, kBufferFrames, nullptr, 0) == 0;
+  if (!open) log_(std::string("the sound device does not open again (") + SDL_GetError() + "); running silent");
+  lock.lock();
+  device_ = open ? Device::Open : Device::Silent;
+  if (open) Opened();
+  pendingClips_.clear();
+  changed_.notify_all();
 }
 
 bool SdlAudio::NextToMake(size_t* index) const {
@@ -148,10 +198,20 @@ void SdlAudio::WaitOpened(Lock& lock) {
   changed_.wait(lock, [this] { return device_ != Device::Opening; });
 }
 
+bool SdlAudio::asleep() {
+  Lock lock(mutex_);
+  return device_ == Device::Asleep;
+}
+
+int SdlAudio::clipsPlaying() {
+  Lock lock(mutex_);
+  return device_ == Device::Open ? mix_->Playing(-1) : 0;
+}
+
 bool SdlAudio::silent() {
   Lock lock(mutex_);
   WaitOpened(lock);
-  return device_ != Device::Open;
+  return device_ == Device::Silent;
 }
 
 std::string SdlAudio::driver() {
@@ -164,7 +224,7 @@ void SdlAudio::WaitUntilMade() {
   Lock lock(mutex_);
   WaitOpened(lock);
   size_t index = 0;
-  changed_.wait(lock, [&] { return device_ != Device::Open || !NextToMake(&index); });
+  changed_.wait(lock, [&] { return (device_ != Device::Open && device_ != Device::Asleep) || !NextToMake(&index); });
 }
 
 void SdlAudio::SetUpChannels() {
@@ -175,10 +235,7 @@ void SdlAudio::SetUpChannels() {
 }
 
 void SdlAudio::Release() {
-  if (device_ == Device::Open) {
-    mix_->HaltChannel(-1);
-    for (Sound& s : clips_) mix_->FreeChunk(s.chunk);
-  }
+  if (device_ == Device::Open) mix_->HaltChannel(-1);
   clips_.clear();
 }
 
@@ -186,8 +243,11 @@ void SdlAudio::Install(Sound& s, std::vector<int16_t> samples) {
   if (samples.empty()) return;
   s.samples = std::move(samples);
   // The chunk points into samples, which stays put for the chunk's life.
-  s.chunk = mix_->QuickLoad_RAW(reinterpret_cast<Uint8*>(s.samples.data()),
-                                static_cast<Uint32>(s.samples.size() * sizeof(int16_t)));
+  s.chunk = std::make_unique<Mix_Chunk>();
+  s.chunk->allocated = 0;
+  s.chunk->abuf = reinterpret_cast<Uint8*>(s.samples.data());
+  s.chunk->alen = static_cast<Uint32>(s.samples.size() * sizeof(int16_t));
+  s.chunk->volume = MIX_MAX_VOLUME;
 }
 
 void SdlAudio::Load(const std::vector<SynthSound>& clips, const std::vector<MusicTrack>& music) {
@@ -212,7 +272,7 @@ Mix_Chunk* SdlAudio::ClipChunk(int32_t clip) {
   clip = same_[clip];
   Sound& s = clips_[clip];
   if (!s.chunk) Install(s, ToPcm16(Synthesize(clipSpecs_[clip])));
-  return s.chunk;
+  return s.chunk.get();
 }
 
 void SdlAudio::PlayNow(int32_t clip) {
@@ -229,8 +289,9 @@ void SdlAudio::PlayNow(int32_t clip) {
 void SdlAudio::PlayClip(int32_t clip) {
   Lock lock(mutex_);
   if (clip < 0 || clip >= static_cast<int32_t>(clips_.size())) return;
-  if (device_ == Device::Opening) {
+  if (device_ == Device::Opening || device_ == Device::Asleep) {
     if (pendingClips_.size() < kEffectChannels) pendingClips_.push_back(clip);
+    if (device_ == Device::Asleep) changed_.notify_all();
   } else if (device_ == Device::Open) {
     PlayNow(clip);
   }
@@ -243,6 +304,7 @@ void SdlAudio::SetMusicPlaying(int32_t track, bool playing) {
   }
   // Until the device opens nothing renders, so the track starts with it.
   music_.Play(track, playing);
+  changed_.notify_all();  // an asleep device wakes for it
 }
 
 size_t SdlAudio::clipBytes() {
@@ -264,6 +326,7 @@ void SdlAudio::SetMixerParameter(std::string_view name, float decibels) {
     return;
   }
   ApplyVolumes();
+  changed_.notify_all();  // music made audible again wakes an asleep device
 }
 
 int SdlAudio::effectVolume() const { return static_cast<int>(std::lround(effectGain_ * MIX_MAX_VOLUME)); }

@@ -11,6 +11,12 @@
 // silent) set the volume of the music and of the effect channels. Without a
 // sound device it falls back to SDL's dummy driver, and without that it
 // stays silent: sound never stops the game.
+//
+// A device that has had nothing to play (no clip, no audible music) for a
+// few seconds is closed, since SDL's audio thread wakes for every buffer
+// even when paused; the next sound opens it again on the worker and is
+// played as soon as it is open, from its start. It closes only after real
+// silence and opens into a clip's own fade-in, so neither end clicks.
 
 #include <condition_variable>
 #include <cstdint>
@@ -35,12 +41,14 @@ class SdlAudio final : public AudioOut {
  public:
   using LogFn = std::function<void(std::string_view)>;
   static constexpr int kEffectChannels = 32;
+  // Seconds of silence before the device is closed.
+  static constexpr double kSleepAfter = 3;
 
   // Starts opening the device in the background, at once or (openNow false)
   // at Open(): a window opens it once SDL's video has started. Until then
   // the scene's sounds are noted and plays queued. `log` may be called from
   // the worker thread.
-  explicit SdlAudio(LogFn log, bool openNow = true);
+  explicit SdlAudio(LogFn log, bool openNow = true, double sleepAfter = kSleepAfter);
   void Open();
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
@@ -56,6 +64,11 @@ class SdlAudio final : public AudioOut {
   std::string driver();
   // Waits until every sound of the scene is made (for tests and benchmarks).
   void WaitUntilMade();
+  // The device closed for silence (it opens again at the next sound).
+  bool asleep();
+  // Effect channels sounding now (0 while the device is not open: SDL_mixer
+  // must not be asked then).
+  int clipsPlaying();
 
   // Mixer volume (0 .. MIX_MAX_VOLUME) that "SEVol" gives the effects; the
   // gain "BGMVol" gives the music.
@@ -69,14 +82,21 @@ class SdlAudio final : public AudioOut {
  private:
   struct Sound {
     std::vector<int16_t> samples;  // mono, in the device's sample format
-    Mix_Chunk* chunk = nullptr;
+    // Made here, not by SDL_mixer, so it needs no open device and outlives
+    // one; it points into samples.
+    std::unique_ptr<Mix_Chunk> chunk;
   };
-  enum class Device { Opening, Open, Silent };
+  enum class Device { Opening, Open, Asleep, Silent };
   using Lock = std::unique_lock<std::mutex>;
 
   void Work();
   void WorkUntilQuit();
   bool OpenDevice();
+  void Opened();  // under the lock, device just opened
+  // Whether anything is to be heard now or soon (under the lock).
+  bool Wanted();
+  void Sleep();           // under the lock, device open
+  void Wake(Lock& lock);  // device asleep
   void WaitOpened(Lock& lock);
   void SetUpChannels();  // under the lock, device open
   void Release();        // under the lock
@@ -104,6 +124,7 @@ class SdlAudio final : public AudioOut {
   std::vector<int32_t> same_;          // per clip: the clip whose samples it plays
   std::vector<int32_t> pendingClips_;  // asked for while the device opened
   bool hooked_ = false;
+  double sleepAfter_;
   audio::MusicMixer music_;
   std::vector<float> mixBuffer_;  // the music hook's, on the audio thread
   float effectGain_ = 1, musicGain_ = 1;

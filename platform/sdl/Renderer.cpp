@@ -13,6 +13,37 @@ namespace {
 SDL_Color ToSdl(Color c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 PixelRect ToPixelRect(const ScreenRect& r) { return {r.x, r.y, r.w, r.h}; }
 
+// A decoded picture as a texture the software renderer copies fast: 32-bit
+// with alpha in the top byte (SDL's own blend path for it is several times
+// faster than the generic one other layouts take), or, when every pixel is
+// opaque, without alpha, so it is copied rather than blended (a room's
+// 1000x1000 backdrop: 0.3 ms instead of 11).
+SDL_Texture* PictureTexture(SDL_Renderer* renderer, SDL_Surface* decoded) {
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return nullptr;
+  bool opaque = true;
+  if (decoded->format->Amask != 0 && SDL_LockSurface(argb) == 0) {
+    for (int y = 0; y < argb->h && opaque; ++y) {
+      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+      for (int x = 0; x < argb->w; ++x)
+        if ((row[x] >> 24) != 0xff) {
+          opaque = false;
+          break;
+        }
+    }
+    SDL_UnlockSurface(argb);
+  }
+  SDL_Texture* tex = SDL_CreateTexture(renderer, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_STATIC, argb->w, argb->h);
+  if (tex && SDL_UpdateTexture(tex, nullptr, argb->pixels, argb->pitch) != 0) {
+    SDL_DestroyTexture(tex);
+    tex = nullptr;
+  }
+  SDL_FreeSurface(argb);
+  if (tex) SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  return tex;
+}
+
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::Create(SDL_Renderer* renderer, const RenderSettings& settings, std::string* error) {
@@ -22,7 +53,12 @@ std::unique_ptr<Renderer> Renderer::Create(SDL_Renderer* renderer, const RenderS
 }
 
 Renderer::Renderer(SDL_Renderer* renderer, RenderSettings settings, std::unique_ptr<TextCache> texts)
-    : renderer_(renderer), settings_(std::move(settings)), texts_(std::move(texts)) {
+    : renderer_(renderer),
+      settings_(std::move(settings)),
+      texts_(std::move(texts)),
+      pictures_(
+          settings_.pictureBytes, [this](const std::string& file) { return LoadPicture(file); },
+          [](SDL_Texture* t) { SDL_DestroyTexture(t); }) {
   // SDL's software renderer draws into a surface that keeps its pixels from
   // frame to frame; a GPU's back buffer does not.
   SDL_RendererInfo info{};
@@ -32,9 +68,10 @@ Renderer::Renderer(SDL_Renderer* renderer, RenderSettings settings, std::unique_
 }
 
 Renderer::~Renderer() {
-  for (auto& [file, pic] : pictureTextures_) SDL_DestroyTexture(pic.texture);
+  pictures_.Clear();
   DropBeneath();
   if (veil_) SDL_DestroyTexture(veil_);
+  for (auto& [rgb, tile] : tiles_) SDL_DestroyTexture(tile);
 }
 
 namespace {
@@ -51,8 +88,16 @@ bool Renderer::Draw(const ElementTree& tree, const std::vector<Picture>& picture
   outH_ = outH;
   const SDL_FRect canvas{view_.offsetX, view_.offsetY, canvasW * view_.scale, canvasH * view_.scale};
 
+  // Texts drawn scaled last time are drawn again, at their own size once settled.
+  scaledBefore_.swap(scaledTexts_);
+  scaledTexts_.clear();
+  if (beneathScaled_) beneathValid_ = beneathScaled_ = false;
+
   // 1. What the frame draws: the engine's list.
   list_.Build(tree, pictures, DrawView{canvasW, canvasH, view_.scale, view_.offsetX, view_.offsetY});
+  for (const Paint& p : list_.paints())
+    if (p.kind == PaintKind::Text)
+      for (const TextLine& line : p.text->lines) texts_->Note(line.text, p.text->pixelSize, ToSdl(p.color));
   // 2. Where it differs from the last frame drawn.
   FindChanges(PixelBox{0, 0, outW, outH});
   // 3. Those regions, drawn as a whole frame would draw them.
@@ -92,6 +137,7 @@ void Renderer::FindChanges(const PixelBox& output) {
         dirty_.Add(item.bounds);
       }
     for (const PixelBox& gone : list_.gone()) dirty_.Add(gone);
+    for (const PixelBox& scaled : scaledBefore_) dirty_.Add(scaled);
   }
   if (!partial || dirty_.area() * 100 > Area(output) * kWholeFrameShare) {
     dirty_.Clear();
@@ -126,6 +172,7 @@ void Renderer::DrawRegion(const PixelBox& region, const SDL_FRect& canvas, size_
     const DrawItem& item = items[i];
     if (!Meets(item.bounds, region)) continue;
     SetClip(Intersection(item.clip, region));
+    painting_ = item.bounds;
     for (const Paint& p : list_.PaintsOf(item)) DrawPaint(p);
     ++drawnElements_;
   }
@@ -170,7 +217,9 @@ size_t Renderer::UseBeneath(const SDL_FRect& canvas) {
   if (SDL_SetRenderTarget(renderer_, beneath_) != 0) return 0;
   currentClip_ = PixelBox{0, 0, -1, -1};  // each target has a clip of its own
   const int drawn = drawnElements_;
+  const size_t scaled = scaledTexts_.size();
   DrawRegion(PixelBox{0, 0, outW_, outH_}, canvas, 0, layer);
+  beneathScaled_ = scaledTexts_.size() > scaled;
   drawnElements_ = drawn;
   drawnArea_ = 0;
   SDL_SetRenderTarget(renderer_, output);
@@ -198,15 +247,21 @@ void Renderer::DrawPaint(const Paint& p) {
       FlushGeometry();
       break;
     case PaintKind::Image: {
-      PictureTexture& pic = PictureFile(*p.file);
-      if (!pic.texture) break;
+      SDL_Texture* pic = pictures_.Get(*p.file);
+      if (!pic) break;
+      // Set only on change: each change costs the software renderer a remap.
+      // An opaque picture is copied, and blended only while it fades.
       const auto a = static_cast<Uint8>(std::lround(p.alpha * 255));
-      if (a != pic.alphaMod) {
-        SDL_SetTextureAlphaMod(pic.texture, a);
-        pic.alphaMod = a;
+      if (Uint8 now = 255; SDL_GetTextureAlphaMod(pic, &now) != 0 || now != a) SDL_SetTextureAlphaMod(pic, a);
+      Uint32 format = 0;
+      SDL_QueryTexture(pic, &format, nullptr, nullptr, nullptr);
+      if (format == SDL_PIXELFORMAT_RGB888) {
+        const SDL_BlendMode mode = a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (SDL_BlendMode now = mode; SDL_GetTextureBlendMode(pic, &now) != 0 || now != mode)
+          SDL_SetTextureBlendMode(pic, mode);
       }
       const SDL_FRect dst{p.rect.x, p.rect.y, p.rect.w, p.rect.h};
-      SDL_RenderCopyF(renderer_, pic.texture, nullptr, &dst);
+      SDL_RenderCopyF(renderer_, pic, nullptr, &dst);
       break;
     }
     case PaintKind::Text: DrawText(p); break;
@@ -218,13 +273,16 @@ void Renderer::DrawText(const Paint& p) {
   const TextBlock& block = *p.text;
   float top = p.top;
   for (const TextLine& line : block.lines) {
-    TextCache::Texture* t = texts_->Get(line.text, block.pixelSize, ToSdl(p.color));
+    bool interim = false;
+    TextCache::Texture* t = texts_->Get(line.text, block.pixelSize, ToSdl(p.color), &interim);
     if (t) {
-      if (t->alphaMod != p.color.a) {  // set only on change: each change costs the software renderer a remap
-        SDL_SetTextureAlphaMod(t->texture, p.color.a);
-        t->alphaMod = p.color.a;
+      const Uint8 a = interim ? 255 : p.color.a;  // an interim one holds its alpha
+      if (t->alphaMod != a) {                     // set only on change: each change costs the software renderer a remap
+        SDL_SetTextureAlphaMod(t->texture, a);
+        t->alphaMod = a;
       }
       const SDL_FRect dst{std::floor(p.left + line.x), top, static_cast<float>(t->w), static_cast<float>(t->h)};
+      if (interim && (scaledTexts_.empty() || !(scaledTexts_.back() == painting_))) scaledTexts_.push_back(painting_);
       SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
     }
     top += block.metrics.lineSkip;
@@ -293,6 +351,7 @@ void Renderer::FlushGeometry() {
   // Opaque pieces are copied rather than blended: several times faster on the
   // software renderer, and the same pixels.
   SDL_SetRenderDrawBlendMode(renderer_, mesh_.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (mesh_.color.a != 255) TileLargeRects();
   if (!mesh_.rects.empty()) {
     SDL_SetRenderDrawColor(renderer_, mesh_.color.r, mesh_.color.g, mesh_.color.b, mesh_.color.a);
     SDL_RenderFillRectsF(renderer_, mesh_.rects.data(), static_cast<int>(mesh_.rects.size()));
@@ -303,6 +362,54 @@ void Renderer::FlushGeometry() {
   mesh_.Clear();
 }
 
+// Large translucent rectangles (a plate fading, a panel's backdrop) are
+// copied from a plain tile of their colour at their alpha, as the veil is:
+// SDL's software blended fill works a pixel at a time, its blit of a
+// texture without alpha at one alpha several times faster. Decided by the
+// rectangle alone, so every region of it is drawn the same way; only on
+// outputs drawn frame after frame, as the veil.
+void Renderer::TileLargeRects() {
+  constexpr float kLarge = 128 * 128;
+  constexpr int kTile = 256;
+  if (outputFormat_ == SDL_PIXELFORMAT_UNKNOWN) return;
+  SDL_Texture* tile = nullptr;
+  auto large = [&](const SDL_FRect& r) {
+    if (r.w * r.h < kLarge) return false;
+    if (!tile && !(tile = Tile(mesh_.color))) return false;
+    const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+    const int x1 = static_cast<int>(std::lround(r.x + r.w)), y1 = static_cast<int>(std::lround(r.y + r.h));
+    for (int y = y0; y < y1; y += kTile)
+      for (int x = x0; x < x1; x += kTile) {
+        const SDL_Rect src{0, 0, std::min(kTile, x1 - x), std::min(kTile, y1 - y)};
+        const SDL_Rect dst{x, y, src.w, src.h};
+        SDL_RenderCopy(renderer_, tile, &src, &dst);
+      }
+    return true;
+  };
+  mesh_.rects.erase(std::remove_if(mesh_.rects.begin(), mesh_.rects.end(), large), mesh_.rects.end());
+}
+
+// A 256x256 tile of that colour, with its alpha set; a few are kept.
+SDL_Texture* Renderer::Tile(SDL_Color c) {
+  const Uint32 rgb = (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
+  auto it = std::find_if(tiles_.begin(), tiles_.end(), [rgb](const auto& t) { return t.first == rgb; });
+  if (it == tiles_.end()) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, 256, 256);
+    if (!t) return nullptr;
+    const std::vector<Uint32> pixels(256 * 256, rgb);
+    SDL_UpdateTexture(t, nullptr, pixels.data(), 256 * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    if (tiles_.size() >= 8) {
+      SDL_DestroyTexture(tiles_.front().second);
+      tiles_.erase(tiles_.begin());
+    }
+    tiles_.emplace_back(rgb, t);
+    it = tiles_.end() - 1;
+  }
+  if (Uint8 a = 255; SDL_GetTextureAlphaMod(it->second, &a) != 0 || a != c.a) SDL_SetTextureAlphaMod(it->second, c.a);
+  return it->second;
+}
+
 void Renderer::SetClip(const PixelBox& clip) {
   if (clip == currentClip_) return;
   const SDL_Rect r = ToSdl(clip);
@@ -310,22 +417,22 @@ void Renderer::SetClip(const PixelBox& clip) {
   currentClip_ = clip;
 }
 
-Renderer::PictureTexture& Renderer::PictureFile(const std::string& file) {
-  auto it = pictureTextures_.find(file);
-  if (it != pictureTextures_.end()) return it->second;
+PictureCache<SDL_Texture*>::Loaded Renderer::LoadPicture(const std::string& file) {
   const std::string path = settings_.assetDir + "/" + file;
   // Its header first: a picture past the content limits never reaches the decoder.
   if (std::string why; !PictureWithinLimits(path, &why)) {
     SDL_Log("picture %s %s; drawing its greybox instead", path.c_str(), why.c_str());
-    return pictureTextures_[file] = PictureTexture{nullptr, 255};
+    return {};
   }
   const ImageLibrary* image = Image();
-  SDL_Texture* tex = image ? image->LoadTexture(renderer_, path.c_str()) : nullptr;
-  if (tex)
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  else
-    SDL_Log("picture %s did not load (%s); drawing its greybox instead", path.c_str(), SDL_GetError());
-  return pictureTextures_[file] = PictureTexture{tex, 255};
+  SDL_Surface* decoded = image ? image->Load(path.c_str()) : nullptr;
+  SDL_Texture* tex = decoded ? PictureTexture(renderer_, decoded) : nullptr;
+  if (!tex) SDL_Log("picture %s did not load (%s); drawing its greybox instead", path.c_str(), SDL_GetError());
+  SDL_FreeSurface(decoded);
+  if (!tex) return {};
+  int w = 0, h = 0;
+  SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+  return {tex, static_cast<size_t>(w) * static_cast<size_t>(h) * 4};
 }
 
 }  // namespace nr::sdl

@@ -5,18 +5,21 @@
 // its pixels, draws again only the regions the list says changed. Under a
 // translucent layer over the whole canvas (a fade), what lies beneath is
 // drawn once into a texture and copied while the list says it is the same,
-// so a fade costs a copy and one blend a frame. The window and the
-// offscreen screenshots both draw through this one routine.
+// so a fade costs a copy and one blend a frame. Picture files are decoded
+// when first drawn and kept within a memory bound (platform/PictureCache.h).
+// The window and the offscreen screenshots both draw through this one routine.
 
 #include <SDL.h>
 
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/DrawList.h"
 #include "platform/ElementTree.h"
+#include "platform/PictureCache.h"
 #include "platform/sdl/CanvasView.h"
 #include "platform/sdl/Regions.h"
 #include "platform/sdl/Shapes.h"
@@ -27,6 +30,9 @@ namespace nr::sdl {
 struct RenderSettings {
   std::string fontPath = NR_FONT_PATH;
   std::string assetDir = NR_ASSET_DIR;  // picture files are relative to it
+  // Decoded pictures kept at once (width x height x 4 each); past it the
+  // least recently drawn are dropped and decoded again when drawn.
+  size_t pictureBytes = size_t{48} << 20;
 };
 
 // The colours around and behind the scene.
@@ -64,6 +70,10 @@ class Renderer : private PaintTarget {
   // by itself; without one (a one-off screenshot) nothing is kept and large
   // translucent fills are drawn as SDL fills them.
   void SetOutputFormat(Uint32 format) { outputFormat_ = format; }
+  // Whether the last Draw showed a text in an interim texture (it was
+  // zooming): the next frames draw it again, even if nothing else changes,
+  // until it is shown rendered at its size.
+  bool unsettled() const { return !scaledTexts_.empty(); }
   // Whether the last Draw copied what lies beneath a layer instead of drawing it.
   bool drewFromBeneath() const { return drewFromBeneath_; }
 
@@ -79,7 +89,7 @@ class Renderer : private PaintTarget {
   // What the draw list asks of this output.
   float TextWidth(std::string_view run, int pixelSize) override { return texts_->Width(run, pixelSize); }
   FontMetrics Metrics(int pixelSize) override { return texts_->Metrics(pixelSize); }
-  bool HasPicture(const std::string& file) override { return PictureFile(file).texture != nullptr; }
+  bool HasPicture(const std::string& file) override { return pictures_.Get(file) != nullptr; }
 
   void FindChanges(const PixelBox& output);
   // Draws items [from, to) over the region; from 0 starts with the bars
@@ -97,17 +107,16 @@ class Renderer : private PaintTarget {
   void DrawPaint(const Paint& p);
   void DrawText(const Paint& p);
   void FlushGeometry();
+  void TileLargeRects();
+  SDL_Texture* Tile(SDL_Color color);
   void SetClip(const PixelBox& clip);
-  struct PictureTexture {
-    SDL_Texture* texture = nullptr;  // nullptr: the file did not load
-    Uint8 alphaMod = 255;
-  };
-  PictureTexture& PictureFile(const std::string& file);
+  // A picture file decoded into a texture; no texture when it did not load.
+  PictureCache<SDL_Texture*>::Loaded LoadPicture(const std::string& file);
 
   SDL_Renderer* renderer_;
   RenderSettings settings_;
   std::unique_ptr<TextCache> texts_;
-  std::unordered_map<std::string, PictureTexture> pictureTextures_;
+  PictureCache<SDL_Texture*> pictures_;
   DrawList list_{*this};
   Mesh mesh_;
   CanvasView view_;
@@ -129,6 +138,11 @@ class Renderer : private PaintTarget {
   SDL_Texture* veil_ = nullptr;  // the output's size, in one colour
   int veilW_ = 0, veilH_ = 0;
   SDL_Color veilColor_{0, 0, 0, 0};
+  std::vector<std::pair<Uint32, SDL_Texture*>> tiles_;  // plain tiles by colour, oldest first
+  PixelBox painting_;                                   // the item being painted
+  std::vector<PixelBox> scaledTexts_;                   // items whose text was drawn from an interim texture this Draw
+  std::vector<PixelBox> scaledBefore_;                  // and the last one
+  bool beneathScaled_ = false;                          // the copy beneath holds an interim text
 };
 
 }  // namespace nr::sdl

@@ -138,7 +138,31 @@ void AppendFill(Shape shape, ArrowDir dir, PixelRect r, float radius, SDL_Color 
         }
       return;
     }
-    case Shape::Circle:
+    case Shape::Circle: {
+      // A span of whole pixels a row, rows of the same span merged: the
+      // software renderer fills rectangles much faster than it rasterises
+      // a fan of triangles, above all when a region clips the shape.
+      const float cx = r.x + r.w / 2, cy = r.y + r.h / 2, rx = r.w / 2, ry = r.h / 2;
+      const int top = static_cast<int>(std::round(r.y)), bottom = static_cast<int>(std::round(r.y + r.h));
+      float runX0 = 0, runX1 = 0;
+      int runTop = top;
+      for (int y = top; y <= bottom; ++y) {
+        float x0 = 0, x1 = 0;
+        if (y < bottom) {
+          const float dy = (y + 0.5f - cy) / ry;
+          const float half = dy * dy < 1 ? rx * std::sqrt(1 - dy * dy) : 0;
+          x0 = std::round(cx - half);
+          x1 = std::round(cx + half);
+        }
+        if (y == bottom || x0 != runX0 || x1 != runX1) {
+          if (y > runTop) Rect(out, runX0, static_cast<float>(runTop), runX1, static_cast<float>(y));
+          runX0 = x0;
+          runX1 = x1;
+          runTop = y;
+        }
+      }
+      return;
+    }
     case Shape::None: break;
   }
   const auto path = ShapePath(shape, dir, r, radius, SegmentsFor(shape, r, radius));

@@ -5,6 +5,11 @@
 // slower on the software renderer; only fading uses the alpha modulation.
 // An entry is kept while it is drawn and dropped a while after it stops being
 // drawn, so a steady frame renders no text and changing counters do not pile up.
+// A line whose size changes from frame to frame (a zoom, a scale tween) is
+// not rendered at every size it passes through: an interim texture at that
+// size is shrunk from a rendering at the next of a ladder of sizes a quarter
+// apart, each made once for its stretch of the tween, and the line is
+// rendered at its size once it has held still for a few frames.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -14,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/TextLayout.h"
 
@@ -34,8 +40,15 @@ class TextCache {
   TextCache& operator=(const TextCache&) = delete;
 
   // One line of text (laid out by the engine) at that pixel size in that
-  // colour (its alpha is ignored); nullptr for an empty text or a failure.
-  Texture* Get(const std::string& line, int pixelSize, SDL_Color color);
+  // colour; nullptr for an empty text or a failure. Its alpha is left to
+  // the texture's alpha modulation, but for an interim texture (*interim):
+  // scaled from another size, as the line's size is changing, with the
+  // alpha in its pixels; the line is rendered at its size once it holds still.
+  Texture* Get(const std::string& line, int pixelSize, SDL_Color color, bool* interim);
+  // Every line of the frame, before any is drawn: whether a line's size is
+  // changing is told from these, the same whichever parts of the frame are
+  // drawn again.
+  void Note(const std::string& line, int pixelSize, SDL_Color color);
   // The line stays cached while it is on screen, drawn or not: what is on
   // screen is kept before each look for textures to drop.
   bool DropsThisFrame() const;
@@ -46,7 +59,7 @@ class TextCache {
   // Ends a frame: drops what has not been drawn for a while.
   void EndFrame();
 
-  long renderCount() const { return renders_; }  // textures made so far
+  long renderCount() const { return renders_; }  // lines rendered so far (interim textures not counted)
   size_t entries() const { return textures_.size(); }
 
  private:
@@ -59,18 +72,43 @@ class TextCache {
   // glyphs in use are resident.
   SDL_RWops* OpenFontFile();
 
+  // One text in one colour, at whatever sizes it is cached: the sizes it
+  // was asked at this frame and the last tell a line that holds its size
+  // from one that is changing.
+  struct Family {
+    std::vector<int> sizes;  // rendered and cached
+    int interims = 0;        // interim textures cached
+    long askedFrame = -1;
+    std::vector<int> askedNow, askedBefore;
+    long changedFrame = -1000;  // the last frame it was asked at a size new since the frame before
+    void Asked(long frame, int size);
+    bool Changing(long frame) const;
+  };
   struct Entry {
     Texture tex;
     long lastUsed = 0;
+    Family* family = nullptr;
+    int size = 0;
+    bool interim = false;
+    SDL_Surface* surface = nullptr;  // kept where interim ones are shrunk from it
   };
+  using Textures = std::unordered_map<std::string, Entry>;
+  Entry* Render(const std::string& line, int pixelSize, SDL_Color color, const std::string& key, Family* family,
+                bool keepSurface = false);
+  SDL_Surface* RenderSurface(const std::string& line, int pixelSize, SDL_Color color);
+  static int LadderSize(int pixelSize);
+  Entry* Interim(const std::string& line, int pixelSize, SDL_Color color, const std::string& key, Family& family);
+  SDL_Texture* Shrunk(SDL_Surface* from, int w, int h, Uint8 alpha);
+  Textures::iterator Drop(Textures::iterator it);
   SDL_Renderer* renderer_;
   std::string fontPath_;
   TTF_Font* font_ = nullptr;
   int fontSize_ = 0;
   void* mapped_ = nullptr;
   size_t mappedSize_ = 0;
-  std::unordered_map<std::string, Entry> textures_;
-  std::string run_;  // a measured run, as SDL_ttf wants it (ending in a zero)
+  Textures textures_;
+  std::unordered_map<std::string, Family> families_;  // nodes stay put: entries point at them
+  std::string run_;                                   // a measured run, as SDL_ttf wants it (ending in a zero)
   long frame_ = 0;
   long renders_ = 0;
 };

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "platform/sdl/Audio.h"
 #include "platform/Synth.h"
@@ -107,7 +109,7 @@ TEST(SdlAudio, DecibelsToGain) {
 
 TEST(SdlAudio, PlaysOverlappingClipsAndLoopsMusicOnTheDummyDevice) {
   std::vector<std::string> log;
-  SdlAudio audio([&log](std::string_view line) { log.emplace_back(line); });
+  SdlAudio audio([&log](std::string_view line) { log.emplace_back(line); }, true, 1e9);  // never asleep
   if (audio.silent()) GTEST_SKIP() << "no audio driver at all";
   audio.Load({Clip(W::Sine, 0.5f), Clip(W::Noise, 0.5f)}, {Track({60, 62}), Track({48})});
   audio.PlayClip(0);
@@ -138,6 +140,48 @@ TEST(SdlAudio, PlaysOverlappingClipsAndLoopsMusicOnTheDummyDevice) {
   EXPECT_EQ(Mix_Volume(2, -1), MIX_MAX_VOLUME);
   audio.SetMixerParameter("Nope", 0);
   EXPECT_FALSE(log.empty());
+}
+
+// Polls `done` for up to 10 s (a loaded machine can be slow to switch).
+template <typename F>
+bool Eventually(F done) {
+  for (int i = 0; i < 1000; ++i) {
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return done();
+}
+
+// Silence closes the device (no audio thread waking for buffers of
+// nothing); whatever is to be heard next opens it and is heard from its
+// start: a clip asked for while it slept, music started, music unmuted.
+TEST(SdlAudio, SleepsWhileSilentAndWakesForTheNextSound) {
+  SdlAudio audio(nullptr, true, 0.05);
+  if (audio.silent()) GTEST_SKIP() << "no audio driver at all";
+  audio.Load({Clip(W::Sine, 2.0f)}, {Track({60, 62})});
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  auto deviceOpen = [&] { return Mix_QuerySpec(&frequency, &format, &channels) != 0; };
+  ASSERT_TRUE(Eventually([&] { return audio.asleep(); }));
+  EXPECT_FALSE(deviceOpen());
+
+  audio.PlayClip(0);  // the first sound after a sleep is not lost
+  ASSERT_TRUE(Eventually([&] { return audio.clipsPlaying() == 1; }));
+  EXPECT_TRUE(deviceOpen());
+  EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME);             // the channels set up again
+  ASSERT_TRUE(Eventually([&] { return audio.asleep(); }));  // after the clip
+
+  audio.SetMixerParameter("BGMVol", -80);
+  audio.SetMusicPlaying(0, true);  // music nobody hears keeps it asleep
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_TRUE(audio.asleep());
+  audio.SetMixerParameter("BGMVol", 0);
+  ASSERT_TRUE(Eventually([&] { return !audio.asleep(); }));
+  EXPECT_EQ(audio.musicSounding(), 1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_FALSE(audio.asleep());  // music playing keeps it awake
+  audio.SetMusicPlaying(0, false);
+  EXPECT_TRUE(Eventually([&] { return audio.asleep(); }));  // once its fade is over
 }
 
 }  // namespace

@@ -5,8 +5,15 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <climits>
 #include <memory>
 
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "platform/sdl/MediaLibraries.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/Screenshot.h"
 
@@ -248,6 +255,149 @@ TEST(SdlRender, ASteadyFrameRendersNoTextAgain) {
   // Texts no longer drawn are dropped after a while.
   for (int i = 0; i < 400; ++i) drawer->Draw(tree, pictures, kW, kH);
   EXPECT_EQ(drawer->texts().entries(), 2u);
+}
+
+// Two views, each with a picture of its own, under a bound that holds only
+// one of them: each view is drawn with its own picture every time, the other
+// one dropped and decoded again when its view comes back.
+TEST(SdlRender, PicturesPastTheBoundAreDecodedAgainWhenDrawn) {
+  const ImageLibrary* image = Image();
+  if (!image) GTEST_SKIP() << "no SDL_image";
+  const auto dir = std::filesystem::temp_directory_path() / ("nr_pictures_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const SDL_Color colours[] = {{220, 30, 30, 255}, {30, 30, 220, 255}};
+  std::vector<Picture> pictures(2);
+  for (int i = 0; i < 2; ++i) {
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_FillRect(s.get(), nullptr, SDL_MapRGBA(s->format, colours[i].r, colours[i].g, colours[i].b, 255));
+    pictures[i].file = "view" + std::to_string(i) + ".png";
+    ASSERT_EQ(image->SavePNG(s.get(), (dir / pictures[i].file).c_str()), 0);
+  }
+  SoftwareTarget target;
+  RenderSettings settings;
+  settings.assetDir = dir.string();
+  settings.pictureBytes = 32 * 32 * 4 + 100;  // one picture, not two
+  std::string error;
+  auto drawer = Renderer::Create(target.renderer, settings, &error);
+  ASSERT_TRUE(drawer) << error;
+  ElementTree tree;
+  int32_t views[2];
+  for (int i = 0; i < 2; ++i) {
+    Element view = Box(0, 0, 120, 120, {0, 200, 0, 255});  // green: its greybox
+    view.picture = i;
+    view.shown = i == 0;
+    views[i] = AddTo(tree, 0, view);
+  }
+  for (int step = 0; step < 5; ++step) {
+    const int shown = step % 2;
+    tree.at(views[shown]).shown = true;
+    tree.at(views[1 - shown]).shown = false;
+    drawer->Draw(tree, pictures, kW, kH);
+    SCOPED_TRACE(step);
+    EXPECT_RGB(At(target.surface.get(), 0, 0), colours[shown].r, colours[shown].g, colours[shown].b);
+  }
+  // Both at once, side by side: each Get may drop the other, yet each is drawn.
+  tree.at(views[0]).shown = tree.at(views[1]).shown = true;
+  tree.at(views[0]).x = -45;
+  tree.at(views[0]).w = tree.at(views[1]).w = 60;
+  tree.at(views[1]).x = 45;
+  drawer->Draw(tree, pictures, kW, kH);
+  EXPECT_RGB(At(target.surface.get(), -45, 0), colours[0].r, colours[0].g, colours[0].b);
+  EXPECT_RGB(At(target.surface.get(), 45, 0), colours[1].r, colours[1].g, colours[1].b);
+  drawer.reset();
+  std::filesystem::remove_all(dir);
+}
+
+// A picture with see-through pixels is blended over what lies beneath; an
+// opaque one is copied, and blended only while it fades.
+TEST(SdlRender, OpaqueAndSeeThroughPicturesBlendOnlyWhereTheyShould) {
+  const ImageLibrary* image = Image();
+  if (!image) GTEST_SKIP() << "no SDL_image";
+  const auto dir = std::filesystem::temp_directory_path() / ("nr_alpha_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  SurfacePtr half(SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32));
+  SDL_FillRect(half.get(), nullptr, SDL_MapRGBA(half->format, 0, 0, 0, 0));
+  const SDL_Rect left{0, 0, 16, 32};
+  SDL_FillRect(half.get(), &left, SDL_MapRGBA(half->format, 250, 250, 0, 255));
+  SurfacePtr solid(SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32));
+  SDL_FillRect(solid.get(), nullptr, SDL_MapRGBA(solid->format, 200, 0, 200, 255));
+  ASSERT_EQ(image->SavePNG(half.get(), (dir / "half.png").c_str()), 0);
+  ASSERT_EQ(image->SavePNG(solid.get(), (dir / "solid.png").c_str()), 0);
+  std::vector<Picture> pictures(2);
+  pictures[0].file = "half.png";
+  pictures[1].file = "solid.png";
+  SoftwareTarget target;
+  RenderSettings settings;
+  settings.assetDir = dir.string();
+  std::string error;
+  auto drawer = Renderer::Create(target.renderer, settings, &error);
+  ASSERT_TRUE(drawer) << error;
+  ElementTree tree;
+  AddTo(tree, 0, Box(0, 0, 180, 320, {0, 0, 200, 255}));  // blue beneath
+  Element a = Box(-45, 0, 64, 64, {0, 0, 0, 255}, Shape::None);
+  a.picture = 0;
+  AddTo(tree, 0, a);
+  Element b = Box(45, 0, 64, 64, {0, 0, 0, 255}, Shape::None);
+  b.picture = 1;
+  const int32_t fading = AddTo(tree, 0, b);
+  drawer->Draw(tree, pictures, kW, kH);
+  EXPECT_RGB(At(target.surface.get(), -60, 0), 250, 250, 0);  // its opaque half
+  EXPECT_RGB(At(target.surface.get(), -30, 0), 0, 0, 200);    // see-through: the blue beneath
+  EXPECT_RGB(At(target.surface.get(), 45, 0), 200, 0, 200);
+  tree.at(fading).alpha = 0.5f;
+  drawer->Draw(tree, pictures, kW, kH);
+  EXPECT_RGB(At(target.surface.get(), 45, 0), 100, 0, 200);
+  tree.at(fading).alpha = 1;
+  drawer->Draw(tree, pictures, kW, kH);
+  EXPECT_RGB(At(target.surface.get(), 45, 0), 200, 0, 200);
+  drawer.reset();
+  std::filesystem::remove_all(dir);
+}
+
+// A zoom: the line is not rendered anew at every size it passes through,
+// yet each frame shows it about as large as laid out; once it holds still
+// it is rendered at its own size.
+TEST(SdlRender, AZoomingTextIsScaledRatherThanRenderedEachFrame) {
+  SoftwareTarget target;
+  std::string error;
+  auto drawer = Renderer::Create(target.renderer, RenderSettings{}, &error);
+  ASSERT_TRUE(drawer) << error;
+  ElementTree tree;
+  Element title = Box(0, 0, 40, 20, {0, 0, 0, 0}, Shape::None);
+  title.text = "START";
+  title.fontSize = 12;
+  title.textColor = {255, 255, 255, 255};
+  const int32_t t = AddTo(tree, 0, title);
+  drawer->Draw(tree, {}, kW, kH);
+  const long first = drawer->texts().renderCount();
+  // The white pixels' width, at 1x and at 3x.
+  auto inkWidth = [&] {
+    int lo = INT32_MAX, hi = -1;
+    for (int x = 0; x < 180; ++x)
+      for (int y = 100; y < 220; ++y)
+        if (PixelAt(target.surface.get(), x, y).r > 128) {
+          lo = std::min(lo, x);
+          hi = std::max(hi, x);
+        }
+    return hi - lo;
+  };
+  const int small = inkWidth();
+  const int frames = 40;
+  for (int i = 1; i <= frames; ++i) {
+    tree.at(t).scale = 1 + 2.0f * i / frames;
+    drawer->Draw(tree, {}, kW, kH);
+  }
+  EXPECT_LE(drawer->texts().renderCount() - first, 8);  // a few steps of 1.25x, not 40 sizes
+  EXPECT_NEAR(inkWidth(), 3 * small, 0.15 * 3 * small);
+  EXPECT_TRUE(drawer->unsettled());
+  // Still: the next frames draw it again until it shows at its exact size.
+  const long moving = drawer->texts().renderCount();
+  for (int i = 0; i < 30 && drawer->unsettled(); ++i) drawer->Draw(tree, {}, kW, kH);
+  EXPECT_FALSE(drawer->unsettled());
+  EXPECT_EQ(drawer->texts().renderCount(), moving + 1);
+  drawer->Draw(tree, {}, kW, kH);
+  EXPECT_EQ(drawer->texts().renderCount(), moving + 1);
+  EXPECT_NEAR(inkWidth(), 3 * small, 0.1 * 3 * small);
 }
 
 TEST(SdlRender, AMissingFontIsAClearError) {
