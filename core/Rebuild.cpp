@@ -77,6 +77,11 @@ constexpr Rule kTakenAndUsed[] = {
      {Hide(&Handles::CI_Ans13, 1), Hide(&Handles::CI_Ans13, 2), Hide(&Handles::CI_Ans13, 7),
       Show(&Handles::CI_Ans13, 5)}},
     {{Is(&Record::flag_Use3_1)}, {Hide(&Handles::room01B, 2), Show(&Handles::room01B, 3)}},
+    // The soul fish put into the tank swim in the room's tank as well.
+    {{Is(&Record::flag_SoulFish01On)}, {Show(&Handles::room01B, 28)}},
+    {{Is(&Record::flag_SoulFish02On)}, {Show(&Handles::room01B, 29)}},
+    {{Is(&Record::flag_SoulFish03On)}, {Show(&Handles::room01B, 30)}},
+    {{Is(&Record::flag_SoulFish05On)}, {Show(&Handles::room01B, 31)}},
     // What a solve or a use has opened looks opened after a restart too: the
     // desk's unlocked mark, the unlocked lockers on the locker bank, the
     // powered doors open in their cut-ins, the cover of view 9B off.

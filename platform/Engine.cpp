@@ -264,9 +264,15 @@ void Engine::StartScene() {
   RunningScene* s = impl_->scene.get();
   impl_->saveNotice.Place(s->data, impl_->texts, [this](std::string_view l) { Log(l); });
   // What plays when shown and is shown from the start plays from the start.
+  // Idle life plays from the start too, in a room not yet on screen: it
+  // waits there for free and runs as soon as its room shows (the logic never
+  // turns on a fish's or a flame's own flag when the player walks in).
   for (size_t i = 0; i < s->data.animations.size(); ++i) {
     AnimationPlayer& a = s->data.animations[i];
-    if (!a.playOnShow || !s->data.tree.EffectivelyShown(a.element)) continue;
+    if (!a.playOnShow) continue;
+    const bool idle =
+        a.defaultClip >= 0 && a.defaultClip < static_cast<int32_t>(a.clips.size()) && a.clips[a.defaultClip].loop;
+    if (!idle && !s->data.tree.EffectivelyShown(a.element)) continue;
     PlayClip(a, a.defaultClip, s->data.tree);
     MarkActive(s->activeAnimations, static_cast<int32_t>(i));
   }

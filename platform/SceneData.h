@@ -90,7 +90,8 @@ struct AnimationPlayer {
   int32_t element = -1;
   int32_t defaultClip = 0;
   // The default clip starts whenever the element's own flag turns on, and at
-  // scene start when the element is shown then.
+  // scene start when the element is shown then; a looping default clip starts
+  // at scene start in any case and waits until its element shows.
   bool playOnShow = false;
   std::vector<AnimClip> clips;
 

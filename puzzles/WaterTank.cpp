@@ -13,12 +13,13 @@ struct Fish {
   bool Record::*bought;  // flag_SoulFishNNGet, set by the soul shop
   int picture;           // CI_Use03[picture]
   bool Record::*inTank;  // the fourth fish's in-tank flag is flag_SoulFish05On
+  int inRoom;            // room01B[inRoom]: the same fish in the room's tank
 };
 constexpr Fish kFish[] = {
-    {&Record::flag_SoulFish01Get, 21, &Record::flag_SoulFish01On},
-    {&Record::flag_SoulFish02Get, 22, &Record::flag_SoulFish02On},
-    {&Record::flag_SoulFish03Get, 23, &Record::flag_SoulFish03On},
-    {&Record::flag_SoulFish04Get, 24, &Record::flag_SoulFish05On},
+    {&Record::flag_SoulFish01Get, 21, &Record::flag_SoulFish01On, 28},
+    {&Record::flag_SoulFish02Get, 22, &Record::flag_SoulFish02On, 29},
+    {&Record::flag_SoulFish03Get, 23, &Record::flag_SoulFish03On, 30},
+    {&Record::flag_SoulFish04Get, 24, &Record::flag_SoulFish05On, 31},
 };
 
 // The spirits picture for SpiritsScore 1 ... 4: CI_Use03[3] ... [6].
@@ -40,6 +41,7 @@ void ItemUses::OpenWaterTank() {
   for (const auto& fish : kFish) {
     if (g.*(fish.bought)) {
       g.Show(g.CI_Use03[fish.picture]);
+      g.Show(g.room01B[fish.inRoom]);
       g.*(fish.inTank) = true;
     }
     allIn = allIn && g.*(fish.inTank);

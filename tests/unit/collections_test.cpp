@@ -85,6 +85,26 @@ TEST(ShopSale, ArticlesBoughtSinceTheLastVisitArriveTogetherEachWithItsSound) {
   EXPECT_TRUE(s.Shown("room01B", 13));
 }
 
+// A soul fish put into the tank (its cut-in is the only place that does)
+// swims in the room's tank too, and is there again after a restart; a fish
+// bought but not yet put in is not.
+TEST(SoulFish, AFishPutIntoTheTankSwimsInTheRoomsTankAfterARestartToo) {
+  FakeScene scene;
+  GameManager& gm = LoadPastDemo(scene, {"inRoom01A", "flag_Use3_1", "flag_SoulFish02Get", "flag_SoulFish04Get"});
+  auto& s = scene.stage;
+  EXPECT_FALSE(s.Shown("room01B", 29));
+  gm.RoomNo = ROOM01B;
+  gm.DisplayRoom();
+  s.Run("PushButton_Room01B_Use03");
+  for (int i : {29, 31}) EXPECT_TRUE(s.Shown("room01B", i)) << i;
+  for (int i : {28, 30}) EXPECT_FALSE(s.Shown("room01B", i)) << i;
+
+  FakeScene again;
+  LoadPastDemo(again, {"inRoom01A", "flag_Use3_1", "flag_SoulFish01Get", "flag_SoulFish01On", "flag_SoulFish05On"});
+  for (int i : {28, 31}) EXPECT_TRUE(again.stage.Shown("room01B", i)) << i;
+  for (int i : {29, 30}) EXPECT_FALSE(again.stage.Shown("room01B", i)) << i;
+}
+
 // The prices of the design: one short is refused, the exact price opens the
 // confirmation.
 struct PriceCase {

@@ -216,6 +216,19 @@ TEST_F(EngineScene, ALoopingClipRunsOnlyWhileItsElementIsShown) {
   EXPECT_EQ(Steps().size(), 2u);
 }
 
+// Idle life inside a room that is not on screen at the start runs once the
+// room shows, though nothing turns its own flag on.
+TEST_F(EngineScene, ALoopingClipInAHiddenRoomStartsWhenTheRoomShows) {
+  ElementRef inside = engine->FindElementByName("idler_inside");
+  Frames(30);
+  EXPECT_FALSE(engine->Animating());
+  EXPECT_FLOAT_EQ(E(inside).y, 0);
+  engine->SetElementShown(engine->FindElementByName("idle_room"), true);
+  Frames(15);
+  EXPECT_TRUE(engine->Animating());
+  EXPECT_NEAR(E(inside).y, 25, 1e-3);
+}
+
 TEST_F(EngineScene, ATapWithSeveralHandlersCallsThemInOrder) {
   int32_t pair = engine->FindElementByName("pair").id;
   WorldRect r = engine->tree().WorldRectOf(pair);
