@@ -140,7 +140,9 @@ TEST_F(SdlScene, GameSceneView1AIsDrawn) {
   EXPECT_GT(different, 10);
 
   // An opaque, plainly filled element that nothing drawn later covers shows
-  // its own colour at its centre.
+  // its own colour at its centre. The source assets hold no built picture
+  // files, so an element with a picture draws its greybox here: it counts
+  // with the greybox's shape, colour and label.
   const ElementTree& tree = engine->tree();
   std::vector<int32_t> order;  // drawing order of what is shown
   std::function<void(int32_t)> walk = [&](int32_t id) {
@@ -152,8 +154,17 @@ TEST_F(SdlScene, GameSceneView1AIsDrawn) {
   int checked = 0;
   for (size_t i = 0; i < order.size(); ++i) {
     const Element& e = tree.at(order[i]);
-    if ((e.shape != Shape::Rect && e.shape != Shape::Rounded) || e.color.a != 255 || e.picture >= 0 ||
-        !e.text.empty() || e.outlineColor.a != 0 || tree.EffectiveAlpha(order[i]) != 1 || e.w < 20 || e.h < 20)
+    Shape shape = e.shape;
+    Color color = e.color;
+    bool labelled = !e.text.empty();
+    if (e.picture >= 0) {
+      const Picture& greybox = engine->pictures()[e.picture];
+      shape = greybox.shape;
+      color = greybox.color;
+      labelled = labelled || !greybox.label.empty();
+    }
+    if ((shape != Shape::Rect && shape != Shape::Rounded) || color.a != 255 || labelled || e.outlineColor.a != 0 ||
+        tree.EffectiveAlpha(order[i]) != 1 || e.w < 20 || e.h < 20)
       continue;
     const WorldRect r = tree.WorldRectOf(order[i]);
     if (!WorldRect{0, 0, 530, 950}.Contains(r.cx, r.cy)) continue;
@@ -162,7 +173,7 @@ TEST_F(SdlScene, GameSceneView1AIsDrawn) {
       covered = tree.WorldRectOf(order[j]).Contains(r.cx, r.cy) &&
                 (tree.at(order[j]).shape != Shape::None || tree.at(order[j]).picture >= 0);
     if (covered) continue;
-    EXPECT_TRUE(Rgb(At(shot.get(), r.cx, r.cy), e.color.r, e.color.g, e.color.b)) << e.name;
+    EXPECT_TRUE(Rgb(At(shot.get(), r.cx, r.cy), color.r, color.g, color.b)) << e.name;
     ++checked;
   }
   EXPECT_GT(checked, 0);
