@@ -1,6 +1,7 @@
 // Loading scene files: a valid scene, and the problems a broken one is
 // refused with (all of them, each naming file, place and problem).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
@@ -20,9 +21,8 @@ using Json = nlohmann::ordered_json;
 class SceneCopy {
  public:
   SceneCopy() {
-    dir_ =
-        fs::temp_directory_path() / ("nr_loader_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                     "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() / ("nr_loader_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     fs::copy(FixtureAssets(), dir_, fs::copy_options::recursive);

@@ -1,6 +1,7 @@
 // The headless runner end to end: the ninerooms program plays a script
 // against a fixture scene and reports a failing command as file:line.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <sys/wait.h>
 
@@ -44,8 +45,8 @@ class RunnerProgram : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!fs::exists(Program())) GTEST_SKIP() << "no ninerooms program at " << Program();
-    dir = fs::temp_directory_path() /
-          ("nr_runner_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir = fs::temp_directory_path() / ("nr_runner_" + std::to_string(::getpid()) + "_" +
+                                       std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
     fs::create_directories(dir);
   }

@@ -2,6 +2,7 @@
 // is on the one list of handlers without a button (core/UnwiredHandlers.def)
 // with its reason; the list names only handlers some scene registers.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -42,7 +43,7 @@ TEST(Wiring, EveryHandlerHasAnElementOrAReasonNotTo) {
   const auto scenes = SceneNames();
   ASSERT_FALSE(scenes.empty());
   for (const std::string& scene : scenes) {
-    const auto dir = std::filesystem::temp_directory_path() / ("nr_wiring_" + scene);
+    const auto dir = std::filesystem::temp_directory_path() / ("nr_wiring_" + std::to_string(::getpid()) + "_" + scene);
     std::filesystem::create_directories(dir);
     Engine engine(GameEngineConfig(dir));
     std::string error;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -16,7 +17,9 @@ namespace fs = std::filesystem;
 int PlayGameScript(const std::string& programName, const std::string& extraArgs) {
   const fs::path program = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / programName;
   if (!fs::exists(program)) return -2;
-  const fs::path dir = fs::temp_directory_path() / ("nr_tester_tools_" + programName);
+  // A folder of this run's own: other test runs on the machine play the same script.
+  const fs::path dir =
+      fs::temp_directory_path() / ("nr_tester_tools_" + programName + "_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir / "save");
   std::ofstream(dir / "top_up.nrs") << "wait 10\nset CoinScore 5\npress PushButton_AAATempFull\nexpect CoinScore 105\n";
