@@ -424,11 +424,33 @@
     onAbort: (what) => fail(String(what)),
   };
 
-  // The font first, so the first frame's texts are measured in it.
+  // The font first, so the first frame's texts are measured in it. The
+  // Chinese, Japanese and Korean characters are a file of their own, fetched
+  // before the program for a player whose browser asks for one of those
+  // languages, or whose site is kept offline (a saved choice may name one,
+  // and the file is at hand); otherwise once the game picks one (settings),
+  // the game drawn again when it arrives.
   const program = document.createElement('script');
   program.src = 'ninerooms.js';
   program.onerror = () => fail('ninerooms.js did not load');
-  const fontReady = document.fonts ? document.fonts.load('16px NineRooms').catch(() => []) : Promise.resolve();
+  const CJK = ['Chinese', 'ChineseTraditional', 'Japanese', 'Korean'];
+  const cjkFace = window.FontFace && document.fonts
+    ? new FontFace('NineRooms', 'url(font-cjk.woff2)', { unicodeRange: '/*NR_CJK_RANGE*/', display: 'block' }) : null;
+  let cjkLoad = null;
+  function loadCjk() {
+    if (!cjkFace || cjkLoad) return cjkLoad || Promise.resolve();
+    cjkLoad = cjkFace.load().then(() => { redrawWanted = true; }, () => console.warn('font-cjk.woff2 did not load'));
+    return cjkLoad;
+  }
+  if (cjkFace) document.fonts.add(cjkFace);
+  Module.page.language = (name) => {
+    if (CJK.includes(name)) loadCjk();
+    nrPage.language(name);
+  };
+  const picked = pickLanguage(navigator.languages || [navigator.language || '']);
+  const wantCjk = CJK.includes(picked) || !!(navigator.serviceWorker && navigator.serviceWorker.controller);
+  const fontReady = document.fonts
+    ? Promise.all([document.fonts.load('16px NineRooms').catch(() => []), wantCjk ? loadCjk() : null]) : Promise.resolve();
   Promise.all([fontReady, nrShell.prepare(window.Module)])
     .then(() => document.body.appendChild(program))
     .catch((e) => fail(String(e && e.message || e)));

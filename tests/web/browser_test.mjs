@@ -378,10 +378,10 @@ async function appChecks() {
       }
     };
   });
-  // A phone's network (4 MB/s), so the files take a while to arrive.
+  // A slow phone network (1 MB/s), so the files take a while to arrive.
   const cdp = await context.newCDPSession(page);
   await cdp.send('Network.emulateNetworkConditions',
-                 { offline: false, latency: 40, downloadThroughput: 4e6, uploadThroughput: 1e6 });
+                 { offline: false, latency: 40, downloadThroughput: 1e6, uploadThroughput: 1e6 });
   await page.goto(site);
   await page.waitForFunction(() => Module.page.probe && Module.page.probe.stats.firstFrameMs !== null, null, { timeout: 60000 });
   const seen = await page.evaluate(() => window.nrSeenLoading);
