@@ -104,6 +104,8 @@ class DrawList {
   // Opaque fills of this list cover the box whole (nothing under them shows).
   bool Covers(const PixelBox& box) const { return occluders_.Hides(box); }
   const TextLayouts& texts() const { return texts_; }
+  // The painter's font changed: every text is broken and fitted again.
+  void ForgetTextLayouts() { texts_.Forget(); }
 
  private:
   struct State {

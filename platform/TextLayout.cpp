@@ -159,4 +159,10 @@ void TextLayouts::Trim() {
   if (fits_.size() > kMaxKept) fits_.clear();
 }
 
+void TextLayouts::Forget() {
+  blocks_.clear();
+  fits_.clear();
+  ++generation_;
+}
+
 }  // namespace nr

@@ -81,6 +81,9 @@ class TextLayouts {
   int Fit(const std::string& text, int maxW, int maxH);
   // Between frames: forgets everything once it holds too much.
   void Trim();
+  // Forgets every layout and fit now: the font's widths changed (a face
+  // the page loads late, for the languages the first font leaves out).
+  void Forget();
   size_t size() const { return blocks_.size(); }
   // Counts the times Trim forgot the blocks (a block got before is gone then).
   long generation() const { return generation_; }

@@ -439,7 +439,11 @@
   let cjkLoad = null;
   function loadCjk() {
     if (!cjkFace || cjkLoad) return cjkLoad || Promise.resolve();
-    cjkLoad = cjkFace.load().then(() => { redrawWanted = true; }, () => console.warn('font-cjk.woff2 did not load'));
+    cjkLoad = cjkFace.load().then(() => {
+      // Texts laid out with a fallback face meanwhile are broken again.
+      if (Module._nr_web_fonts_changed) Module._nr_web_fonts_changed();
+      redrawWanted = true;
+    }, () => console.warn('font-cjk.woff2 did not load'));
     return cjkLoad;
   }
   if (cjkFace) document.fonts.add(cjkFace);

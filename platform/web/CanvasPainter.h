@@ -23,6 +23,11 @@ class CanvasPainter : private PaintTarget {
   // Draws one frame into an output of outW x outH pixels.
   void Draw(const ElementTree& tree, const std::vector<Picture>& pictures, float canvasW, float canvasH, int outW,
             int outH);
+  // A face arrived late (the page's second font): measure everything again.
+  void FontsChanged() {
+    metrics_.clear();
+    list_.ForgetTextLayouts();
+  }
   // The mapping the last Draw used (input maps pointers through it).
   const CanvasView& view() const { return view_; }
 

@@ -30,6 +30,8 @@ class WebApp {
   void Pointer(int kind, int pointer, float px, float py);
   // The page is hidden: a held press is dropped and the save written through.
   void Hidden();
+  // The page loaded another face: texts are laid out again at the next frame.
+  void FontsChanged() { painter_.FontsChanged(); }
   // Runs frames up to that game time and stops the clock there (a test's fixed moment).
   void Freeze(double seconds);
 

@@ -132,6 +132,10 @@ EMSCRIPTEN_KEEPALIVE int nr_web_back() {
   return app && app->HasScene() && app->engine().PressBack() ? 1 : 0;
 }
 
+EMSCRIPTEN_KEEPALIVE void nr_web_fonts_changed() {
+  if (nr::web::WebApp* app = nr::web::TheApp()) app->FontsChanged();
+}
+
 EMSCRIPTEN_KEEPALIVE void nr_web_hidden() {
   if (nr::web::WebApp* app = nr::web::TheApp(); app && app->HasScene()) app->Hidden();
 }

@@ -23,7 +23,7 @@ target_link_libraries(nr_web PUBLIC nr_engine)
 target_compile_options(nr_web PRIVATE ${NR_WARNINGS})
 
 # The page's program: ninerooms.js, .wasm and .data (the scenes and texts).
-set(NR_WEB_EXPORTS _main _malloc _free _nr_web_frame _nr_web_pointer _nr_web_hidden _nr_web_back)
+set(NR_WEB_EXPORTS _main _malloc _free _nr_web_frame _nr_web_pointer _nr_web_hidden _nr_web_back _nr_web_fonts_changed)
 if(NR_BUILD_TESTS)
   list(APPEND NR_WEB_EXPORTS
     _nr_probe_pressable _nr_probe_shown _nr_probe_text _nr_probe_field _nr_probe_now _nr_probe_freeze)

@@ -95,6 +95,14 @@ TEST(TextLayout, ATextIsMeasuredOncePerSizeAndWidth) {
   EXPECT_EQ(font.measured, measured);
   layouts.Get("Open the right door", kPixels, 60, TextAlign::Left);
   EXPECT_GT(font.measured, measured);
+  // A face that arrives late changes the widths: everything is measured again.
+  const long generation = layouts.generation();
+  const long before = font.measured;
+  layouts.Forget();
+  EXPECT_GT(layouts.generation(), generation);
+  EXPECT_EQ(layouts.size(), 0u);
+  layouts.Get("Open the right door", kPixels, 100, TextAlign::Left);
+  EXPECT_GT(font.measured, before);
 }
 
 }  // namespace
