@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "platform/ElementTree.h"
 #include "platform/PictureCache.h"
 #include "platform/sdl/CanvasView.h"
+#include "platform/sdl/PictureDecoder.h"
 #include "platform/sdl/Regions.h"
 #include "platform/sdl/Shapes.h"
 #include "platform/sdl/TextCache.h"
@@ -33,6 +35,9 @@ struct RenderSettings {
   // Decoded pictures kept at once (width x height x 4 each); past it the
   // least recently drawn are dropped and decoded again when drawn.
   size_t pictureBytes = size_t{48} << 20;
+  // Whether the scene's pictures are decoded ahead on a worker thread
+  // (outputs drawn frame after frame only).
+  bool decodeAhead = true;
 };
 
 // The colours around and behind the scene.
@@ -77,6 +82,12 @@ class Renderer : private PaintTarget {
   // Whether the last Draw copied what lies beneath a layer instead of drawing it.
   bool drewFromBeneath() const { return drewFromBeneath_; }
 
+  // Waits for the pictures being decoded ahead (benches: the time a player
+  // spends looking at a view, which the decoder has in play).
+  void WaitDecodedAhead() {
+    if (decoder_) decoder_->WaitIdle();
+  }
+
   // The mapping the last Draw used.
   const CanvasView& view() const { return view_; }
   const TextCache& texts() const { return *texts_; }
@@ -112,11 +123,17 @@ class Renderer : private PaintTarget {
   void SetClip(const PixelBox& clip);
   // A picture file decoded into a texture; no texture when it did not load.
   PictureCache<SDL_Texture*>::Loaded LoadPicture(const std::string& file);
+  void DecodeAhead(const std::vector<Picture>& pictures);
 
   SDL_Renderer* renderer_;
   RenderSettings settings_;
   std::unique_ptr<TextCache> texts_;
   PictureCache<SDL_Texture*> pictures_;
+  std::unique_ptr<PictureDecoder> decoder_;  // started with the first frame drawn after another
+  uint64_t scenePrint_ = 0;                  // of the picture files the scene names
+  std::unordered_set<std::string> sceneFiles_;
+  std::unordered_set<std::string> tried_;  // decoded ahead in this scene (kept, refused or failed)
+  std::vector<std::string> wanted_;        // last asked of the decoder
   DrawList list_{*this};
   Mesh mesh_;
   CanvasView view_;
