@@ -92,12 +92,6 @@ bool Renderer::Draw(const ElementTree& tree, const std::vector<Picture>& picture
   const size_t from = UseBeneath(canvas);
   drewFromBeneath_ = from > 0;
   for (const PixelBox& box : dirty_.boxes()) DrawRegion(box, canvas, from, list_.items().size());
-  // The plain texture goes with the last large translucent fill.
-  if (veil_ && std::none_of(list_.paints().begin(), list_.paints().end(),
-                            [this](const Paint& p) { return !IsEmpty(VeilBox(p)); })) {
-    SDL_DestroyTexture(veil_);
-    veil_ = nullptr;
-  }
   SDL_RenderSetClipRect(renderer_, nullptr);
   currentClip_ = PixelBox{0, 0, -1, -1};
   // The texts on screen keep their textures, drawn this frame or not.
@@ -106,6 +100,9 @@ bool Renderer::Draw(const ElementTree& tree, const std::vector<Picture>& picture
       if (p.kind == PaintKind::Text)
         for (const TextLine& line : p.text->lines) texts_->Keep(line.text, p.text->pixelSize, ToSdl(p.color));
   texts_->EndFrame();
+  // The plain texture of a fade is made ahead, in a frame that drew little,
+  // so the fade's first frame does not pay for it; it is kept from then on.
+  if (!veil_ && outputFormat_ != SDL_PIXELFORMAT_UNKNOWN && drawnArea_ * 8 < long{outW_} * outH_) MakeVeil(kCanvasColor);
   DecodeAhead(pictures);
   drawnBefore_ = true;
   return !dirty_.empty();
@@ -298,6 +295,22 @@ PixelBox Renderer::VeilBox(const Paint& p) const {
 bool Renderer::DrawVeil(const Paint& p) {
   const PixelBox box = VeilBox(p);
   if (IsEmpty(box)) return false;
+  const SDL_Color c = ToSdl(p.color);
+  if (!veil_ || !veilFilled_ || veilW_ != outW_ || veilH_ != outH_ || c.r != veilColor_.r || c.g != veilColor_.g ||
+      c.b != veilColor_.b)
+    if (!MakeVeil(c)) return false;
+  if (veilColor_.a != c.a) {
+    SDL_SetTextureAlphaMod(veil_, c.a);
+    veilColor_.a = c.a;
+  }
+  const SDL_Rect r = ToSdl(box);
+  SDL_RenderCopy(renderer_, veil_, &r, &r);  // within the clip
+  return true;
+}
+
+// The veil at the output's size, all of it in c's colour (opaque until
+// its alpha is set).
+bool Renderer::MakeVeil(SDL_Color c) {
   if (veil_ && (veilW_ != outW_ || veilH_ != outH_)) {
     SDL_DestroyTexture(veil_);
     veil_ = nullptr;
@@ -306,27 +319,23 @@ bool Renderer::DrawVeil(const Paint& p) {
     veil_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, outW_, outH_);
     if (!veil_) return false;
     SDL_SetTextureBlendMode(veil_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(veil_, 255);
     veilW_ = outW_;
     veilH_ = outH_;
-    veilColor_ = SDL_Color{0, 0, 0, 0};
+    veilFilled_ = false;
   }
-  const SDL_Color c = ToSdl(p.color);
-  if (c.r != veilColor_.r || c.g != veilColor_.g || c.b != veilColor_.b || veilColor_.a == 0) {
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(veil_, nullptr, &pixels, &pitch) != 0) return false;
-    const Uint32 v = (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
-    for (int y = 0; y < veilH_; ++y)
-      std::fill_n(reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch), veilW_, v);
-    SDL_UnlockTexture(veil_);
-    veilColor_ = SDL_Color{c.r, c.g, c.b, 255};
-  }
-  if (veilColor_.a != c.a) {
-    SDL_SetTextureAlphaMod(veil_, c.a);
-    veilColor_.a = c.a;
-  }
-  const SDL_Rect r = ToSdl(box);
-  SDL_RenderCopy(renderer_, veil_, &r, &r);  // within the clip
+  if (veilFilled_ && c.r == veilColor_.r && c.g == veilColor_.g && c.b == veilColor_.b) return true;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(veil_, nullptr, &pixels, &pitch) != 0) return false;
+  const Uint32 v = (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
+  for (int y = 0; y < veilH_; ++y)
+    std::fill_n(reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch), veilW_, v);
+  SDL_UnlockTexture(veil_);
+  Uint8 a = 255;
+  SDL_GetTextureAlphaMod(veil_, &a);
+  veilColor_ = SDL_Color{c.r, c.g, c.b, a};
+  veilFilled_ = true;
   return true;
 }
 

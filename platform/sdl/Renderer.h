@@ -114,6 +114,7 @@ class Renderer : private PaintTarget {
   // A translucent plain fill over all of the clip (a fade), blended as one
   // copy of a plain texture; false when it is not one.
   bool DrawVeil(const Paint& p);
+  bool MakeVeil(SDL_Color c);
   PixelBox VeilBox(const Paint& p) const;
   void DrawPaint(const Paint& p);
   void DrawText(const Paint& p);
@@ -154,7 +155,8 @@ class Renderer : private PaintTarget {
   bool drewFromBeneath_ = false;
   SDL_Texture* veil_ = nullptr;  // the output's size, in one colour
   int veilW_ = 0, veilH_ = 0;
-  SDL_Color veilColor_{0, 0, 0, 0};
+  SDL_Color veilColor_{0, 0, 0, 0};  // its colour, and the alpha it is copied at
+  bool veilFilled_ = false;
   std::vector<std::pair<Uint32, SDL_Texture*>> tiles_;  // plain tiles by colour, oldest first
   PixelBox painting_;                                   // the item being painted
   std::vector<PixelBox> scaledTexts_;                   // items whose text was drawn from an interim texture this Draw
