@@ -2,7 +2,9 @@
 // The decoded picture files a front-end keeps for drawing, within a memory
 // bound. A file is loaded the first time a view draws it; when the decoded
 // pictures together pass the bound, the ones drawn longest ago are dropped
-// (and loaded again if a view needs them later). A file that fails to load
+// (and loaded again if a view needs them later). A picture decoded ahead
+// of its first draw is offered to the cache and kept only if it fits
+// without pushing out one the view may draw. A file that fails to load
 // is remembered as failed, so it is reported once and its greybox drawn,
 // not retried every frame. The bound must hold the pictures of one view and
 // its close-ups (docs/ART.md budgets 24 MiB a view); a single picture larger

@@ -5,8 +5,10 @@
 // its pixels, draws again only the regions the list says changed. Under a
 // translucent layer over the whole canvas (a fade), what lies beneath is
 // drawn once into a texture and copied while the list says it is the same,
-// so a fade costs a copy and one blend a frame. Picture files are decoded
-// when first drawn and kept within a memory bound (platform/PictureCache.h).
+// so a fade costs a copy and one blend a frame. Picture files are kept
+// within a memory bound (platform/PictureCache.h); where frames follow one
+// another, the scene's pictures are decoded ahead on a worker thread
+// (platform/sdl/PictureDecoder.h), else when first drawn.
 // The window and the offscreen screenshots both draw through this one routine.
 
 #include <SDL.h>
