@@ -65,6 +65,18 @@ void PictureDecoder::Want(std::vector<std::string> files) {
   wake_.notify_one();
 }
 
+void PictureDecoder::Hurry(const std::string& file) {
+  {
+    std::lock_guard lock(mutex_);
+    if (busy_ == file ||
+        std::any_of(ready_.begin(), ready_.end(), [&](const DecodedPicture& d) { return d.file == file; }))
+      return;
+    queue_.erase(std::remove(queue_.begin(), queue_.end(), file), queue_.end());
+    queue_.push_front(file);
+  }
+  wake_.notify_one();
+}
+
 std::optional<DecodedPicture> PictureDecoder::Take() {
   std::optional<DecodedPicture> d;
   {

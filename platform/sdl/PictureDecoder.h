@@ -43,6 +43,8 @@ class PictureDecoder {
   // The files to decode next, most wanted first; replaces the earlier list
   // (a decode under way finishes).
   void Want(std::vector<std::string> files);
+  // The file decoded next, unless it is decoding or decoded already.
+  void Hurry(const std::string& file);
   // A finished decode, oldest first; none when none is ready.
   std::optional<DecodedPicture> Take();
   // The file's decode, needed now: a finished one, or the one under way

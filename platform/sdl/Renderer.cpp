@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/PictureLimits.h"
 #include "platform/sdl/Shapes.h"
 
 namespace nr::sdl {
@@ -79,6 +80,9 @@ bool Renderer::Draw(const ElementTree& tree, const std::vector<Picture>& picture
   scaledTexts_.clear();
   if (beneathScaled_) beneathValid_ = beneathScaled_ = false;
 
+  if (!decoder_ && settings_.decodeAhead && outputFormat_ != SDL_PIXELFORMAT_UNKNOWN)
+    decoder_ = std::make_unique<PictureDecoder>(settings_.assetDir);
+
   // 1. What the frame draws: the engine's list.
   list_.Build(tree, pictures, DrawView{canvasW, canvasH, view_.scale, view_.offsetX, view_.offsetY});
   for (const Paint& p : list_.paints())
@@ -102,7 +106,8 @@ bool Renderer::Draw(const ElementTree& tree, const std::vector<Picture>& picture
   texts_->EndFrame();
   // The plain texture of a fade is made ahead, in a frame that drew little,
   // so the fade's first frame does not pay for it; it is kept from then on.
-  if (!veil_ && outputFormat_ != SDL_PIXELFORMAT_UNKNOWN && drawnArea_ * 8 < long{outW_} * outH_) MakeVeil(kCanvasColor);
+  if (!veil_ && outputFormat_ != SDL_PIXELFORMAT_UNKNOWN && drawnArea_ * 8 < long{outW_} * outH_)
+    MakeVeil(kCanvasColor);
   DecodeAhead(pictures);
   drawnBefore_ = true;
   return !dirty_.empty();
@@ -427,14 +432,27 @@ PictureCache<SDL_Texture*>::Loaded Renderer::LoadPicture(const std::string& file
   return {tex, bytes};
 }
 
+// A picture not decoded yet is answered from its header, and its decode
+// starts on the worker: the list asks for every picture of the shown
+// elements, those under an opaque cover too (a scene's first frame under
+// its fade), and only the ones drawn wait for their pixels.
+bool Renderer::HasPicture(const std::string& file) {
+  if (decoder_ && !pictures_.Has(file)) {
+    if (std::string why; PictureWithinLimits(settings_.assetDir + "/" + file, &why)) {
+      decoder_->Hurry(file);
+      return true;
+    }
+  }
+  return pictures_.Get(file) != nullptr;
+}
+
 // The scene's pictures not yet kept are decoded on the worker while the
 // view is drawn from what is; each Draw makes textures of a few finished
 // ones. The cache takes them without dropping any the scene names, so its
 // bound holds and a view's own pictures stay; what does not fit, or did not
 // decode, is not asked for again until the scene changes.
 void Renderer::DecodeAhead(const std::vector<Picture>& pictures) {
-  if (!settings_.decodeAhead || outputFormat_ == SDL_PIXELFORMAT_UNKNOWN) return;
-  if (!decoder_) decoder_ = std::make_unique<PictureDecoder>(settings_.assetDir);
+  if (!decoder_) return;
   uint64_t print = 1469598103934665603ull;
   for (const Picture& p : pictures)
     for (unsigned char c : p.file + '\n') print = (print ^ c) * 1099511628211ull;

@@ -102,7 +102,7 @@ class Renderer : private PaintTarget {
   // What the draw list asks of this output.
   float TextWidth(std::string_view run, int pixelSize) override { return texts_->Width(run, pixelSize); }
   FontMetrics Metrics(int pixelSize) override { return texts_->Metrics(pixelSize); }
-  bool HasPicture(const std::string& file) override { return pictures_.Get(file) != nullptr; }
+  bool HasPicture(const std::string& file) override;
 
   void FindChanges(const PixelBox& output);
   // Draws items [from, to) over the region; from 0 starts with the bars

@@ -84,7 +84,8 @@ TEST(PictureCache, APictureDecodedAheadNeverPushesOutOneTheViewNames) {
   cache.Get("room");
   auto offer = [&](const std::string& file, int texture, size_t bytes) {
     f.names[texture] = file;
-    return cache.Offer(file, PictureCache<int>::Loaded{texture, bytes}, [](const std::string& k) { return k == "old"; });
+    return cache.Offer(file, PictureCache<int>::Loaded{texture, bytes},
+                       [](const std::string& k) { return k == "old"; });
   };
   EXPECT_TRUE(offer("sofa", 101, 30));  // fits: nothing dropped
   EXPECT_TRUE(f.frees.empty());
