@@ -6,13 +6,15 @@
 // ("# scene: NAME"), else on the title, as the test suite plays it; its
 // screenshots are taken as no-ops, so the whole-game play-throughs run too.
 //
-//   walkthrough_frames [--whole] [SCRIPT]
+//   walkthrough_frames [--whole] [--no-wait] [SCRIPT]
 //
 // --whole draws every changed frame whole, with every element, for
-// comparison. SCRIPT defaults to the longest of tests/walkthroughs (job 3).
-// Prints the median, p90, p99 and max and the frames over 8 ms, 12 ms and
-// a 60 Hz budget;
-// with NR_SLOW=1 in the environment, each of those frames too.
+// comparison. The script runs faster than play; after each drawn frame the
+// bench waits (off the clock) for the pictures being decoded ahead on the
+// worker, as the seconds a player spends on a view give it time to;
+// --no-wait runs on at once, the decoder racing the script. SCRIPT defaults to the longest of tests/walkthroughs (job
+// 3). Prints the median, p90, p99 and max and the frames over 8 ms, 12 ms and a 60 Hz budget; with NR_SLOW=1 in the
+// environment, each of those frames too.
 #include <SDL.h>
 
 #include <algorithm>
@@ -58,10 +60,13 @@ constexpr double kBudgetMs = 1000.0 / 60;
 
 int main(int argc, char** argv) {
   bool whole = false;
+  bool noWait = false;
   std::string script = std::string(NR_SOURCE_DIR) + "/tests/walkthroughs/work_job3.nrs";
   for (int i = 1; i < argc; ++i) {
     if (std::string(argv[i]) == "--whole")
       whole = true;
+    else if (std::string(argv[i]) == "--no-wait")
+      noWait = true;
     else
       script = argv[i];
   }
@@ -97,13 +102,16 @@ int main(int argc, char** argv) {
   hooks.afterFrame = [&](nr::Engine& engine) {
     ++frames;
     if (engine.TakeVisibleChange() || drawer->unsettled()) {
+      const double drawStart = ThreadMs();
       drawer->Draw(engine.tree(), engine.pictures(), engine.canvasW(), engine.canvasH());
       SDL_RenderFlush(renderer);
       const double now = ThreadMs();
       changed.push_back(now - last);
+      if (!noWait) drawer->WaitDecodedAhead();
       if (const char* slow = std::getenv("NR_SLOW"); slow && now - last > std::atof(slow))
-        std::printf("slow %.1f ms %s t=%.2f beneath=%d area=%ld elements=%d\n", now - last, engine.SceneName().c_str(),
-                    engine.Now(), drawer->drewFromBeneath(), drawer->drawnArea(), drawer->drawnElements());
+        std::printf("slow %.1f ms (drawing %.1f) %s t=%.2f beneath=%d area=%ld elements=%d\n", now - last,
+                    now - drawStart, engine.SceneName().c_str(), engine.Now(), drawer->drewFromBeneath(),
+                    drawer->drawnArea(), drawer->drawnElements());
     }
     last = ThreadMs();
   };

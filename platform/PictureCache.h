@@ -2,7 +2,9 @@
 // The decoded picture files a front-end keeps for drawing, within a memory
 // bound. A file is loaded the first time a view draws it; when the decoded
 // pictures together pass the bound, the ones drawn longest ago are dropped
-// (and loaded again if a view needs them later). A file that fails to load
+// (and loaded again if a view needs them later). A picture decoded ahead
+// of its first draw is offered to the cache and kept only if it fits
+// without pushing out one the view may draw. A file that fails to load
 // is remembered as failed, so it is reported once and its greybox drawn,
 // not retried every frame. The bound must hold the pictures of one view and
 // its close-ups (docs/ART.md budgets 24 MiB a view); a single picture larger
@@ -13,6 +15,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <iterator>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -49,6 +52,37 @@ class PictureCache {
     bytes_ += loaded.bytes;
     DropOldest();
     return loaded.texture;
+  }
+
+  // Whether file is kept (loaded, or remembered as failed); not a use.
+  bool Has(const std::string& file) const { return index_.count(file) != 0; }
+
+  // A picture decoded ahead of its first draw, kept as the least recently
+  // drawn. It never pushes out a picture the view may draw: only those
+  // `stale` says the view no longer names go to make room. False (and the
+  // texture freed) when it does not fit, or file is kept already.
+  template <typename Stale>
+  bool Offer(const std::string& file, Loaded loaded, Stale stale) {
+    if (index_.count(file) != 0 || loaded.texture == Texture{} || loaded.bytes > bound_) {
+      if (loaded.texture != Texture{}) free_(loaded.texture);
+      return false;
+    }
+    for (auto it = used_.end(); bytes_ + loaded.bytes > bound_ && it != used_.begin();) {
+      --it;
+      if (it->loaded.texture == Texture{} || !stale(it->file)) continue;
+      free_(it->loaded.texture);
+      bytes_ -= it->loaded.bytes;
+      index_.erase(it->file);
+      it = used_.erase(it);
+    }
+    if (bytes_ + loaded.bytes > bound_) {
+      free_(loaded.texture);
+      return false;
+    }
+    used_.push_back(Entry{file, loaded});
+    index_[file] = std::prev(used_.end());
+    bytes_ += loaded.bytes;
+    return true;
   }
 
   // Drops every picture (a renderer going away, a lost device).

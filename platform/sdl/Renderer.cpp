@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "platform/PictureLimits.h"
-#include "platform/sdl/MediaLibraries.h"
 #include "platform/sdl/Shapes.h"
 
 namespace nr::sdl {
@@ -13,34 +14,19 @@ namespace {
 SDL_Color ToSdl(Color c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 PixelRect ToPixelRect(const ScreenRect& r) { return {r.x, r.y, r.w, r.h}; }
 
-// A decoded picture as a texture the software renderer copies fast: 32-bit
-// with alpha in the top byte (SDL's own blend path for it is several times
-// faster than the generic one other layouts take), or, when every pixel is
-// opaque, without alpha, so it is copied rather than blended (a room's
-// 1000x1000 backdrop: 0.3 ms instead of 11).
-SDL_Texture* PictureTexture(SDL_Renderer* renderer, SDL_Surface* decoded) {
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+// A decoded picture as a texture (its layout chosen by DecodePicture);
+// frees the pixels.
+SDL_Texture* PictureTexture(SDL_Renderer* renderer, DecodedPicture& d) {
+  SDL_Surface* argb = std::exchange(d.surface, nullptr);
   if (!argb) return nullptr;
-  bool opaque = true;
-  if (decoded->format->Amask != 0 && SDL_LockSurface(argb) == 0) {
-    for (int y = 0; y < argb->h && opaque; ++y) {
-      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-      for (int x = 0; x < argb->w; ++x)
-        if ((row[x] >> 24) != 0xff) {
-          opaque = false;
-          break;
-        }
-    }
-    SDL_UnlockSurface(argb);
-  }
-  SDL_Texture* tex = SDL_CreateTexture(renderer, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+  SDL_Texture* tex = SDL_CreateTexture(renderer, d.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
                                        SDL_TEXTUREACCESS_STATIC, argb->w, argb->h);
   if (tex && SDL_UpdateTexture(tex, nullptr, argb->pixels, argb->pitch) != 0) {
     SDL_DestroyTexture(tex);
     tex = nullptr;
   }
   SDL_FreeSurface(argb);
-  if (tex) SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (tex) SDL_SetTextureBlendMode(tex, d.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   return tex;
 }
 
@@ -68,6 +54,7 @@ Renderer::Renderer(SDL_Renderer* renderer, RenderSettings settings, std::unique_
 }
 
 Renderer::~Renderer() {
+  decoder_.reset();
   pictures_.Clear();
   DropBeneath();
   if (veil_) SDL_DestroyTexture(veil_);
@@ -93,6 +80,9 @@ bool Renderer::Draw(const ElementTree& tree, const std::vector<Picture>& picture
   scaledTexts_.clear();
   if (beneathScaled_) beneathValid_ = beneathScaled_ = false;
 
+  if (!decoder_ && settings_.decodeAhead && outputFormat_ != SDL_PIXELFORMAT_UNKNOWN)
+    decoder_ = std::make_unique<PictureDecoder>(settings_.assetDir);
+
   // 1. What the frame draws: the engine's list.
   list_.Build(tree, pictures, DrawView{canvasW, canvasH, view_.scale, view_.offsetX, view_.offsetY});
   for (const Paint& p : list_.paints())
@@ -106,12 +96,6 @@ bool Renderer::Draw(const ElementTree& tree, const std::vector<Picture>& picture
   const size_t from = UseBeneath(canvas);
   drewFromBeneath_ = from > 0;
   for (const PixelBox& box : dirty_.boxes()) DrawRegion(box, canvas, from, list_.items().size());
-  // The plain texture goes with the last large translucent fill.
-  if (veil_ && std::none_of(list_.paints().begin(), list_.paints().end(),
-                            [this](const Paint& p) { return !IsEmpty(VeilBox(p)); })) {
-    SDL_DestroyTexture(veil_);
-    veil_ = nullptr;
-  }
   SDL_RenderSetClipRect(renderer_, nullptr);
   currentClip_ = PixelBox{0, 0, -1, -1};
   // The texts on screen keep their textures, drawn this frame or not.
@@ -120,6 +104,11 @@ bool Renderer::Draw(const ElementTree& tree, const std::vector<Picture>& picture
       if (p.kind == PaintKind::Text)
         for (const TextLine& line : p.text->lines) texts_->Keep(line.text, p.text->pixelSize, ToSdl(p.color));
   texts_->EndFrame();
+  // The plain texture of a fade is made ahead, in a frame that drew little,
+  // so the fade's first frame does not pay for it; it is kept from then on.
+  if (!veil_ && outputFormat_ != SDL_PIXELFORMAT_UNKNOWN && drawnArea_ * 8 < long{outW_} * outH_)
+    MakeVeil(kCanvasColor);
+  DecodeAhead(pictures);
   drawnBefore_ = true;
   return !dirty_.empty();
 }
@@ -311,6 +300,22 @@ PixelBox Renderer::VeilBox(const Paint& p) const {
 bool Renderer::DrawVeil(const Paint& p) {
   const PixelBox box = VeilBox(p);
   if (IsEmpty(box)) return false;
+  const SDL_Color c = ToSdl(p.color);
+  if (!veil_ || !veilFilled_ || veilW_ != outW_ || veilH_ != outH_ || c.r != veilColor_.r || c.g != veilColor_.g ||
+      c.b != veilColor_.b)
+    if (!MakeVeil(c)) return false;
+  if (veilColor_.a != c.a) {
+    SDL_SetTextureAlphaMod(veil_, c.a);
+    veilColor_.a = c.a;
+  }
+  const SDL_Rect r = ToSdl(box);
+  SDL_RenderCopy(renderer_, veil_, &r, &r);  // within the clip
+  return true;
+}
+
+// The veil at the output's size, all of it in c's colour (opaque until
+// its alpha is set).
+bool Renderer::MakeVeil(SDL_Color c) {
   if (veil_ && (veilW_ != outW_ || veilH_ != outH_)) {
     SDL_DestroyTexture(veil_);
     veil_ = nullptr;
@@ -319,27 +324,23 @@ bool Renderer::DrawVeil(const Paint& p) {
     veil_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, outW_, outH_);
     if (!veil_) return false;
     SDL_SetTextureBlendMode(veil_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(veil_, 255);
     veilW_ = outW_;
     veilH_ = outH_;
-    veilColor_ = SDL_Color{0, 0, 0, 0};
+    veilFilled_ = false;
   }
-  const SDL_Color c = ToSdl(p.color);
-  if (c.r != veilColor_.r || c.g != veilColor_.g || c.b != veilColor_.b || veilColor_.a == 0) {
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(veil_, nullptr, &pixels, &pitch) != 0) return false;
-    const Uint32 v = (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
-    for (int y = 0; y < veilH_; ++y)
-      std::fill_n(reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch), veilW_, v);
-    SDL_UnlockTexture(veil_);
-    veilColor_ = SDL_Color{c.r, c.g, c.b, 255};
-  }
-  if (veilColor_.a != c.a) {
-    SDL_SetTextureAlphaMod(veil_, c.a);
-    veilColor_.a = c.a;
-  }
-  const SDL_Rect r = ToSdl(box);
-  SDL_RenderCopy(renderer_, veil_, &r, &r);  // within the clip
+  if (veilFilled_ && c.r == veilColor_.r && c.g == veilColor_.g && c.b == veilColor_.b) return true;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(veil_, nullptr, &pixels, &pitch) != 0) return false;
+  const Uint32 v = (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
+  for (int y = 0; y < veilH_; ++y)
+    std::fill_n(reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch), veilW_, v);
+  SDL_UnlockTexture(veil_);
+  Uint8 a = 255;
+  SDL_GetTextureAlphaMod(veil_, &a);
+  veilColor_ = SDL_Color{c.r, c.g, c.b, a};
+  veilFilled_ = true;
   return true;
 }
 
@@ -418,21 +419,75 @@ void Renderer::SetClip(const PixelBox& clip) {
 }
 
 PictureCache<SDL_Texture*>::Loaded Renderer::LoadPicture(const std::string& file) {
+  std::optional<DecodedPicture> ahead = decoder_ ? decoder_->Claim(file) : std::nullopt;
+  DecodedPicture d = ahead ? std::move(*ahead) : DecodePicture(settings_.assetDir, file);
   const std::string path = settings_.assetDir + "/" + file;
-  // Its header first: a picture past the content limits never reaches the decoder.
-  if (std::string why; !PictureWithinLimits(path, &why)) {
-    SDL_Log("picture %s %s; drawing its greybox instead", path.c_str(), why.c_str());
+  const size_t bytes = d.bytes();
+  SDL_Texture* tex = PictureTexture(renderer_, d);
+  if (!tex) {
+    if (d.why.empty()) d.why = std::string("did not load (") + SDL_GetError() + ")";
+    SDL_Log("picture %s %s; drawing its greybox instead", path.c_str(), d.why.c_str());
     return {};
   }
-  const ImageLibrary* image = Image();
-  SDL_Surface* decoded = image ? image->Load(path.c_str()) : nullptr;
-  SDL_Texture* tex = decoded ? PictureTexture(renderer_, decoded) : nullptr;
-  if (!tex) SDL_Log("picture %s did not load (%s); drawing its greybox instead", path.c_str(), SDL_GetError());
-  SDL_FreeSurface(decoded);
-  if (!tex) return {};
-  int w = 0, h = 0;
-  SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
-  return {tex, static_cast<size_t>(w) * static_cast<size_t>(h) * 4};
+  return {tex, bytes};
+}
+
+// A picture not decoded yet is answered from its header, and its decode
+// starts on the worker: the list asks for every picture of the shown
+// elements, those under an opaque cover too (a scene's first frame under
+// its fade), and only the ones drawn wait for their pixels.
+bool Renderer::HasPicture(const std::string& file) {
+  if (decoder_ && !pictures_.Has(file)) {
+    if (std::string why; PictureWithinLimits(settings_.assetDir + "/" + file, &why)) {
+      decoder_->Hurry(file);
+      return true;
+    }
+  }
+  return pictures_.Get(file) != nullptr;
+}
+
+// The scene's pictures not yet kept are decoded on the worker while the
+// view is drawn from what is; each Draw makes textures of a few finished
+// ones. The cache takes them without dropping any the scene names, so its
+// bound holds and a view's own pictures stay; what does not fit, or did not
+// decode, is not asked for again until the scene changes.
+void Renderer::DecodeAhead(const std::vector<Picture>& pictures) {
+  if (!decoder_) return;
+  uint64_t print = 1469598103934665603ull;
+  for (const Picture& p : pictures)
+    for (unsigned char c : p.file + '\n') print = (print ^ c) * 1099511628211ull;
+  if (print != scenePrint_) {
+    scenePrint_ = print;
+    sceneFiles_.clear();
+    for (const Picture& p : pictures)
+      if (!p.file.empty()) sceneFiles_.insert(p.file);
+    tried_.clear();
+  }
+  constexpr size_t kUploadBytes = size_t{8} << 20;  // a frame's share: two backdrops
+  size_t uploaded = 0;
+  while (uploaded < kUploadBytes) {
+    std::optional<DecodedPicture> d = decoder_->Take();
+    if (!d) break;
+    tried_.insert(d->file);
+    if (!sceneFiles_.count(d->file) || pictures_.Has(d->file)) {
+      SDL_FreeSurface(d->surface);
+      continue;
+    }
+    const size_t bytes = d->bytes();
+    if (SDL_Texture* tex = PictureTexture(renderer_, *d)) {
+      pictures_.Offer(d->file, {tex, bytes}, [this](const std::string& f) { return sceneFiles_.count(f) == 0; });
+      uploaded += bytes;
+    }
+  }
+  std::vector<std::string> want;
+  for (const Picture& p : pictures)
+    if (!p.file.empty() && !pictures_.Has(p.file) && !tried_.count(p.file) &&
+        std::find(want.begin(), want.end(), p.file) == want.end())
+      want.push_back(p.file);
+  if (want != wanted_) {
+    wanted_ = want;
+    decoder_->Want(std::move(want));
+  }
 }
 
 }  // namespace nr::sdl

@@ -5,8 +5,10 @@
 // its pixels, draws again only the regions the list says changed. Under a
 // translucent layer over the whole canvas (a fade), what lies beneath is
 // drawn once into a texture and copied while the list says it is the same,
-// so a fade costs a copy and one blend a frame. Picture files are decoded
-// when first drawn and kept within a memory bound (platform/PictureCache.h).
+// so a fade costs a copy and one blend a frame. Picture files are kept
+// within a memory bound (platform/PictureCache.h); where frames follow one
+// another, the scene's pictures are decoded ahead on a worker thread
+// (platform/sdl/PictureDecoder.h), else when first drawn.
 // The window and the offscreen screenshots both draw through this one routine.
 
 #include <SDL.h>
@@ -14,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -21,6 +24,7 @@
 #include "platform/ElementTree.h"
 #include "platform/PictureCache.h"
 #include "platform/sdl/CanvasView.h"
+#include "platform/sdl/PictureDecoder.h"
 #include "platform/sdl/Regions.h"
 #include "platform/sdl/Shapes.h"
 #include "platform/sdl/TextCache.h"
@@ -33,6 +37,9 @@ struct RenderSettings {
   // Decoded pictures kept at once (width x height x 4 each); past it the
   // least recently drawn are dropped and decoded again when drawn.
   size_t pictureBytes = size_t{48} << 20;
+  // Whether the scene's pictures are decoded ahead on a worker thread
+  // (outputs drawn frame after frame only).
+  bool decodeAhead = true;
 };
 
 // The colours around and behind the scene.
@@ -77,6 +84,12 @@ class Renderer : private PaintTarget {
   // Whether the last Draw copied what lies beneath a layer instead of drawing it.
   bool drewFromBeneath() const { return drewFromBeneath_; }
 
+  // Waits for the pictures being decoded ahead (benches: the time a player
+  // spends looking at a view, which the decoder has in play).
+  void WaitDecodedAhead() {
+    if (decoder_) decoder_->WaitIdle();
+  }
+
   // The mapping the last Draw used.
   const CanvasView& view() const { return view_; }
   const TextCache& texts() const { return *texts_; }
@@ -89,7 +102,7 @@ class Renderer : private PaintTarget {
   // What the draw list asks of this output.
   float TextWidth(std::string_view run, int pixelSize) override { return texts_->Width(run, pixelSize); }
   FontMetrics Metrics(int pixelSize) override { return texts_->Metrics(pixelSize); }
-  bool HasPicture(const std::string& file) override { return pictures_.Get(file) != nullptr; }
+  bool HasPicture(const std::string& file) override;
 
   void FindChanges(const PixelBox& output);
   // Draws items [from, to) over the region; from 0 starts with the bars
@@ -103,6 +116,7 @@ class Renderer : private PaintTarget {
   // A translucent plain fill over all of the clip (a fade), blended as one
   // copy of a plain texture; false when it is not one.
   bool DrawVeil(const Paint& p);
+  bool MakeVeil(SDL_Color c);
   PixelBox VeilBox(const Paint& p) const;
   void DrawPaint(const Paint& p);
   void DrawText(const Paint& p);
@@ -112,11 +126,17 @@ class Renderer : private PaintTarget {
   void SetClip(const PixelBox& clip);
   // A picture file decoded into a texture; no texture when it did not load.
   PictureCache<SDL_Texture*>::Loaded LoadPicture(const std::string& file);
+  void DecodeAhead(const std::vector<Picture>& pictures);
 
   SDL_Renderer* renderer_;
   RenderSettings settings_;
   std::unique_ptr<TextCache> texts_;
   PictureCache<SDL_Texture*> pictures_;
+  std::unique_ptr<PictureDecoder> decoder_;  // started with the first frame drawn after another
+  uint64_t scenePrint_ = 0;                  // of the picture files the scene names
+  std::unordered_set<std::string> sceneFiles_;
+  std::unordered_set<std::string> tried_;  // decoded ahead in this scene (kept, refused or failed)
+  std::vector<std::string> wanted_;        // last asked of the decoder
   DrawList list_{*this};
   Mesh mesh_;
   CanvasView view_;
@@ -137,7 +157,8 @@ class Renderer : private PaintTarget {
   bool drewFromBeneath_ = false;
   SDL_Texture* veil_ = nullptr;  // the output's size, in one colour
   int veilW_ = 0, veilH_ = 0;
-  SDL_Color veilColor_{0, 0, 0, 0};
+  SDL_Color veilColor_{0, 0, 0, 0};  // its colour, and the alpha it is copied at
+  bool veilFilled_ = false;
   std::vector<std::pair<Uint32, SDL_Texture*>> tiles_;  // plain tiles by colour, oldest first
   PixelBox painting_;                                   // the item being painted
   std::vector<PixelBox> scaledTexts_;                   // items whose text was drawn from an interim texture this Draw

@@ -74,5 +74,35 @@ TEST(PictureCache, AFailedFileIsTriedOnceAndAPictureLargerThanTheBoundStaysAlone
   EXPECT_EQ(f.frees.back(), "huge");
 }
 
+// A picture decoded ahead comes in as the least recently drawn and only ever
+// makes room by dropping pictures the view no longer names.
+TEST(PictureCache, APictureDecodedAheadNeverPushesOutOneTheViewNames) {
+  Files f;
+  f.sizes = {{"old", 30}, {"room", 40}};
+  auto cache = f.Cache(100);
+  cache.Get("old");
+  cache.Get("room");
+  auto offer = [&](const std::string& file, int texture, size_t bytes) {
+    f.names[texture] = file;
+    return cache.Offer(file, PictureCache<int>::Loaded{texture, bytes},
+                       [](const std::string& k) { return k == "old"; });
+  };
+  EXPECT_TRUE(offer("sofa", 101, 30));  // fits: nothing dropped
+  EXPECT_TRUE(f.frees.empty());
+  EXPECT_TRUE(offer("tank", 102, 20));  // makes room by dropping "old" alone
+  EXPECT_EQ(f.frees, (std::vector<std::string>{"old"}));
+  EXPECT_EQ(cache.bytes(), 90u);
+  EXPECT_FALSE(offer("close", 103, 20));  // only named pictures left: refused, freed
+  EXPECT_FALSE(offer("room", 104, 1));    // kept already
+  EXPECT_EQ(f.frees, (std::vector<std::string>{"old", "close", "room"}));
+  EXPECT_EQ(cache.Get("tank"), 102);  // drawn from the offer, not loaded
+  EXPECT_EQ(f.loads, (std::vector<std::string>{"old", "room"}));
+  // offered ones are the least recently drawn: the first to go for a load
+  f.sizes["view"] = 30;
+  cache.Get("view");
+  EXPECT_EQ(f.frees.back(), "sofa");
+  EXPECT_TRUE(cache.Has("tank") && !cache.Has("sofa"));
+}
+
 }  // namespace
 }  // namespace nr
