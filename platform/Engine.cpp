@@ -408,11 +408,20 @@ bool WaitingLoop(const RunningScene& s, int32_t animation, float canvasW, float 
 }  // namespace
 
 void Engine::AdvanceMotion(RunningScene& s, std::vector<int32_t>& fired) {
-  if (Animating()) impl_->visibleChange = true;
+  bool& change = impl_->visibleChange;
+  if (!s.activeTweens.empty()) change = true;
   std::erase_if(s.activeTweens, [&s](int32_t t) { return !AdvanceTween(s.data.tweens[t], s.data.tree); });
+  const float w = canvasW(), h = canvasH();
   std::erase_if(s.activeAnimations, [&](int32_t a) {
-    if (WaitingLoop(s, a, canvasW(), canvasH())) return false;
-    return !AdvanceAnimation(s.data.animations[a], s.data.tree, &fired);
+    if (WaitingLoop(s, a, w, h)) return false;
+    AnimationPlayer& player = s.data.animations[a];
+    const bool loop = player.playing >= 0 && player.clips[player.playing].loop;
+    bool wrote = false;
+    const bool more = AdvanceAnimation(player, s.data.tree, &fired, &wrote);
+    // An idle loop stepped in tenths of a second holds still most frames:
+    // only a frame that moved it is a change to draw.
+    if (wrote || !loop) change = true;
+    return !more;
   });
 }
 

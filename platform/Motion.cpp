@@ -157,8 +157,17 @@ PropValue Sample(const AnimTrack& track, float t) {
   return Lerp(prev->second, next->second, span > 0 ? (t - prev->first) / span : 1.0f);
 }
 
-void WriteClip(const AnimClip& clip, float t, ElementTree& tree) {
-  for (const auto& track : clip.tracks) WriteProp(tree.at(track.target), track.prop, Sample(track, t));
+// True when any track wrote a value other than what its element held (an
+// idle loop stepped in tenths of a second holds still most frames).
+bool WriteClip(const AnimClip& clip, float t, ElementTree& tree) {
+  bool changed = false;
+  for (const auto& track : clip.tracks) {
+    Element& e = tree.at(track.target);
+    const PropValue value = Sample(track, t);
+    if (!changed && ReadProp(e, track.prop).v != value.v) changed = true;
+    WriteProp(e, track.prop, value);
+  }
+  return changed;
 }
 }  // namespace
 
@@ -168,14 +177,15 @@ void PlayClip(AnimationPlayer& player, int32_t clip, ElementTree& tree) {
   WriteClip(player.clips[clip], 0, tree);
 }
 
-bool AdvanceAnimation(AnimationPlayer& player, ElementTree& tree, std::vector<int32_t>* fired) {
+bool AdvanceAnimation(AnimationPlayer& player, ElementTree& tree, std::vector<int32_t>* fired, bool* changed) {
   if (player.playing < 0) return false;
   const AnimClip& clip = player.clips[player.playing];
   ++player.elapsedFrames;
   float before = float(player.elapsedFrames - 1) * kFrame;
   float t = float(player.elapsedFrames) * kFrame;
   bool done = t >= clip.length - 1e-6f;
-  WriteClip(clip, done ? clip.length : t, tree);
+  const bool wrote = WriteClip(clip, done ? clip.length : t, tree);
+  if (changed) *changed = wrote;
   // The frame covers (before, t]; the first frame also takes time 0, and the
   // last one whatever remains up to the clip's end.
   if (fired)

@@ -21,6 +21,8 @@ void PlayClip(AnimationPlayer& player, int32_t clip, ElementTree& tree);
 // Advances a playing clip by one frame and writes its tracks; false once it
 // no longer plays. The steps of the events the frame reached are appended
 // to *fired (time order).
-bool AdvanceAnimation(AnimationPlayer& player, ElementTree& tree, std::vector<int32_t>* fired = nullptr);
+// `changed`, when given, says whether the frame wrote any new value.
+bool AdvanceAnimation(AnimationPlayer& player, ElementTree& tree, std::vector<int32_t>* fired = nullptr,
+                      bool* changed = nullptr);
 
 }  // namespace nr
