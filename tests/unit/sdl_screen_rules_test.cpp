@@ -47,10 +47,10 @@ constexpr float kMinText = 36, kMinTap = 120, kMinContrast = 4.5f;
 
 // Files whose elements other work is bringing to the rules now: reported, not failed.
 const std::set<std::string> kNotYetToTheRules = {
-    "game/room6.json", "game/room7.json", "game/room8.json", "game/room9.json", "game/exit.json", "game/items.json",
-    "game/itemuses.json", "game/tickets.json", "game/puzzles.json", "game/panels.json", "game/cafe.json",
-    "game/board.json", "game/character.json", "game/alien.json", "End1Scene.json", "End2Scene.json", "End3Scene.json",
-    "game/soulshop.json",
+    "game/room6.json", "game/room7.json",    "game/room8.json",     "game/room9.json",   "game/exit.json",
+    "game/items.json", "game/itemuses.json", "game/tickets.json",   "game/puzzles.json", "game/panels.json",
+    "game/cafe.json",  "game/board.json",    "game/character.json", "game/alien.json",   "End1Scene.json",
+    "End2Scene.json",  "End3Scene.json",     "game/soulshop.json",
 };
 
 const char* const kScenes[] = {"TitleScene", "GameScene", "End1Scene", "End2Scene", "End3Scene"};
