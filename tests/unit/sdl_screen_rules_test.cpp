@@ -47,10 +47,9 @@ constexpr float kMinText = 36, kMinTap = 120, kMinContrast = 4.5f;
 
 // Files whose elements other work is bringing to the rules now: reported, not failed.
 const std::set<std::string> kNotYetToTheRules = {
-    "game/room1.json",       "game/room2.json",    "game/room3.json",     "game/room4.json", "game/room5.json",
-    "game/ghosts.json",      "game/itemuses.json", "game/puzzles.json",   "game/cafe.json",  "game/work.json",
-    "game/decorations.json", "game/board.json",    "game/character.json", "game/alien.json", "TitleScene.json",
-    "game/scenery.json",     "game/soulshop.json",
+    "game/itemuses.json",
+    "game/puzzles.json",
+    "game/board.json",
 };
 
 const char* const kScenes[] = {"TitleScene", "GameScene", "End1Scene", "End2Scene", "End3Scene"};
