@@ -41,7 +41,7 @@ std::set<int32_t> Skipped(const Engine& e) {
   std::set<int32_t> ids;
   for (const Span& span : kDesignedToDiffer)
     for (int i = span.first; i <= span.last; ++i) ids.insert(e.ElementAt(span.group, i));
-  for (const char* name : {"AAATempFull", "upperUI_31"}) ids.insert(e.ElementNamed(name));
+  for (const char* name : {"AAATempFull", "status_energy_empty"}) ids.insert(e.ElementNamed(name));
   return ids;
 }
 

@@ -39,7 +39,7 @@ TEST_F(WorkPanels, TheWorkOfJob1FillsItsBarOverThreeSeconds) {
   EXPECT_NEAR(half, 0.5f, 0.05f);
   Seconds(1.5);
   // the work is over: hidden, and the next one fills from empty again
-  EXPECT_FALSE(engine->tree().EffectivelyShown(engine->FindElementByName("CI_work01_3").id));
+  EXPECT_FALSE(engine->tree().EffectivelyShown(engine->FindElementByName("job1_working").id));
   gm->PushButton_Work1_toWork01();
   Seconds(0.1);
   EXPECT_LT(Scale("CI_work01_bar"), 0.1f);
@@ -50,14 +50,14 @@ TEST_F(WorkPanels, ALetterSlidesOutWhenSentAndTheNextSlidesIn) {
   gm->EnergyScore = 10;
   gm->Work2Start01();
   Seconds(0.5);
-  EXPECT_FLOAT_EQ(X("CI_work02_2"), 0);
+  EXPECT_FLOAT_EQ(X("job2_letter"), 0);
   gm->PushButton_Work1_toWork02();
   Seconds(0.45);
-  EXPECT_GT(X("CI_work02_2"), 500);
+  EXPECT_GT(X("job2_letter"), 500);
   Seconds(0.65);  // shown again at 1.0 s: from the left
-  EXPECT_LT(X("CI_work02_2"), -100);
+  EXPECT_LT(X("job2_letter"), -100);
   Seconds(0.5);
-  EXPECT_FLOAT_EQ(X("CI_work02_2"), 0);
+  EXPECT_FLOAT_EQ(X("job2_letter"), 0);
   EXPECT_TRUE(gm->Work2_PushON);
 }
 
