@@ -90,6 +90,7 @@ class Runner {
   int ExpectScene(const ScriptLine& l);
   int ExpectText(const ScriptLine& l);
   int ExpectMixer(const ScriptLine& l);
+  int ExpectAt(const ScriptLine& l);
   int ExpectLog(const ScriptLine& l);
   int ExpectOpened(const ScriptLine& l);
   int ExpectField(const ScriptLine& l);
@@ -155,14 +156,15 @@ constexpr CommandRow kCommands[] = {
 };
 
 constexpr CommandRow kExpectations[] = {
-    {"shown", "expect shown GROUP[I]", 1, 1, false, &Runner::ExpectShown},
-    {"hidden", "expect hidden GROUP[I]", 1, 1, false, &Runner::ExpectShown},
+    {"shown", "expect shown GROUP[I]|NAME", 1, 1, false, &Runner::ExpectShown},
+    {"hidden", "expect hidden GROUP[I]|NAME", 1, 1, false, &Runner::ExpectShown},
     {"untappable", "expect untappable HANDLER", 1, 1, false, &Runner::ExpectUntappable},
     {"played", "expect played CLIP [N]", 1, 2, false, &Runner::ExpectPlayed},
     {"silent", "expect silent", 0, 0, false, &Runner::ExpectSilent},
     {"scene", "expect scene NAME", 1, 1, false, &Runner::ExpectScene},
     {"text", "expect text GROUP[I]|NAME TEXT", 2, kRest, false, &Runner::ExpectText},
     {"mixer", "expect mixer NAME DB", 2, 2, false, &Runner::ExpectMixer},
+    {"at", "expect at GROUP[I]|NAME X Y", 3, 3, false, &Runner::ExpectAt},
     {"log", "expect log TEXT", 1, kRest, false, &Runner::ExpectLog},
     {"opened", "expect opened URL", 1, 1, false, &Runner::ExpectOpened},
 };
@@ -337,7 +339,7 @@ int Runner::Expect(const ScriptLine& l) {
 int Runner::ExpectShown(const ScriptLine& l) {
   const std::string& what = l.words[1];
   int32_t id = -1;
-  if (int rc = Element(l.words[2], what, &id)) return rc;
+  if (int rc = Element(l.words[2], what, &id, true)) return rc;
   bool shown = engine_->tree().EffectivelyShown(id);
   if (shown == (what == "shown")) return 0;
   return Fail(l.words[2] + " " + what, shown ? "shown" : "hidden");
@@ -390,6 +392,21 @@ int Runner::ExpectMixer(const ScriptLine& l) {
   char found[64];
   std::snprintf(found, sizeof found, "%g dB", *value);
   return Fail("mixer " + name + " at " + l.words[3] + " dB", found);
+}
+
+// Where drawing and taps place the element's centre now, moved by its clips
+// and tweens and its parents'; to the unit.
+int Runner::ExpectAt(const ScriptLine& l) {
+  int32_t id = -1;
+  if (int rc = Element(l.words[2], "to look at", &id, true)) return rc;
+  double x = 0, y = 0;
+  if (!ParseNumber(l.words[3], &x) || !ParseNumber(l.words[4], &y))
+    return Fail("a position X Y for " + l.words[2], Q(l.words[3] + " " + l.words[4]));
+  WorldRect r = engine_->tree().WorldRectOf(id);
+  if (std::fabs(r.cx - x) <= 1 && std::fabs(r.cy - y) <= 1) return 0;
+  char found[64];
+  std::snprintf(found, sizeof found, "at %g %g", r.cx, r.cy);
+  return Fail(l.words[2] + " at " + l.words[3] + " " + l.words[4], found);
 }
 
 int Runner::ExpectLog(const ScriptLine& l) {

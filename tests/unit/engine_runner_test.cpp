@@ -70,10 +70,11 @@ TEST_F(RunnerProgram, APassingScriptExitsZero) {
       "wait 0.5   # 30 frames\n"
       "expect silent\n"
       "expect shown box[0]\n"
+      "expect at box1 0 200\n"
       "expect untappable PushButton_Nothing\n");
   Outcome o = RunProgram(Args(script));
   EXPECT_EQ(o.code, 0) << o.out;
-  EXPECT_NE(o.out.find("5 commands passed"), std::string::npos) << o.out;
+  EXPECT_NE(o.out.find("6 commands passed"), std::string::npos) << o.out;
 }
 
 TEST_F(RunnerProgram, AFailingCommandReportsFileLineExpectedAndFound) {
@@ -81,6 +82,9 @@ TEST_F(RunnerProgram, AFailingCommandReportsFileLineExpectedAndFound) {
       {"expect hidden box[1]", ":3: expected box[1] hidden, found shown"},
       {"press PushButton_Nothing", ":3: expected PushButton_Nothing pressable, found no element wired to it"},
       {"expect shown box[9]", ":3: expected box[9] shown, found no such element in RunnerScene"},
+      {"expect hidden box1", ":3: expected box1 hidden, found shown"},
+      {"expect at box[1] 0 198", ":3: expected box[1] at 0 198, found at 0 200"},
+      {"expect at box[1] up 0", ":3: expected a position X Y for box[1], found \"up 0\""},
       {"wait soon", ":3: expected seconds to wait (0 or more), found \"soon\""},
       {"jump", ":3: expected a command"},
   };
