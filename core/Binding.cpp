@@ -101,6 +101,9 @@ void GameManager::Require(SceneRequirements& needs) const {
   for (const auto& s : kSoundTables) needs.soundTables.push_back({s.name, s.minSize});
   for (const auto& p : kPictureTables) needs.pictureTables.push_back({p.name, p.size});
   needs.elements = {kGameManagerElement, kAdMobElement, "panelRooms", "UI_CoinValue", "UI_SoulValue", "UI_WorkValue"};
+  // The "+N" beside the coin and soul counters (inventory/CounterGains.cpp).
+  for (const char* e : {"status_coins_gain", "status_coins_gain_value", "status_souls_gain", "status_souls_gain_value"})
+    needs.elements.emplace_back(e);
 }
 
 // Groups, tables and single elements are bound before anything else: every

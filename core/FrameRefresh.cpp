@@ -42,6 +42,7 @@ void GameManager::Update() {
   stage_.SetCounterText(UI_CoinValue, CoinScore);
   stage_.SetCounterText(UI_SoulValue, SoulScore);
   stage_.SetCounterText(UI_WorkValue, WorkScore);
+  ShowCounterGains();  // a gain's "+N" beside its counter
 
   // 2. Energy pips upperUI[21] ... [30]; a value outside 0..10 leaves them.
   if (EnergyScore >= 0 && EnergyScore <= 10)

@@ -8,6 +8,7 @@
 #include "collections/Collections.h"
 #include "events/ExitSequence.h"
 #include "events/Orvella.h"
+#include "inventory/CounterGains.h"
 #include "inventory/Inventory.h"
 #include "inventory/Tickets.h"
 #include "puzzles/DialLocks.h"
@@ -26,6 +27,7 @@ struct GameManager::Subsystems {
         panels(game),
         itemUses(game),
         inventory(game),
+        counterGains(game),
         tickets(game),
         work(game),
         orvella(game),
@@ -37,6 +39,7 @@ struct GameManager::Subsystems {
   Panels panels;
   ItemUses itemUses;
   Inventory inventory;
+  CounterGains counterGains;
   Tickets tickets;
   Work work;
   Orvella orvella;
@@ -86,6 +89,8 @@ void GameManager::RebuildFromFlags() {
 }
 
 void GameManager::ShowTesterTools() { work_->ShowTesterTools(); }
+
+void GameManager::ShowCounterGains() { subsystems_->counterGains.Refresh(); }
 
 // The steps still to be built (each subsystem's NotBuiltYet.def).
 #define NR_NOT_BUILT(name) \

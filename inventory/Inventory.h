@@ -19,8 +19,11 @@ class Inventory {
   void HandOverItem(int item, int part = 0);
   // The start-up's rebuild of the item bar from the possession flags.
   void RebuildItemBar();
-  // The one icon of an item's slot, from the possession flags.
-  void ShowSlot(int item);
+  // The one icon of an item's slot, from the possession flags; the row of
+  // inventory/ItemGets.def whose icon shows, or -1 for the empty slot.
+  int ShowSlot(int item);
+  // A get's side of the slot: its icon, dropping in from the room.
+  void ArriveInSlot(int item);
 
   // Item views.
   void OpenItemView(int item);  // items 2 ... 8

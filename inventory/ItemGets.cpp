@@ -20,11 +20,12 @@ struct ItemGet {
   double delay;
   bool quiet;
   bool early;
+  AnimationRef GameHandles::*arrive;
 };
 
 constexpr ItemGet kGets[] = {
-#define NR_ITEM_GET(item, part, held, iconBefore, iconAfter, openStep, delay, quiet, early) \
-  {item, part, &Record::held, iconBefore, iconAfter, Step::openStep, delay, quiet, early},
+#define NR_ITEM_GET(item, part, held, iconBefore, iconAfter, openStep, delay, quiet, early, arrive) \
+  {item, part, &Record::held, iconBefore, iconAfter, Step::openStep, delay, quiet, early, &GameHandles::arrive},
 #include "inventory/ItemGets.def"
 #undef NR_ITEM_GET
 };
@@ -39,7 +40,7 @@ void Inventory::HandOverItem(int item, int part) {
       g.Sound(g.SE_UI[4]);
       g.*(get.held) = true;
     }
-    ShowSlot(item);
+    ArriveInSlot(item);
     g.Schedule(get.open, get.delay);
     g.Schedule(Step::ExitSave01, 0.1);  // what was found stays found
     return;
@@ -51,13 +52,13 @@ void Inventory::HandOverItem(int item, int part) {
 // held (item 1's icons count pieces, "3/4"). The parts that come in order
 // count up to the highest one held; a part that can come early (piece 4)
 // adds one, so three pieces never show as four whichever came last.
-void Inventory::ShowSlot(int item) {
+int Inventory::ShowSlot(int item) {
   GameContext& g = game_;
   size_t first = 0;
   while (first < std::size(kGets) && kGets[first].item != item) ++first;
   size_t end = first;
   while (end < std::size(kGets) && kGets[end].item == item) ++end;
-  if (first == end) return;
+  if (first == end) return -1;
   int parts = 0, early = 0;
   for (size_t row = first; row < end; ++row) {
     if (!(g.*(kGets[row].held))) continue;
@@ -71,6 +72,15 @@ void Inventory::ShowSlot(int item) {
   g.SetShown(g.item_Icon[kGets[first].iconBefore], shown == kGets[first].iconBefore);
   for (size_t row = first; row < end; ++row)
     g.SetShown(g.item_Icon[kGets[row].iconAfter], shown == kGets[row].iconAfter);
+  return count ? static_cast<int>(first) + count - 1 : -1;
+}
+
+// Only a get plays the drop-in: the rebuild at a resume shows the same icon
+// standing in its slot.
+void Inventory::ArriveInSlot(int item) {
+  GameContext& g = game_;
+  const int row = ShowSlot(item);
+  if (row >= 0) g.PlayClip(g.*(kGets[row].arrive), "arrive");
 }
 
 void Inventory::RebuildItemBar() {

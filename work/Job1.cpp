@@ -2,6 +2,7 @@
 // and part 2 of the power key from the master at the end.
 #include "core/Effects.h"
 #include "core/GameManager.h"
+#include "inventory/Inventory.h"
 #include "work/Work.h"
 
 namespace nr {
@@ -58,8 +59,7 @@ void Work::TakePart2() {
   g.flag_Item1_2 = true;
   g.Schedule(Step::ExitSave01, 0.1);
   g.Schedule(Step::PushButton_UI_Item01, 0.4);
-  g.Hide(g.item_Icon[11]);
-  g.Show(g.item_Icon[22]);
+  g.inventory().ArriveInSlot(1);
   Apply(g, {Hide(&Handles::CI_Talk_Item01, 0), Hide(&Handles::CI_Talk_Item01, 2), Hide(&Handles::room03B, 10),
             Show(&Handles::room03C, 0)});
 }

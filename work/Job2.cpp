@@ -3,6 +3,7 @@
 // master at the end.
 #include "core/Effects.h"
 #include "core/GameManager.h"
+#include "inventory/Inventory.h"
 #include "work/Work.h"
 
 namespace nr {
@@ -77,8 +78,7 @@ void Work::TakePart3() {
   g.flag_Item1_3 = true;
   g.Schedule(Step::ExitSave01, 0.1);
   g.Schedule(Step::PushButton_UI_Item01, 0.5);
-  g.Hide(g.item_Icon[22]);
-  g.Show(g.item_Icon[23]);
+  g.inventory().ArriveInSlot(1);
   g.Hide(g.CI_Talk_Item01[0]);
   g.Hide(g.CI_Talk_Item01[3]);
 }
