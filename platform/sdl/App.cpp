@@ -129,6 +129,9 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, RendererKind wanted, SystemServ
   return r;
 }
 
+// The colour of the title's night (its backdrop's plain top).
+constexpr SDL_Color kFirstLight{0x10, 0x1a, 0x30, 255};
+
 bool OpenWindow(const WindowOptions& o, SystemServices& services, Window* w) {
   int winW = 0, winH = 0;
   WindowSize(o, &winW, &winH);
@@ -144,6 +147,17 @@ bool OpenWindow(const WindowOptions& o, SystemServices& services, Window* w) {
     Fail(std::string("cannot draw in the window: ") + SDL_GetError(), w->window.get());
     return false;
   }
+  // The window shows the title's night sky at once, before the drawer and
+  // the scene are ready to draw over it: an empty or undefined window is
+  // never on screen.
+  SDL_SetRenderDrawColor(w->renderer.get(), kFirstLight.r, kFirstLight.g, kFirstLight.b, 255);
+  SDL_RenderClear(w->renderer.get());
+  SDL_RenderPresent(w->renderer.get());
+  return true;
+}
+
+// What draws the engine's frames into the window.
+bool MakeDrawer(const WindowOptions& o, Window* w) {
   std::string error;
   w->drawer = Renderer::Create(w->renderer.get(), SettingsFrom(o), &error);
   if (!w->drawer) {
@@ -293,7 +307,8 @@ class DeferredServices final : public SystemServices {
 };
 
 // The engine made and its first scene loaded on a thread of its own while
-// SDL starts and opens the window: reading the scene files needs nothing of SDL.
+// the drawer is made and the sound device opens: reading the scene files
+// needs nothing of SDL.
 class SceneLoad {
  public:
   SceneLoad(const WindowOptions& o, EngineConfig config, DeferredServices& services) : services_(services) {
@@ -376,7 +391,6 @@ int RunWindowed(const WindowOptions& o) {
   // Made now, opened once SDL runs: until then it only notes the scene's sounds.
   SdlAudio audio([&services](std::string_view line) { services.Log(line); }, false);
   DeferredServices loaderServices(services);
-  SceneLoad load(o, ConfigFrom(o, saveDir, LanguageFrom(o, services), &audio, &loaderServices), loaderServices);
 
   SdlSession session;
   if (!session.ok) {
@@ -385,6 +399,11 @@ int RunWindowed(const WindowOptions& o) {
   }
   Window w;
   if (!OpenWindow(o, services, &w)) return 1;
+  // The scene loads on its thread once the window shows: started sooner,
+  // its allocations contend with the window's and hold that first frame
+  // back by a few milliseconds, for a title that comes no sooner.
+  SceneLoad load(o, ConfigFrom(o, saveDir, LanguageFrom(o, services), &audio, &loaderServices), loaderServices);
+  if (!MakeDrawer(o, &w)) return 1;
   audio.Open();  // in the background: the first frame does not wait for the device
   std::string error;
   Engine* loaded = load.Join(&error);
