@@ -1,5 +1,6 @@
 // The completion board of room 1B: a plate for each complete collection,
-// lit for 4 s by a tap. It only displays; it changes no state.
+// lit for 4 s by a tap, the message line naming the collection it stands
+// for. It only displays; it changes no state.
 #include "collections/CollectionTables.h"
 #include "collections/Collections.h"
 #include "core/GameManager.h"
@@ -8,7 +9,13 @@ namespace nr {
 namespace {
 
 constexpr Plate kPlates[] = {
-#define NR_PLATE(N, tap, back, complete, element, chimes) {N, &Record::complete, element, chimes, Step::back},
+#define NR_PLATE(N, tap, back, complete, element, chimes, line) {N, &Record::complete, element, chimes, Step::back},
+#include "collections/Plates.def"
+#undef NR_PLATE
+};
+
+constexpr const char* kPlateLines[] = {
+#define NR_PLATE(N, tap, back, complete, element, chimes, line) line,
 #include "collections/Plates.def"
 #undef NR_PLATE
 };
@@ -26,6 +33,7 @@ void Collections::LightPlate(int n) {
   const Plate& p = PlateRow(n);
   g.Hide(g.room01B[p.element]);
   g.Show(g.room01B[p.element + 1]);
+  g.Say(kPlateLines[n - 1]);
   for (int chime = 0; chime < p.chimes; ++chime) g.Sound(g.SE_UI[9]);
   g.Schedule(p.back, 4);
 }

@@ -49,7 +49,6 @@ constexpr float kMinText = 36, kMinTap = 120, kMinContrast = 4.5f;
 const std::set<std::string> kNotYetToTheRules = {
     "game/itemuses.json",
     "game/puzzles.json",
-    "game/board.json",
 };
 
 const char* const kScenes[] = {"TitleScene", "GameScene", "End1Scene", "End2Scene", "End3Scene"};
