@@ -48,7 +48,6 @@ constexpr float kMinText = 36, kMinTap = 120, kMinContrast = 4.5f;
 // Files whose elements other work is bringing to the rules now: reported, not failed.
 const std::set<std::string> kNotYetToTheRules = {
     "game/itemuses.json",
-    "game/puzzles.json",
 };
 
 const char* const kScenes[] = {"TitleScene", "GameScene", "End1Scene", "End2Scene", "End3Scene"};
