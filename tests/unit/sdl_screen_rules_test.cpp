@@ -47,7 +47,6 @@ constexpr float kMinText = 36, kMinTap = 120, kMinContrast = 4.5f;
 
 // Files whose elements other work is bringing to the rules now: reported, not failed.
 const std::set<std::string> kNotYetToTheRules = {
-    "game/itemuses.json",
     "game/puzzles.json",
     "game/board.json",
 };
