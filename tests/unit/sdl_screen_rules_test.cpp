@@ -45,10 +45,10 @@ namespace {
 
 constexpr float kMinText = 36, kMinTap = 120, kMinContrast = 4.5f;
 
-// Files whose elements other work is bringing to the rules now: reported, not failed.
-const std::set<std::string> kNotYetToTheRules = {
-    "game/itemuses.json",
-};
+// Files whose elements other work is bringing to the rules now: reported,
+// not failed. Every scene file keeps the rules today; a file being redrawn
+// may stand here until it does again.
+const std::set<std::string> kNotYetToTheRules = {};
 
 const char* const kScenes[] = {"TitleScene", "GameScene", "End1Scene", "End2Scene", "End3Scene"};
 const char* const kRules[] = {"text size", "text fits", "tap target", "contrast"};
