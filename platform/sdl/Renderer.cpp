@@ -44,7 +44,8 @@ Renderer::Renderer(SDL_Renderer* renderer, RenderSettings settings, std::unique_
       texts_(std::move(texts)),
       pictures_(
           settings_.pictureBytes, [this](const std::string& file) { return LoadPicture(file); },
-          [](SDL_Texture* t) { SDL_DestroyTexture(t); }) {
+          [](SDL_Texture* t) { SDL_DestroyTexture(t); }),
+      stretched_(renderer, settings_.stretchedBytes) {
   // SDL's software renderer draws into a surface that keeps its pixels from
   // frame to frame; a GPU's back buffer does not.
   SDL_RendererInfo info{};
@@ -55,6 +56,7 @@ Renderer::Renderer(SDL_Renderer* renderer, RenderSettings settings, std::unique_
 
 Renderer::~Renderer() {
   decoder_.reset();
+  stretched_.Clear();
   pictures_.Clear();
   DropBeneath();
   if (veil_) SDL_DestroyTexture(veil_);
@@ -109,6 +111,7 @@ bool Renderer::Draw(const ElementTree& tree, const std::vector<Picture>& picture
   if (!veil_ && outputFormat_ != SDL_PIXELFORMAT_UNKNOWN && drawnArea_ * 8 < long{outW_} * outH_)
     MakeVeil(kCanvasColor);
   DecodeAhead(pictures);
+  stretched_.EndFrame();
   drawnBefore_ = true;
   return !dirty_.empty();
 }
@@ -241,6 +244,8 @@ void Renderer::DrawPaint(const Paint& p) {
       // Set only on change: each change costs the software renderer a remap.
       // An opaque picture is copied, and blended only while it fades.
       const auto a = static_cast<Uint8>(std::lround(p.alpha * 255));
+      const SDL_FRect dst{p.rect.x, p.rect.y, p.rect.w, p.rect.h};
+      if (DrawStretched(*p.file, pic, a, dst)) break;
       if (Uint8 now = 255; SDL_GetTextureAlphaMod(pic, &now) != 0 || now != a) SDL_SetTextureAlphaMod(pic, a);
       Uint32 format = 0;
       SDL_QueryTexture(pic, &format, nullptr, nullptr, nullptr);
@@ -249,7 +254,6 @@ void Renderer::DrawPaint(const Paint& p) {
         if (SDL_BlendMode now = mode; SDL_GetTextureBlendMode(pic, &now) != 0 || now != mode)
           SDL_SetTextureBlendMode(pic, mode);
       }
-      const SDL_FRect dst{p.rect.x, p.rect.y, p.rect.w, p.rect.h};
       SDL_RenderCopyF(renderer_, pic, nullptr, &dst);
       break;
     }
@@ -341,6 +345,41 @@ bool Renderer::MakeVeil(SDL_Color c) {
   SDL_GetTextureAlphaMod(veil_, &a);
   veilColor_ = SDL_Color{c.r, c.g, c.b, a};
   veilFilled_ = true;
+  return true;
+}
+
+// A picture drawn at another size than its own, from its copy stretched to
+// that size (platform/sdl/Stretched.h); false when there is none. Decided by
+// the paint alone, so every region of it gets the same pixels; on outputs
+// drawn frame after frame, as the veil.
+bool Renderer::DrawStretched(const std::string& file, SDL_Texture* pic, Uint8 alpha, const SDL_FRect& dst) {
+  if (outputFormat_ == SDL_PIXELFORMAT_UNKNOWN) return false;
+  int texW = 0, texH = 0;
+  if (SDL_QueryTexture(pic, nullptr, nullptr, &texW, &texH) != 0) return false;
+  // Where SDL's software renderer puts a float rectangle: truncated.
+  const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                    static_cast<int>(dst.h)};
+  if ((to.w == texW && to.h == texH) || to.w <= 0 || to.h <= 0) return false;
+  bool switched = false;
+  SDL_Texture* stretched = stretched_.Get(file, pic, to.w, to.h, &switched);
+  if (switched) {  // each target has a clip of its own
+    const PixelBox clip = currentClip_;
+    currentClip_ = PixelBox{0, 0, -1, -1};
+    SetClip(clip);
+  }
+  if (!stretched) return false;
+  // Set only on change, as a picture's: each change costs a remap.
+  if (Uint8 now = 255; SDL_GetTextureAlphaMod(stretched, &now) != 0 || now != alpha)
+    SDL_SetTextureAlphaMod(stretched, alpha);
+  Uint32 format = 0;
+  SDL_QueryTexture(stretched, &format, nullptr, nullptr, nullptr);
+  if (format == SDL_PIXELFORMAT_RGB888) {
+    const SDL_BlendMode mode = alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (SDL_BlendMode now = mode; SDL_GetTextureBlendMode(stretched, &now) != 0 || now != mode)
+      SDL_SetTextureBlendMode(stretched, mode);
+  }
+  const SDL_Rect whole{0, 0, to.w, to.h};
+  SDL_RenderCopy(renderer_, stretched, &whole, &to);
   return true;
 }
 

@@ -27,6 +27,7 @@
 #include "platform/sdl/PictureDecoder.h"
 #include "platform/sdl/Regions.h"
 #include "platform/sdl/Shapes.h"
+#include "platform/sdl/Stretched.h"
 #include "platform/sdl/TextCache.h"
 
 namespace nr::sdl {
@@ -40,6 +41,9 @@ struct RenderSettings {
   // Whether the scene's pictures are decoded ahead on a worker thread
   // (outputs drawn frame after frame only).
   bool decodeAhead = true;
+  // Pictures drawn at another size than their own are kept stretched to it,
+  // within this many bytes (where frames follow one another).
+  size_t stretchedBytes = size_t{32} << 20;
 };
 
 // The colours around and behind the scene.
@@ -118,6 +122,7 @@ class Renderer : private PaintTarget {
   bool DrawVeil(const Paint& p);
   bool MakeVeil(SDL_Color c);
   PixelBox VeilBox(const Paint& p) const;
+  bool DrawStretched(const std::string& file, SDL_Texture* pic, Uint8 alpha, const SDL_FRect& dst);
   void DrawPaint(const Paint& p);
   void DrawText(const Paint& p);
   void FlushGeometry();
@@ -132,6 +137,7 @@ class Renderer : private PaintTarget {
   RenderSettings settings_;
   std::unique_ptr<TextCache> texts_;
   PictureCache<SDL_Texture*> pictures_;
+  StretchedPictures stretched_;
   std::unique_ptr<PictureDecoder> decoder_;  // started with the first frame drawn after another
   uint64_t scenePrint_ = 0;                  // of the picture files the scene names
   std::unordered_set<std::string> sceneFiles_;
