@@ -112,6 +112,9 @@ bool Renderer::Draw(const ElementTree& tree, const std::vector<Picture>& picture
     MakeVeil(kCanvasColor);
   DecodeAhead(pictures);
   stretched_.EndFrame();
+  // What the output now holds, for a layer that comes next frame; a text
+  // drawn from an interim texture is drawn again, so it holds no frame.
+  shownPrint_ = scaledTexts_.empty() ? PrintOfFirst(list_.items().size()) : 0;
   drawnBefore_ = true;
   return !dirty_.empty();
 }
@@ -188,10 +191,7 @@ size_t Renderer::UseBeneath(const SDL_FRect& canvas) {
     DropBeneath();
     return 0;
   }
-  uint64_t below = 14695981039346656037ull ^ (static_cast<uint64_t>(outW_) << 32 | static_cast<uint32_t>(outH_));
-  for (size_t i = 0; i < layer; ++i)
-    below = (below ^ items[i].print ^ static_cast<uint64_t>(items[i].id)) * 1099511628211ull;
-  below |= 1;  // never 0, the mark of no layer
+  const uint64_t below = PrintOfFirst(layer);
   const bool steady = lastBelow_ == 0 || lastBelow_ == below;
   lastBelow_ = below;
   if (beneathValid_ && beneathPrint_ == below) return layer;
@@ -204,6 +204,14 @@ size_t Renderer::UseBeneath(const SDL_FRect& canvas) {
     SDL_SetTextureBlendMode(beneath_, SDL_BLENDMODE_NONE);
     beneathW_ = outW_;
     beneathH_ = outH_;
+  }
+  // The layer came over a frame that held just what lies beneath it: that
+  // frame, on the output, is read back into the copy rather than drawn again.
+  if (shownPrint_ == below && ReadBack()) {
+    beneathValid_ = true;
+    beneathScaled_ = false;
+    beneathPrint_ = below;
+    return layer;
   }
   SDL_Texture* output = SDL_GetRenderTarget(renderer_);
   if (SDL_SetRenderTarget(renderer_, beneath_) != 0) return 0;
@@ -225,6 +233,25 @@ void Renderer::DropBeneath() {
   if (beneath_) SDL_DestroyTexture(beneath_);
   beneath_ = nullptr;
   beneathValid_ = false;
+  std::vector<Uint32>().swap(readBack_);
+}
+
+// A fingerprint of the list's first n items at this output's size (never 0).
+uint64_t Renderer::PrintOfFirst(size_t n) const {
+  const std::vector<DrawItem>& items = list_.items();
+  uint64_t print = 14695981039346656037ull ^ (static_cast<uint64_t>(outW_) << 32 | static_cast<uint32_t>(outH_));
+  for (size_t i = 0; i < n && i < items.size(); ++i)
+    print = (print ^ items[i].print ^ static_cast<uint64_t>(items[i].id)) * 1099511628211ull;
+  return print | 1;
+}
+
+// The output's pixels into the copy beneath (two copies of the screen, a
+// fraction of drawing it).
+bool Renderer::ReadBack() {
+  if (SDL_BYTESPERPIXEL(outputFormat_) != 4) return false;
+  readBack_.resize(static_cast<size_t>(outW_) * outH_);
+  if (SDL_RenderReadPixels(renderer_, nullptr, outputFormat_, readBack_.data(), outW_ * 4) != 0) return false;
+  return SDL_UpdateTexture(beneath_, nullptr, readBack_.data(), outW_ * 4) == 0;
 }
 
 void Renderer::DrawPaint(const Paint& p) {

@@ -70,6 +70,7 @@ class Renderer : private PaintTarget {
   void Invalidate() {
     drawnBefore_ = false;
     beneathValid_ = false;
+    shownPrint_ = 0;
   }
   // Whether Draw may draw only what changed (on by default where the output keeps its pixels).
   void SetPartialRedraw(bool on) { partialAllowed_ = on && keepsPixels_; }
@@ -117,6 +118,8 @@ class Renderer : private PaintTarget {
   // returns the item to draw from (0: the copy cannot be used).
   size_t UseBeneath(const SDL_FRect& canvas);
   void DropBeneath();
+  uint64_t PrintOfFirst(size_t n) const;
+  bool ReadBack();
   // A translucent plain fill over all of the clip (a fade), blended as one
   // copy of a plain texture; false when it is not one.
   bool DrawVeil(const Paint& p);
@@ -161,6 +164,8 @@ class Renderer : private PaintTarget {
   uint64_t beneathPrint_ = 0;  // of the items it holds
   uint64_t lastBelow_ = 0;     // of the items under the layer last frame (0: there was none)
   bool drewFromBeneath_ = false;
+  uint64_t shownPrint_ = 0;        // of the items the output holds, drawn (0: not a whole frame of them)
+  std::vector<Uint32> readBack_;  // the output's pixels, read back into the copy
   SDL_Texture* veil_ = nullptr;  // the output's size, in one colour
   int veilW_ = 0, veilH_ = 0;
   SDL_Color veilColor_{0, 0, 0, 0};  // its colour, and the alpha it is copied at
