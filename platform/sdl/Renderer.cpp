@@ -45,7 +45,8 @@ Renderer::Renderer(SDL_Renderer* renderer, RenderSettings settings, std::unique_
       pictures_(
           settings_.pictureBytes, [this](const std::string& file) { return LoadPicture(file); },
           [](SDL_Texture* t) { SDL_DestroyTexture(t); }),
-      stretched_(renderer, settings_.stretchedBytes) {
+      stretched_(renderer, settings_.stretchedBytes),
+      faded_(renderer, settings_.stretchedBytes) {
   // SDL's software renderer draws into a surface that keeps its pixels from
   // frame to frame; a GPU's back buffer does not.
   SDL_RendererInfo info{};
@@ -57,6 +58,7 @@ Renderer::Renderer(SDL_Renderer* renderer, RenderSettings settings, std::unique_
 Renderer::~Renderer() {
   decoder_.reset();
   stretched_.Clear();
+  faded_.Clear();
   pictures_.Clear();
   DropBeneath();
   if (veil_) SDL_DestroyTexture(veil_);
@@ -112,6 +114,7 @@ bool Renderer::Draw(const ElementTree& tree, const std::vector<Picture>& picture
     MakeVeil(kCanvasColor);
   DecodeAhead(pictures);
   stretched_.EndFrame();
+  faded_.EndFrame();
   // What the output now holds, for a layer that comes next frame; a text
   // drawn from an interim texture is drawn again, so it holds no frame.
   shownPrint_ = scaledTexts_.empty() ? PrintOfFirst(list_.items().size()) : 0;
@@ -272,7 +275,7 @@ void Renderer::DrawPaint(const Paint& p) {
       // An opaque picture is copied, and blended only while it fades.
       const auto a = static_cast<Uint8>(std::lround(p.alpha * 255));
       const SDL_FRect dst{p.rect.x, p.rect.y, p.rect.w, p.rect.h};
-      if (DrawStretched(*p.file, pic, a, dst)) break;
+      if (DrawFaded(*p.file, pic, a, dst) || DrawStretched(*p.file, pic, a, dst)) break;
       if (Uint8 now = 255; SDL_GetTextureAlphaMod(pic, &now) != 0 || now != a) SDL_SetTextureAlphaMod(pic, a);
       Uint32 format = 0;
       SDL_QueryTexture(pic, &format, nullptr, nullptr, nullptr);
@@ -372,6 +375,30 @@ bool Renderer::MakeVeil(SDL_Color c) {
   SDL_GetTextureAlphaMod(veil_, &a);
   veilColor_ = SDL_Color{c.r, c.g, c.b, a};
   veilFilled_ = true;
+  return true;
+}
+
+// A picture with alpha of its own drawn fading, from its copy with the
+// fading in its alpha (platform/sdl/Faded.h); false when it is not one.
+bool Renderer::DrawFaded(const std::string& file, SDL_Texture* pic, Uint8 alpha, const SDL_FRect& dst) {
+  if (outputFormat_ == SDL_PIXELFORMAT_UNKNOWN || alpha == 255) return false;
+  Uint32 format = 0;
+  if (SDL_QueryTexture(pic, &format, nullptr, nullptr, nullptr) != 0 || format != SDL_PIXELFORMAT_ARGB8888) return false;
+  const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                    static_cast<int>(dst.h)};
+  const PixelBox shownBox = Intersection(PixelBox{to.x, to.y, to.w, to.h}, PixelBox{0, 0, outW_, outH_});
+  if (IsEmpty(shownBox)) return false;
+  const SDL_Rect shown = ToSdl(shownBox);
+  bool switched = false;
+  SDL_Texture* faded = faded_.Get(file, pic, to, shown, alpha, &switched);
+  if (switched) {  // each target has a clip of its own
+    const PixelBox clip = currentClip_;
+    currentClip_ = PixelBox{0, 0, -1, -1};
+    SetClip(clip);
+  }
+  if (!faded) return false;
+  const SDL_Rect part{0, 0, shown.w, shown.h};
+  SDL_RenderCopy(renderer_, faded, &part, &shown);
   return true;
 }
 

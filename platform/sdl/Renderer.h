@@ -27,6 +27,7 @@
 #include "platform/sdl/PictureDecoder.h"
 #include "platform/sdl/Regions.h"
 #include "platform/sdl/Shapes.h"
+#include "platform/sdl/Faded.h"
 #include "platform/sdl/Stretched.h"
 #include "platform/sdl/TextCache.h"
 
@@ -42,7 +43,8 @@ struct RenderSettings {
   // (outputs drawn frame after frame only).
   bool decodeAhead = true;
   // Pictures drawn at another size than their own are kept stretched to it,
-  // within this many bytes (where frames follow one another).
+  // and pictures with alpha of their own drawn fading kept with the fading
+  // in their alpha, each within this many bytes (where frames follow one another).
   size_t stretchedBytes = size_t{32} << 20;
 };
 
@@ -125,6 +127,7 @@ class Renderer : private PaintTarget {
   bool DrawVeil(const Paint& p);
   bool MakeVeil(SDL_Color c);
   PixelBox VeilBox(const Paint& p) const;
+  bool DrawFaded(const std::string& file, SDL_Texture* pic, Uint8 alpha, const SDL_FRect& dst);
   bool DrawStretched(const std::string& file, SDL_Texture* pic, Uint8 alpha, const SDL_FRect& dst);
   void DrawPaint(const Paint& p);
   void DrawText(const Paint& p);
@@ -141,6 +144,7 @@ class Renderer : private PaintTarget {
   std::unique_ptr<TextCache> texts_;
   PictureCache<SDL_Texture*> pictures_;
   StretchedPictures stretched_;
+  FadedPictures faded_;
   std::unique_ptr<PictureDecoder> decoder_;  // started with the first frame drawn after another
   uint64_t scenePrint_ = 0;                  // of the picture files the scene names
   std::unordered_set<std::string> sceneFiles_;
