@@ -51,7 +51,8 @@ SDL_Texture* FadedPictures::Get(const std::string& file, SDL_Texture* pic, const
 bool FadedPictures::ReadPicture(Entry& e, SDL_Texture* pic, bool* switched) {
   if (SDL_QueryTexture(pic, nullptr, nullptr, &e.srcW, &e.srcH) != 0) return false;
   if (static_cast<size_t>(e.srcW) * e.srcH * 4 > bound_) return false;
-  SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, e.srcW, e.srcH);
+  SDL_Texture* target =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, e.srcW, e.srcH);
   if (!target) return false;
   SDL_Texture* output = SDL_GetRenderTarget(renderer_);
   *switched = true;

@@ -383,9 +383,9 @@ bool Renderer::MakeVeil(SDL_Color c) {
 bool Renderer::DrawFaded(const std::string& file, SDL_Texture* pic, Uint8 alpha, const SDL_FRect& dst) {
   if (outputFormat_ == SDL_PIXELFORMAT_UNKNOWN || alpha == 255) return false;
   Uint32 format = 0;
-  if (SDL_QueryTexture(pic, &format, nullptr, nullptr, nullptr) != 0 || format != SDL_PIXELFORMAT_ARGB8888) return false;
-  const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
-                    static_cast<int>(dst.h)};
+  if (SDL_QueryTexture(pic, &format, nullptr, nullptr, nullptr) != 0 || format != SDL_PIXELFORMAT_ARGB8888)
+    return false;
+  const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
   const PixelBox shownBox = Intersection(PixelBox{to.x, to.y, to.w, to.h}, PixelBox{0, 0, outW_, outH_});
   if (IsEmpty(shownBox)) return false;
   const SDL_Rect shown = ToSdl(shownBox);
@@ -411,8 +411,7 @@ bool Renderer::DrawStretched(const std::string& file, SDL_Texture* pic, Uint8 al
   int texW = 0, texH = 0;
   if (SDL_QueryTexture(pic, nullptr, nullptr, &texW, &texH) != 0) return false;
   // Where SDL's software renderer puts a float rectangle: truncated.
-  const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
-                    static_cast<int>(dst.h)};
+  const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
   if ((to.w == texW && to.h == texH) || to.w <= 0 || to.h <= 0) return false;
   bool switched = false;
   SDL_Texture* stretched = stretched_.Get(file, pic, to.w, to.h, &switched);

@@ -168,9 +168,9 @@ class Renderer : private PaintTarget {
   uint64_t beneathPrint_ = 0;  // of the items it holds
   uint64_t lastBelow_ = 0;     // of the items under the layer last frame (0: there was none)
   bool drewFromBeneath_ = false;
-  uint64_t shownPrint_ = 0;        // of the items the output holds, drawn (0: not a whole frame of them)
+  uint64_t shownPrint_ = 0;       // of the items the output holds, drawn (0: not a whole frame of them)
   std::vector<Uint32> readBack_;  // the output's pixels, read back into the copy
-  SDL_Texture* veil_ = nullptr;  // the output's size, in one colour
+  SDL_Texture* veil_ = nullptr;   // the output's size, in one colour
   int veilW_ = 0, veilH_ = 0;
   SDL_Color veilColor_{0, 0, 0, 0};  // its colour, and the alpha it is copied at
   bool veilFilled_ = false;

@@ -104,8 +104,8 @@ TEST(SdlScaledPictures, LookAsSdlDrawsThemFrameAfterFrame) {
   struct Step {
     float size, alpha;
   };
-  const Step steps[] = {{16, 1}, {16, 0.5f}, {40, 1}, {52, 0.7f}, {64, 0.5f}, {77, 0.3f},
-                        {200, 0.6f}, {30, 0.9f}, {30, 0.9f}, {64, 1}};
+  const Step steps[] = {{16, 1},    {16, 0.5f},  {40, 1},    {52, 0.7f}, {64, 0.5f},
+                        {77, 0.3f}, {200, 0.6f}, {30, 0.9f}, {30, 0.9f}, {64, 1}};
   for (const Step& step : steps) {
     for (int32_t id : ids) {
       tree.at(id).w = tree.at(id).h = step.size;
