@@ -44,7 +44,9 @@ Renderer::Renderer(SDL_Renderer* renderer, RenderSettings settings, std::unique_
       texts_(std::move(texts)),
       pictures_(
           settings_.pictureBytes, [this](const std::string& file) { return LoadPicture(file); },
-          [](SDL_Texture* t) { SDL_DestroyTexture(t); }) {
+          [](SDL_Texture* t) { SDL_DestroyTexture(t); }),
+      stretched_(renderer, settings_.stretchedBytes),
+      faded_(renderer, settings_.stretchedBytes) {
   // SDL's software renderer draws into a surface that keeps its pixels from
   // frame to frame; a GPU's back buffer does not.
   SDL_RendererInfo info{};
@@ -55,6 +57,8 @@ Renderer::Renderer(SDL_Renderer* renderer, RenderSettings settings, std::unique_
 
 Renderer::~Renderer() {
   decoder_.reset();
+  stretched_.Clear();
+  faded_.Clear();
   pictures_.Clear();
   DropBeneath();
   if (veil_) SDL_DestroyTexture(veil_);
@@ -109,6 +113,11 @@ bool Renderer::Draw(const ElementTree& tree, const std::vector<Picture>& picture
   if (!veil_ && outputFormat_ != SDL_PIXELFORMAT_UNKNOWN && drawnArea_ * 8 < long{outW_} * outH_)
     MakeVeil(kCanvasColor);
   DecodeAhead(pictures);
+  stretched_.EndFrame();
+  faded_.EndFrame();
+  // What the output now holds, for a layer that comes next frame; a text
+  // drawn from an interim texture is drawn again, so it holds no frame.
+  shownPrint_ = scaledTexts_.empty() ? PrintOfFirst(list_.items().size()) : 0;
   drawnBefore_ = true;
   return !dirty_.empty();
 }
@@ -185,10 +194,7 @@ size_t Renderer::UseBeneath(const SDL_FRect& canvas) {
     DropBeneath();
     return 0;
   }
-  uint64_t below = 14695981039346656037ull ^ (static_cast<uint64_t>(outW_) << 32 | static_cast<uint32_t>(outH_));
-  for (size_t i = 0; i < layer; ++i)
-    below = (below ^ items[i].print ^ static_cast<uint64_t>(items[i].id)) * 1099511628211ull;
-  below |= 1;  // never 0, the mark of no layer
+  const uint64_t below = PrintOfFirst(layer);
   const bool steady = lastBelow_ == 0 || lastBelow_ == below;
   lastBelow_ = below;
   if (beneathValid_ && beneathPrint_ == below) return layer;
@@ -201,6 +207,14 @@ size_t Renderer::UseBeneath(const SDL_FRect& canvas) {
     SDL_SetTextureBlendMode(beneath_, SDL_BLENDMODE_NONE);
     beneathW_ = outW_;
     beneathH_ = outH_;
+  }
+  // The layer came over a frame that held just what lies beneath it: that
+  // frame, on the output, is read back into the copy rather than drawn again.
+  if (shownPrint_ == below && ReadBack()) {
+    beneathValid_ = true;
+    beneathScaled_ = false;
+    beneathPrint_ = below;
+    return layer;
   }
   SDL_Texture* output = SDL_GetRenderTarget(renderer_);
   if (SDL_SetRenderTarget(renderer_, beneath_) != 0) return 0;
@@ -222,6 +236,25 @@ void Renderer::DropBeneath() {
   if (beneath_) SDL_DestroyTexture(beneath_);
   beneath_ = nullptr;
   beneathValid_ = false;
+  std::vector<Uint32>().swap(readBack_);
+}
+
+// A fingerprint of the list's first n items at this output's size (never 0).
+uint64_t Renderer::PrintOfFirst(size_t n) const {
+  const std::vector<DrawItem>& items = list_.items();
+  uint64_t print = 14695981039346656037ull ^ (static_cast<uint64_t>(outW_) << 32 | static_cast<uint32_t>(outH_));
+  for (size_t i = 0; i < n && i < items.size(); ++i)
+    print = (print ^ items[i].print ^ static_cast<uint64_t>(items[i].id)) * 1099511628211ull;
+  return print | 1;
+}
+
+// The output's pixels into the copy beneath (two copies of the screen, a
+// fraction of drawing it).
+bool Renderer::ReadBack() {
+  if (SDL_BYTESPERPIXEL(outputFormat_) != 4) return false;
+  readBack_.resize(static_cast<size_t>(outW_) * outH_);
+  if (SDL_RenderReadPixels(renderer_, nullptr, outputFormat_, readBack_.data(), outW_ * 4) != 0) return false;
+  return SDL_UpdateTexture(beneath_, nullptr, readBack_.data(), outW_ * 4) == 0;
 }
 
 void Renderer::DrawPaint(const Paint& p) {
@@ -241,6 +274,8 @@ void Renderer::DrawPaint(const Paint& p) {
       // Set only on change: each change costs the software renderer a remap.
       // An opaque picture is copied, and blended only while it fades.
       const auto a = static_cast<Uint8>(std::lround(p.alpha * 255));
+      const SDL_FRect dst{p.rect.x, p.rect.y, p.rect.w, p.rect.h};
+      if (DrawFaded(*p.file, pic, a, dst) || DrawStretched(*p.file, pic, a, dst)) break;
       if (Uint8 now = 255; SDL_GetTextureAlphaMod(pic, &now) != 0 || now != a) SDL_SetTextureAlphaMod(pic, a);
       Uint32 format = 0;
       SDL_QueryTexture(pic, &format, nullptr, nullptr, nullptr);
@@ -249,7 +284,6 @@ void Renderer::DrawPaint(const Paint& p) {
         if (SDL_BlendMode now = mode; SDL_GetTextureBlendMode(pic, &now) != 0 || now != mode)
           SDL_SetTextureBlendMode(pic, mode);
       }
-      const SDL_FRect dst{p.rect.x, p.rect.y, p.rect.w, p.rect.h};
       SDL_RenderCopyF(renderer_, pic, nullptr, &dst);
       break;
     }
@@ -341,6 +375,64 @@ bool Renderer::MakeVeil(SDL_Color c) {
   SDL_GetTextureAlphaMod(veil_, &a);
   veilColor_ = SDL_Color{c.r, c.g, c.b, a};
   veilFilled_ = true;
+  return true;
+}
+
+// A picture with alpha of its own drawn fading, from its copy with the
+// fading in its alpha (platform/sdl/Faded.h); false when it is not one.
+bool Renderer::DrawFaded(const std::string& file, SDL_Texture* pic, Uint8 alpha, const SDL_FRect& dst) {
+  if (outputFormat_ == SDL_PIXELFORMAT_UNKNOWN || alpha == 255) return false;
+  Uint32 format = 0;
+  if (SDL_QueryTexture(pic, &format, nullptr, nullptr, nullptr) != 0 || format != SDL_PIXELFORMAT_ARGB8888)
+    return false;
+  const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+  const PixelBox shownBox = Intersection(PixelBox{to.x, to.y, to.w, to.h}, PixelBox{0, 0, outW_, outH_});
+  if (IsEmpty(shownBox)) return false;
+  const SDL_Rect shown = ToSdl(shownBox);
+  bool switched = false;
+  SDL_Texture* faded = faded_.Get(file, pic, to, shown, alpha, &switched);
+  if (switched) {  // each target has a clip of its own
+    const PixelBox clip = currentClip_;
+    currentClip_ = PixelBox{0, 0, -1, -1};
+    SetClip(clip);
+  }
+  if (!faded) return false;
+  const SDL_Rect part{0, 0, shown.w, shown.h};
+  SDL_RenderCopy(renderer_, faded, &part, &shown);
+  return true;
+}
+
+// A picture drawn at another size than its own, from its copy stretched to
+// that size (platform/sdl/Stretched.h); false when there is none. Decided by
+// the paint alone, so every region of it gets the same pixels; on outputs
+// drawn frame after frame, as the veil.
+bool Renderer::DrawStretched(const std::string& file, SDL_Texture* pic, Uint8 alpha, const SDL_FRect& dst) {
+  if (outputFormat_ == SDL_PIXELFORMAT_UNKNOWN) return false;
+  int texW = 0, texH = 0;
+  if (SDL_QueryTexture(pic, nullptr, nullptr, &texW, &texH) != 0) return false;
+  // Where SDL's software renderer puts a float rectangle: truncated.
+  const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+  if ((to.w == texW && to.h == texH) || to.w <= 0 || to.h <= 0) return false;
+  bool switched = false;
+  SDL_Texture* stretched = stretched_.Get(file, pic, to.w, to.h, &switched);
+  if (switched) {  // each target has a clip of its own
+    const PixelBox clip = currentClip_;
+    currentClip_ = PixelBox{0, 0, -1, -1};
+    SetClip(clip);
+  }
+  if (!stretched) return false;
+  // Set only on change, as a picture's: each change costs a remap.
+  if (Uint8 now = 255; SDL_GetTextureAlphaMod(stretched, &now) != 0 || now != alpha)
+    SDL_SetTextureAlphaMod(stretched, alpha);
+  Uint32 format = 0;
+  SDL_QueryTexture(stretched, &format, nullptr, nullptr, nullptr);
+  if (format == SDL_PIXELFORMAT_RGB888) {
+    const SDL_BlendMode mode = alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (SDL_BlendMode now = mode; SDL_GetTextureBlendMode(stretched, &now) != 0 || now != mode)
+      SDL_SetTextureBlendMode(stretched, mode);
+  }
+  const SDL_Rect whole{0, 0, to.w, to.h};
+  SDL_RenderCopy(renderer_, stretched, &whole, &to);
   return true;
 }
 

@@ -27,6 +27,8 @@
 #include "platform/sdl/PictureDecoder.h"
 #include "platform/sdl/Regions.h"
 #include "platform/sdl/Shapes.h"
+#include "platform/sdl/Faded.h"
+#include "platform/sdl/Stretched.h"
 #include "platform/sdl/TextCache.h"
 
 namespace nr::sdl {
@@ -40,6 +42,10 @@ struct RenderSettings {
   // Whether the scene's pictures are decoded ahead on a worker thread
   // (outputs drawn frame after frame only).
   bool decodeAhead = true;
+  // Pictures drawn at another size than their own are kept stretched to it,
+  // and pictures with alpha of their own drawn fading kept with the fading
+  // in their alpha, each within this many bytes (where frames follow one another).
+  size_t stretchedBytes = size_t{32} << 20;
 };
 
 // The colours around and behind the scene.
@@ -66,6 +72,7 @@ class Renderer : private PaintTarget {
   void Invalidate() {
     drawnBefore_ = false;
     beneathValid_ = false;
+    shownPrint_ = 0;
   }
   // Whether Draw may draw only what changed (on by default where the output keeps its pixels).
   void SetPartialRedraw(bool on) { partialAllowed_ = on && keepsPixels_; }
@@ -113,11 +120,15 @@ class Renderer : private PaintTarget {
   // returns the item to draw from (0: the copy cannot be used).
   size_t UseBeneath(const SDL_FRect& canvas);
   void DropBeneath();
+  uint64_t PrintOfFirst(size_t n) const;
+  bool ReadBack();
   // A translucent plain fill over all of the clip (a fade), blended as one
   // copy of a plain texture; false when it is not one.
   bool DrawVeil(const Paint& p);
   bool MakeVeil(SDL_Color c);
   PixelBox VeilBox(const Paint& p) const;
+  bool DrawFaded(const std::string& file, SDL_Texture* pic, Uint8 alpha, const SDL_FRect& dst);
+  bool DrawStretched(const std::string& file, SDL_Texture* pic, Uint8 alpha, const SDL_FRect& dst);
   void DrawPaint(const Paint& p);
   void DrawText(const Paint& p);
   void FlushGeometry();
@@ -132,6 +143,8 @@ class Renderer : private PaintTarget {
   RenderSettings settings_;
   std::unique_ptr<TextCache> texts_;
   PictureCache<SDL_Texture*> pictures_;
+  StretchedPictures stretched_;
+  FadedPictures faded_;
   std::unique_ptr<PictureDecoder> decoder_;  // started with the first frame drawn after another
   uint64_t scenePrint_ = 0;                  // of the picture files the scene names
   std::unordered_set<std::string> sceneFiles_;
@@ -155,7 +168,9 @@ class Renderer : private PaintTarget {
   uint64_t beneathPrint_ = 0;  // of the items it holds
   uint64_t lastBelow_ = 0;     // of the items under the layer last frame (0: there was none)
   bool drewFromBeneath_ = false;
-  SDL_Texture* veil_ = nullptr;  // the output's size, in one colour
+  uint64_t shownPrint_ = 0;       // of the items the output holds, drawn (0: not a whole frame of them)
+  std::vector<Uint32> readBack_;  // the output's pixels, read back into the copy
+  SDL_Texture* veil_ = nullptr;   // the output's size, in one colour
   int veilW_ = 0, veilH_ = 0;
   SDL_Color veilColor_{0, 0, 0, 0};  // its colour, and the alpha it is copied at
   bool veilFilled_ = false;

@@ -27,11 +27,18 @@ struct Target {
   SDL_Surface* surface;
   SDL_Renderer* renderer;
   std::unique_ptr<Renderer> drawer;
-  Target(bool saving, int outH)
+  Target(bool saving, int outH, bool pictures)
       : surface(SDL_CreateRGBSurfaceWithFormat(0, kOutW, outH, 32, SDL_PIXELFORMAT_RGBA32)),
         renderer(SDL_CreateSoftwareRenderer(surface)) {
     std::string error;
-    drawer = Renderer::Create(renderer, RenderSettings{}, &error);
+    RenderSettings settings;
+    if (pictures) {
+      // The built pictures, all kept: both targets draw the same ones at
+      // every frame (one not decoded yet is waited for where it is drawn).
+      settings.assetDir = NR_PICTURE_DIR;
+      settings.pictureBytes = size_t{512} << 20;
+    }
+    drawer = Renderer::Create(renderer, settings, &error);
     EXPECT_TRUE(drawer) << error;
     if (!drawer) return;
     drawer->SetPartialRedraw(saving);
@@ -64,7 +71,8 @@ long FirstDifference(SDL_Surface* a, SDL_Surface* b) {
 
 struct Play {
   const char* script;
-  int canvasHeight;  // 0: the scene's own
+  int canvasHeight;       // 0: the scene's own
+  bool pictures = false;  // drawn with the built pictures, else their greyboxes
 };
 class SdlPartialRedraw : public testing::TestWithParam<Play> {};
 
@@ -86,7 +94,7 @@ TEST_P(SdlPartialRedraw, DrawsTheSamePixelsAsWholeFrames) {
   if (first.rfind("# scene: ", 0) == 0) o.scene = first.substr(9);
 
   const int outH = GetParam().canvasHeight > 0 ? kOutW * GetParam().canvasHeight / 1080 : 640;
-  Target partial(true, outH), whole(false, outH);
+  Target partial(true, outH, GetParam().pictures), whole(false, outH, GetParam().pictures);
   long frames = 0, drawn = 0, smaller = 0, mismatches = 0, firstMismatch = -1, where = -1;
   long partialArea = 0, wholeArea = 0, hiddenSkipped = 0, fromBeneath = 0;
   RunnerHooks hooks = GameRunnerHooks(o);
@@ -132,10 +140,12 @@ TEST_P(SdlPartialRedraw, DrawsTheSamePixelsAsWholeFrames) {
 
 // The tour of every room and lock, the longest play (job 3 to its end), and
 // an ending with its fade to black; the tour again on a tall phone's canvas,
-// where the bars sit further out and the fills grow.
+// where the bars sit further out and the fills grow; and the tour with the
+// pictures themselves (views zooming and fading as one walks between them).
 INSTANTIATE_TEST_SUITE_P(Walkthroughs, SdlPartialRedraw,
                          testing::Values(Play{"content_tour.nrs", 0}, Play{"work_job3.nrs", 0},
-                                         Play{"ads_ending_interstitial.nrs", 0}, Play{"content_tour.nrs", 2337}));
+                                         Play{"ads_ending_interstitial.nrs", 0}, Play{"content_tour.nrs", 2337},
+                                         Play{"content_tour.nrs", 0, true}));
 
 }  // namespace
 }  // namespace nr::sdl
