@@ -287,6 +287,10 @@ void Engine::StartScene() {
 bool Engine::AfterCall() {
   Impl& m = *impl_;
   if (!m.switchPending) return false;
+  if (m.config.sceneFilesIn) {
+    if (!m.config.sceneFilesIn(m.switchTo)) return false;
+    m.FindLanguagesWithTexts();  // languages may have come with them
+  }
   long before = m.generation;
   // A scene's Start may itself switch again; a bound stops a ping-pong.
   for (int hops = 0; m.switchPending && hops < 8; ++hops) {

@@ -31,16 +31,20 @@
   if (screen.orientation) screen.orientation.addEventListener('change', turn);
   turn();
 
-  // --- Loading: the bytes of the game's files as they arrive.
+  // --- Loading: the bytes of the game's files as they arrive. The first
+  // frame waits for the program and the packs the title needs (its scene
+  // and sounds, English and the player's language); the rest follows while
+  // the title shows, and a tap on START waits for it (the loading screen
+  // again, with its own progress).
   const loading = document.getElementById('loading');
   const fill = loading.querySelector('.fill');
   const got = {};
-  let shownShare = 0;
+  let phase = [], shownShare = 0;
   function progress() {
     let total = 0, have = 0;
-    for (const name of Object.keys(SIZES)) {
-      total += SIZES[name];
-      have += Math.min(got[name] || 0, SIZES[name]);
+    for (const name of phase) {
+      total += SIZES[name] || 0;
+      have += Math.min(got[name] || 0, SIZES[name] || 0);
     }
     // The last tenth is the program starting and drawing its first frame.
     const share = total > 0 ? 0.9 * have / total : 0;
@@ -50,6 +54,18 @@
       loading.setAttribute('aria-valuenow', Math.round(100 * share));
     }
   }
+  function startPhase(names) {
+    phase = names;
+    shownShare = -1;
+    progress();
+  }
+  const LANGUAGE_PACK = (language) => 'ninerooms-texts-' + language + '.data';
+  // The title's language is the browser's first locale's; the game starts
+  // in the first of its locales it has (as the program picks them).
+  const locales = navigator.languages || [navigator.language || ''];
+  const FIRST_PACKS = [...new Set(['ninerooms-title.data', LANGUAGE_PACK('English'),
+                                   LANGUAGE_PACK(pickLanguage(locales)), LANGUAGE_PACK(pickLanguage(locales.slice(0, 1)))])];
+  const LATER_PACKS = Object.keys(SIZES).filter((n) => n.endsWith('.data') && !FIRST_PACKS.includes(n));
   async function fetched(name) {
     const response = await fetch(name);
     if (!response.ok) throw new Error(name + ': ' + response.status + ' ' + response.statusText);
@@ -157,6 +173,51 @@
     setTimeout(() => window.close(), 300);
   });
 
+  // The packs past the title, fetched at once and written into the
+  // program's files as each arrives; a failed fetch is tried again (the
+  // network may come back), the game meanwhile waiting at START.
+  let later = null, laterIn = false, waiting = false;
+  function laterPacks() {
+    if (later) return later;
+    const one = async (name) => {
+      for (;;) {
+        let bytes;
+        try {
+          bytes = await download(name);
+        } catch (e) {
+          console.warn(name + ' did not arrive (' + e.message + '); trying again');
+          await new Promise((resolve) => setTimeout(resolve, 3000));
+          continue;
+        }
+        try {
+          // Before the program runs (a test page's ?scene=), the first packs' list takes it.
+          if (Module.calledRun) Module.page.writePack(name, bytes);
+          else Module.page.firstPacks.push([name, bytes]);
+          return;
+        } catch (e) {
+          Module.page.fail(String(e.message));  // damaged: fetching it again would not mend it
+          return new Promise(() => {});
+        }
+      }
+    };
+    later = Promise.all(LATER_PACKS.map(one)).then(() => {
+      laterIn = true;
+      if (waiting) loading.classList.add('gone');
+    });
+    return later;
+  }
+  // Whether every file of the game is in; the program asks before it leaves
+  // the title, and while they are not, the loading screen shows their progress.
+  function filesIn() {
+    if (laterIn) return true;
+    if (!waiting) {
+      waiting = true;
+      startPhase(LATER_PACKS);
+      loading.classList.remove('gone');
+    }
+    return false;
+  }
+
   window.nrShell = {
     build: BUILD,
     // Before the program: a waiting version taken, then the program's files
@@ -164,27 +225,34 @@
     async prepare(Module) {
       // Asked for at once (the page's preload hints began them), the
       // service worker meanwhile: a waiting version it takes reloads the page.
-      const files = Promise.all([compile('ninerooms.wasm'), download('ninerooms.data')]);
+      startPhase(['ninerooms.wasm', ...FIRST_PACKS]);
+      const files = Promise.all([compile('ninerooms.wasm'), ...FIRST_PACKS.map(download)]);
       files.catch(() => {});  // reported below, once awaited
       await takeWaitingVersion();
-      const [program, data] = await files;
+      const [program, ...packs] = await files;
       Module.instantiateWasm = (imports, receive) => {
         WebAssembly.instantiate(program, imports).then((instance) => receive(instance, program),
                                                         (e) => Module.page.fail('ninerooms.wasm: ' + e.message));
         return {};
       };
-      Module.getPreloadedPackage = (name) => (name.endsWith('ninerooms.data') ? data : null);
+      Module.page.firstPacks = FIRST_PACKS.map((name, i) => [name, packs[i]]);
+      Module.page.filesIn = filesIn;
+      // The test page's ?scene= may start past the title: everything first.
+      if (Module.arguments.length) await laterPacks();
     },
-    // The first frame is drawn: the loading screen goes, the back gesture is armed.
+    // The first frame is drawn: the loading screen goes, the back gesture is
+    // armed, the rest of the game's files are fetched.
     started() {
       fill.style.width = '100%';
       loading.setAttribute('aria-valuenow', 100);
       loading.classList.add('gone');
       arm();
-      if (registerLater) {
-        registerLater = false;
-        register();
-      }
+      laterPacks().then(() => {
+        if (registerLater) {
+          registerLater = false;
+          register();
+        }
+      });
     },
     leaveAsked: () => leave.classList.contains('open'),
     waitingVersion: () => !!(registration && registration.waiting),

@@ -29,3 +29,40 @@ function nrNewUTF8(text) {
   stringToUTF8(text, p, size);
   return p;
 }
+
+// The game's files come in packs (platform/web/pack_data.py): a 4-byte
+// length, a JSON list of [path, size], then the files' bytes. Each pack is
+// written under /assets as it arrives: those the title needs before main()
+// (the page fetched them with the program), the rest while the title shows.
+function nrWritePack(name, bytes) {
+  const all = new Uint8Array(bytes);
+  const headLength = all.length >= 4 ? new DataView(bytes).getUint32(0, true) : Infinity;
+  let index = null;
+  try {
+    if (4 + headLength <= all.length) index = JSON.parse(new TextDecoder().decode(all.subarray(4, 4 + headLength)));
+  } catch (e) {}
+  const fits = Array.isArray(index) &&
+    index.reduce((at, f) => (Array.isArray(f) && typeof f[0] === 'string' && Number.isInteger(f[1]) && f[1] >= 0 ? at + f[1] : Infinity),
+                 4 + headLength) === all.length;
+  if (!fits) throw new Error(name + ' is damaged (its list of files does not match its size)');
+  let at = 4 + headLength;
+  // (No destructuring here: emcc's minifier of this version mangles it.)
+  for (const entry of index) {
+    const path = entry[0], size = entry[1];
+    // Names from our own build, kept under /assets all the same.
+    if (path.split('/').some((part) => part === '..' || part === '')) throw new Error(name + ': a bad path ' + path);
+    const file = '/assets/' + path;
+    FS.mkdirTree(file.slice(0, file.lastIndexOf('/')));
+    FS.writeFile(file, all.subarray(at, at + size));
+    at += size;
+  }
+}
+Module.preRun.push(function () {
+  try {
+    for (const pack of Module.page.firstPacks || []) nrWritePack(pack[0], pack[1]);
+  } catch (e) {
+    abort(e.message);  // the page says what could not start
+  }
+  Module.page.firstPacks = null;
+});
+Module.page.writePack = nrWritePack;
