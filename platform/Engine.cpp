@@ -289,7 +289,9 @@ bool Engine::AfterCall() {
   if (!m.switchPending) return false;
   if (m.config.sceneFilesIn) {
     if (!m.config.sceneFilesIn(m.switchTo)) return false;
-    m.FindLanguagesWithTexts();  // languages may have come with them
+    // Texts and languages may have come with them: read again.
+    m.FindLanguagesWithTexts();
+    m.texts.Load(m.config.assetDir, m.config.language, [this](std::string_view l) { Log(l); });
   }
   long before = m.generation;
   // A scene's Start may itself switch again; a bound stops a ping-pong.

@@ -33,7 +33,7 @@
 
   // --- Loading: the bytes of the game's files as they arrive. The first
   // frame waits for the program and the packs the title needs (its scene
-  // and sounds, English and the player's language); the rest follows while
+  // and sounds, its texts in English and the player's language); the rest follows while
   // the title shows, and a tap on START waits for it (the loading screen
   // again, with its own progress).
   const loading = document.getElementById('loading');
@@ -59,7 +59,7 @@
     shownShare = -1;
     progress();
   }
-  const LANGUAGE_PACK = (language) => 'ninerooms-texts-' + language + '.data';
+  const LANGUAGE_PACK = (language) => 'ninerooms-title-' + language + '.data';
   // The title's language is the browser's first locale's; the game starts
   // in the first of its locales it has (as the program picks them).
   const locales = navigator.languages || [navigator.language || ''];

@@ -5,10 +5,13 @@ only for what the title needs:
   pack_data.py ASSETS OUT_DIR
 
   ninerooms-title.data           the title scene, its includes and its sounds
-  ninerooms-texts-LANGUAGE.data  one language's texts (the page fetches
-                                 English and the player's first)
-  ninerooms-game.data            every other scene and sound, fetched while
-                                 the title shows
+  ninerooms-title-LANGUAGE.data  one language's text files the title needs
+                                 (the page fetches English and the player's
+                                 language first)
+  ninerooms-texts-LANGUAGE.data  the rest of that language's texts
+  ninerooms-game.data            every other scene and sound
+
+The page fetches all but the first three while the title shows.
 
 A pack is a 4-byte little-endian length, that many bytes of JSON listing
 [path under /assets, size] of each file, then the files' bytes in that order
@@ -19,6 +22,8 @@ import struct
 import sys
 
 TITLE = "TitleScene.json"
+# The save notices, which the engine names itself and shows on any scene.
+TITLE_TEXTS = {"saves.json"}
 
 
 def strings(value, into):
@@ -73,8 +78,16 @@ def main():
     everything = [f.resolve() for d in ("scenes", "sound") for f in (assets / d).rglob("*")
                   if f.is_file() and f.suffix in (".json", ".sfx", ".score")]
     packs = {"ninerooms-title.data": title, "ninerooms-game.data": [f for f in everything if f not in set(title)]}
+    named = set()
+    for f in title:
+        if f.suffix == ".json":
+            strings(json.loads(f.read_text(encoding="utf-8")), named)
     for language in sorted(p for p in (assets / "texts").iterdir() if p.is_dir()):
-        packs[f"ninerooms-texts-{language.name}.data"] = list(language.glob("*.json"))
+        # A text file holding a key the title's files name goes with the title.
+        texts = sorted(language.glob("*.json"))
+        first = [f for f in texts if f.name in TITLE_TEXTS or named & set(json.loads(f.read_text(encoding="utf-8")))]
+        packs[f"ninerooms-title-{language.name}.data"] = first
+        packs[f"ninerooms-texts-{language.name}.data"] = [f for f in texts if f not in first]
     for name, files in packs.items():
         write_pack(out / name, assets, files)
     for old in out.glob("ninerooms-*.data"):  # a language since removed

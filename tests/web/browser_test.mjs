@@ -369,6 +369,8 @@ async function laterFilesChecks() {
   const arrived = await page.evaluate(() => [document.getElementById('loading').classList.contains('gone'),
                                              Module.page.probe.shown('CI_Setting[0]')]);
   check(arrived[0] && arrived[1] >= 0, `once they are in, the game scene follows and the loading screen goes (${arrived})`);
+  const late = await probe(page, 'text', 'demo_line1');
+  check(late === '…Where am I?', `with the texts that came after the title ("${late}")`);
   await context.close();
 
   const damaged = await browser.newContext({ ...PHONE, locale: 'en-US' });
