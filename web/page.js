@@ -455,7 +455,11 @@
   const wantCjk = CJK.includes(picked) || !!(navigator.serviceWorker && navigator.serviceWorker.controller);
   const fontReady = document.fonts
     ? Promise.all([document.fonts.load('16px NineRooms').catch(() => []), wantCjk ? loadCjk() : null]) : Promise.resolve();
-  Promise.all([fontReady, nrShell.prepare(window.Module)])
-    .then(() => document.body.appendChild(program))
-    .catch((e) => fail(String(e && e.message || e)));
+  // What main() waits for (platform/web/pre.js): the font and the first files.
+  Module.page.ready = Promise.all([fontReady, nrShell.prepare(window.Module)]);
+  Module.page.ready.catch((e) => fail(String(e && e.message || e)));
+  // The program's script runs meanwhile, once the page's own scripts have
+  // (the test build's hooks set its arguments).
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', () => document.body.appendChild(program));
+  else document.body.appendChild(program);
 })();

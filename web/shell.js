@@ -66,8 +66,8 @@
   const FIRST_PACKS = [...new Set(['ninerooms-title.data', LANGUAGE_PACK('English'),
                                    LANGUAGE_PACK(pickLanguage(locales)), LANGUAGE_PACK(pickLanguage(locales.slice(0, 1)))])];
   const LATER_PACKS = Object.keys(SIZES).filter((n) => n.endsWith('.data') && !FIRST_PACKS.includes(n));
-  async function fetched(name) {
-    const response = await fetch(name);
+  async function fetched(name, init) {
+    const response = await fetch(name, init);
     if (!response.ok) throw new Error(name + ': ' + response.status + ' ' + response.statusText);
     return response;
   }
@@ -90,8 +90,8 @@
     });
     return new Response(body, { headers: { 'Content-Type': response.headers.get('Content-Type') || '' } });
   }
-  async function download(name) {
-    const whole = await counted(name, await fetched(name)).arrayBuffer();
+  async function download(name, init) {
+    const whole = await counted(name, await fetched(name, init)).arrayBuffer();
     got[name] = whole.byteLength;
     progress();
     return whole;
@@ -183,7 +183,8 @@
       for (;;) {
         let bytes;
         try {
-          bytes = await download(name);
+          // Below the title's pictures, which a player sees meanwhile (unless START waits).
+          bytes = await download(name, waiting ? undefined : { priority: 'low' });
         } catch (e) {
           console.warn(name + ' did not arrive (' + e.message + '); trying again');
           await new Promise((resolve) => setTimeout(resolve, 3000));
@@ -220,25 +221,29 @@
 
   window.nrShell = {
     build: BUILD,
-    // Before the program: a waiting version taken, then the program's files
-    // fetched (the wasm compiled as it arrives) with their progress shown.
-    async prepare(Module) {
-      // Asked for at once (the page's preload hints began them), the
-      // service worker meanwhile: a waiting version it takes reloads the page.
+    // The program's files fetched at once (the page's preload hints began
+    // them) with their progress shown, and a version of the site found
+    // waiting taken meanwhile (it reloads the page). The program's script
+    // runs beside them: its instance is made as soon as the wasm is
+    // compiled (as it arrives), and its main() waits for what this resolves
+    // to (platform/web/pre.js).
+    prepare(Module) {
       startPhase(['ninerooms.wasm', ...FIRST_PACKS]);
-      const files = Promise.all([compile('ninerooms.wasm'), ...FIRST_PACKS.map(download)]);
-      files.catch(() => {});  // reported below, once awaited
-      await takeWaitingVersion();
-      const [program, ...packs] = await files;
+      const program = compile('ninerooms.wasm');
+      const packs = Promise.all(FIRST_PACKS.map((name) => download(name)));
       Module.instantiateWasm = (imports, receive) => {
-        WebAssembly.instantiate(program, imports).then((instance) => receive(instance, program),
-                                                        (e) => Module.page.fail('ninerooms.wasm: ' + e.message));
+        program.then((compiled) => WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled)))
+          .catch((e) => Module.page.fail('ninerooms.wasm: ' + e.message));
         return {};
       };
-      Module.page.firstPacks = FIRST_PACKS.map((name, i) => [name, packs[i]]);
       Module.page.filesIn = filesIn;
-      // The test page's ?scene= may start past the title: everything first.
-      if (Module.arguments.length) await laterPacks();
+      return (async () => {
+        await takeWaitingVersion();
+        const [, bytes] = await Promise.all([program, packs]);
+        Module.page.firstPacks = FIRST_PACKS.map((name, i) => [name, bytes[i]]);
+        // The test page's ?scene= may start past the title: everything first.
+        if (Module.arguments.length) await laterPacks();
+      })();
     },
     // The first frame is drawn: the loading screen goes, the back gesture is
     // armed, the rest of the game's files are fetched.

@@ -37,7 +37,9 @@ add_dependencies(ninerooms-web nr_data)
 if(NR_BUILD_TESTS)
   target_compile_definitions(ninerooms-web PRIVATE NR_WEB_TEST_HOOKS)
 endif()
-target_link_options(ninerooms-web PRIVATE -Os -sENVIRONMENT=web
+# emmalloc: the smaller allocator (the wasm some 2 KB smaller gzipped; no
+# frame cost seen, the game allocates little per frame).
+target_link_options(ninerooms-web PRIVATE -Os -sENVIRONMENT=web -sMALLOC=emmalloc
   -sEXPORTED_FUNCTIONS=${NR_WEB_EXPORT_LIST}
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,stringToUTF8
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/platform/web/save_store.js"

@@ -1,20 +1,27 @@
 // Runs inside the game's program before main(): the save store
 // (save_store.js, linked in before this file) claims the save for this tab
-// and reads it from IndexedDB before the game starts; the game then reaches
-// it through Module.saveStore (platform/web/WebStorage.cpp), and the page
-// through persist() and persisted().
+// and reads it from IndexedDB as soon as the program's script runs (beside
+// the wasm's download and compile); main() waits for it. The game then
+// reaches it through Module.saveStore (platform/web/WebStorage.cpp), and the
+// page through persist() and persisted().
 Module.preRun = Module.preRun || [];
+Module.saveStore = makeSaveStore({
+  indexedDB: (function () { try { return window.indexedDB; } catch (e) { return undefined; } })(),
+  locks: navigator.locks,
+  sessionStorage: (function () { try { return window.sessionStorage; } catch (e) { return undefined; } })(),
+  reload: function () { location.reload(); },
+  setTimeout: function (f, ms) { return setTimeout(f, ms); },
+  log: function (line) { console.warn(line); },
+});
+var nrSaveOpen = false, nrSaveAwaited = false;
+Module.saveStore.open(function () {
+  nrSaveOpen = true;
+  if (nrSaveAwaited) removeRunDependency('nr-save');
+});
 Module.preRun.push(function () {
-  Module.saveStore = makeSaveStore({
-    indexedDB: (function () { try { return window.indexedDB; } catch (e) { return undefined; } })(),
-    locks: navigator.locks,
-    sessionStorage: (function () { try { return window.sessionStorage; } catch (e) { return undefined; } })(),
-    reload: function () { location.reload(); },
-    setTimeout: function (f, ms) { return setTimeout(f, ms); },
-    log: function (line) { console.warn(line); },
-  });
+  if (nrSaveOpen) return;
+  nrSaveAwaited = true;
   addRunDependency('nr-save');
-  Module.saveStore.open(function () { removeRunDependency('nr-save'); });
 });
 
 // Writes what waits now (the page is being hidden), and whether every change
@@ -57,12 +64,18 @@ function nrWritePack(name, bytes) {
     at += size;
   }
 }
+// main() waits for the page's font and first packs (web/page.js); a failure
+// there is the page's to show, and main() never runs.
 Module.preRun.push(function () {
-  try {
-    for (const pack of Module.page.firstPacks || []) nrWritePack(pack[0], pack[1]);
-  } catch (e) {
-    abort(e.message);  // the page says what could not start
-  }
-  Module.page.firstPacks = null;
+  addRunDependency('nr-files');
+  Module.page.ready.then(function () {
+    try {
+      for (const pack of Module.page.firstPacks || []) nrWritePack(pack[0], pack[1]);
+    } catch (e) {
+      abort(e.message);  // the page says what could not start
+    }
+    Module.page.firstPacks = null;
+    removeRunDependency('nr-files');
+  }, function () {});
 });
 Module.page.writePack = nrWritePack;
