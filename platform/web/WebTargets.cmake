@@ -42,10 +42,9 @@ endif()
 target_link_options(ninerooms-web PRIVATE -Os -sENVIRONMENT=web -sMALLOC=emmalloc
   -sEXPORTED_FUNCTIONS=${NR_WEB_EXPORT_LIST}
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,stringToUTF8
-  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/platform/web/save_store.js"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/platform/web/pre.js")
 set_property(TARGET ninerooms-web APPEND PROPERTY LINK_DEPENDS
-  ${CMAKE_SOURCE_DIR}/platform/web/pre.js ${CMAKE_SOURCE_DIR}/platform/web/save_store.js)
+  ${CMAKE_SOURCE_DIR}/platform/web/pre.js)
 
 # The scenes, texts and sounds in packs (packs/ninerooms-*.data): what the
 # title needs apart from the rest, each language apart, so the first frame

@@ -1,27 +1,14 @@
-// Runs inside the game's program before main(): the save store
-// (save_store.js, linked in before this file) claims the save for this tab
-// and reads it from IndexedDB as soon as the program's script runs (beside
-// the wasm's download and compile); main() waits for it. The game then
-// reaches it through Module.saveStore (platform/web/WebStorage.cpp), and the
-// page through persist() and persisted().
+// Runs inside the game's program before main(): the page opened the save
+// store (platform/web/save_store.js, web/page.js) as it loaded, so that it
+// claims the save for this tab and reads it from IndexedDB beside the
+// downloads; main() waits until it has. The game then reaches it through
+// Module.saveStore (platform/web/WebStorage.cpp), and the page through
+// persist() and persisted().
 Module.preRun = Module.preRun || [];
-Module.saveStore = makeSaveStore({
-  indexedDB: (function () { try { return window.indexedDB; } catch (e) { return undefined; } })(),
-  locks: navigator.locks,
-  sessionStorage: (function () { try { return window.sessionStorage; } catch (e) { return undefined; } })(),
-  reload: function () { location.reload(); },
-  setTimeout: function (f, ms) { return setTimeout(f, ms); },
-  log: function (line) { console.warn(line); },
-});
-var nrSaveOpen = false, nrSaveAwaited = false;
-Module.saveStore.open(function () {
-  nrSaveOpen = true;
-  if (nrSaveAwaited) removeRunDependency('nr-save');
-});
+Module.saveStore = Module.page.saveStore;
 Module.preRun.push(function () {
-  if (nrSaveOpen) return;
-  nrSaveAwaited = true;
   addRunDependency('nr-save');
+  Module.page.saveOpened.then(function () { removeRunDependency('nr-save'); });
 });
 
 // Writes what waits now (the page is being hidden), and whether every change

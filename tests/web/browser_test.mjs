@@ -29,7 +29,7 @@ const [siteDir, desktopProgram] = process.argv.slice(2);
 const measure = process.argv.includes('--measure');
 
 if (!siteDir || !desktopProgram) fatal('usage: browser_test.mjs SITE_DIR DESKTOP_PROGRAM [--measure]');
-for (const f of ['index.html', 'page.js', 'shell.js', 'sw.js', 'manifest.webmanifest', 'test-hooks.js', 'ninerooms.js',
+for (const f of ['index.html', 'page.js', 'shell.js', 'save_store.js', 'sw.js', 'manifest.webmanifest', 'test-hooks.js', 'ninerooms.js',
                  'ninerooms.wasm', 'ninerooms-title.data', 'ninerooms-game.data', 'font.woff2'])
   if (!fs.existsSync(path.join(siteDir, f))) fatal(`the site has no ${f} (./scripts/web --tests builds it)`);
 if (!fs.existsSync(desktopProgram)) fatal(`no desktop program at ${desktopProgram}`);
