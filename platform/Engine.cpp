@@ -287,6 +287,12 @@ void Engine::StartScene() {
 bool Engine::AfterCall() {
   Impl& m = *impl_;
   if (!m.switchPending) return false;
+  if (m.config.sceneFilesIn) {
+    if (!m.config.sceneFilesIn(m.switchTo)) return false;
+    // Texts and languages may have come with them: read again.
+    m.FindLanguagesWithTexts();
+    m.texts.Load(m.config.assetDir, m.config.language, [this](std::string_view l) { Log(l); });
+  }
   long before = m.generation;
   // A scene's Start may itself switch again; a bound stops a ping-pong.
   for (int hops = 0; m.switchPending && hops < 8; ++hops) {

@@ -94,6 +94,10 @@ struct EngineConfig {
   // them (the runner) sets it; otherwise nothing is kept, so a long play
   // does not grow a list nobody reads.
   bool recordPlayedClips = false;
+  // Whether the files of a scene to switch to are in (the browser's arrive
+  // while the title shows); null: always. While not, the switch waits and
+  // the scene that asked runs on.
+  std::function<bool(std::string_view scene)> sceneFilesIn;
 };
 
 // What a front-end has made before the engine exists: its back-ends, the

@@ -35,9 +35,11 @@ struct Engine::Impl {
   bool KnowsLanguage(std::string_view language) const {
     return config.languages.empty() ? language == "English" : ::nr::HasLanguage(config.languages, language);
   }
-  // The known languages with at least one text file, found once at start.
+  // The known languages with at least one text file, found at start (and
+  // again when files arrive late, EngineConfig::sceneFilesIn).
   std::vector<std::string> languagesWithTexts;
   void FindLanguagesWithTexts() {
+    languagesWithTexts.clear();
     std::vector<std::string_view> names;
     for (const LanguageName& l : config.languages) names.push_back(l.name);
     if (names.empty()) names.push_back("English");

@@ -414,9 +414,22 @@
                     BGMVol: audio.gains.BGMVol, SEVol: audio.gains.SEVol }),
   };
 
+  // The save store (platform/web/save_store.js) opens at once: claiming the
+  // save for this tab and reading it from IndexedDB go on beside the
+  // downloads, and the program waits for it before main() (platform/web/pre.js).
+  const saveStore = makeSaveStore({
+    indexedDB: (() => { try { return window.indexedDB; } catch (e) { return undefined; } })(),
+    locks: navigator.locks,
+    sessionStorage: (() => { try { return window.sessionStorage; } catch (e) { return undefined; } })(),
+    reload: () => location.reload(),
+    setTimeout: (f, ms) => setTimeout(f, ms),
+    log: (line) => console.warn(line),
+  });
+  const saveOpened = new Promise((resolve) => saveStore.open(resolve));
+
   window.Module = {
     arguments: [],
-    page: { draw, audio: audioCalls, fail, inside, language: (name) => nrPage.language(name) },
+    page: { draw, audio: audioCalls, fail, inside, language: (name) => nrPage.language(name), saveStore, saveOpened },
     print: (line) => console.log(line),
     printErr: (line) => console.error(line),
     onRuntimeInitialized() {},
@@ -455,7 +468,11 @@
   const wantCjk = CJK.includes(picked) || !!(navigator.serviceWorker && navigator.serviceWorker.controller);
   const fontReady = document.fonts
     ? Promise.all([document.fonts.load('16px NineRooms').catch(() => []), wantCjk ? loadCjk() : null]) : Promise.resolve();
-  Promise.all([fontReady, nrShell.prepare(window.Module)])
-    .then(() => document.body.appendChild(program))
-    .catch((e) => fail(String(e && e.message || e)));
+  // What main() waits for (platform/web/pre.js): the font and the first files.
+  Module.page.ready = Promise.all([fontReady, nrShell.prepare(window.Module)]);
+  Module.page.ready.catch((e) => fail(String(e && e.message || e)));
+  // The program's script runs meanwhile, once the page's own scripts have
+  // (the test build's hooks set its arguments).
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', () => document.body.appendChild(program));
+  else document.body.appendChild(program);
 })();

@@ -31,16 +31,20 @@
   if (screen.orientation) screen.orientation.addEventListener('change', turn);
   turn();
 
-  // --- Loading: the bytes of the game's files as they arrive.
+  // --- Loading: the bytes of the game's files as they arrive. The first
+  // frame waits for the program and the packs the title needs (its scene
+  // and sounds, its texts in English and the player's language); the rest follows while
+  // the title shows, and a tap on START waits for it (the loading screen
+  // again, with its own progress).
   const loading = document.getElementById('loading');
   const fill = loading.querySelector('.fill');
   const got = {};
-  let shownShare = 0;
+  let phase = [], shownShare = 0;
   function progress() {
     let total = 0, have = 0;
-    for (const name of Object.keys(SIZES)) {
-      total += SIZES[name];
-      have += Math.min(got[name] || 0, SIZES[name]);
+    for (const name of phase) {
+      total += SIZES[name] || 0;
+      have += Math.min(got[name] || 0, SIZES[name] || 0);
     }
     // The last tenth is the program starting and drawing its first frame.
     const share = total > 0 ? 0.9 * have / total : 0;
@@ -50,8 +54,20 @@
       loading.setAttribute('aria-valuenow', Math.round(100 * share));
     }
   }
-  async function fetched(name) {
-    const response = await fetch(name);
+  function startPhase(names) {
+    phase = names;
+    shownShare = -1;
+    progress();
+  }
+  const LANGUAGE_PACK = (language) => 'ninerooms-title-' + language + '.data';
+  // The title's language is the browser's first locale's; the game starts
+  // in the first of its locales it has (as the program picks them).
+  const locales = navigator.languages || [navigator.language || ''];
+  const FIRST_PACKS = [...new Set(['ninerooms-title.data', LANGUAGE_PACK('English'),
+                                   LANGUAGE_PACK(pickLanguage(locales)), LANGUAGE_PACK(pickLanguage(locales.slice(0, 1)))])];
+  const LATER_PACKS = Object.keys(SIZES).filter((n) => n.endsWith('.data') && !FIRST_PACKS.includes(n));
+  async function fetched(name, init) {
+    const response = await fetch(name, init);
     if (!response.ok) throw new Error(name + ': ' + response.status + ' ' + response.statusText);
     return response;
   }
@@ -74,8 +90,8 @@
     });
     return new Response(body, { headers: { 'Content-Type': response.headers.get('Content-Type') || '' } });
   }
-  async function download(name) {
-    const whole = await counted(name, await fetched(name)).arrayBuffer();
+  async function download(name, init) {
+    const whole = await counted(name, await fetched(name, init)).arrayBuffer();
     got[name] = whole.byteLength;
     progress();
     return whole;
@@ -157,34 +173,91 @@
     setTimeout(() => window.close(), 300);
   });
 
+  // The packs past the title, fetched at once and written into the
+  // program's files as each arrives; a failed fetch is tried again (the
+  // network may come back), the game meanwhile waiting at START.
+  let later = null, laterIn = false, waiting = false;
+  function laterPacks() {
+    if (later) return later;
+    const one = async (name) => {
+      for (;;) {
+        let bytes;
+        try {
+          // Below the title's pictures, which a player sees meanwhile (unless START waits).
+          bytes = await download(name, waiting ? undefined : { priority: 'low' });
+        } catch (e) {
+          console.warn(name + ' did not arrive (' + e.message + '); trying again');
+          await new Promise((resolve) => setTimeout(resolve, 3000));
+          continue;
+        }
+        try {
+          // Before the program runs (a test page's ?scene=), the first packs' list takes it.
+          if (Module.calledRun) Module.page.writePack(name, bytes);
+          else Module.page.firstPacks.push([name, bytes]);
+          return;
+        } catch (e) {
+          Module.page.fail(String(e.message));  // damaged: fetching it again would not mend it
+          return new Promise(() => {});
+        }
+      }
+    };
+    later = Promise.all(LATER_PACKS.map(one)).then(() => {
+      laterIn = true;
+      if (waiting) loading.classList.add('gone');
+    });
+    return later;
+  }
+  // Whether every file of the game is in; the program asks before it leaves
+  // the title, and while they are not, the loading screen shows their progress.
+  function filesIn() {
+    if (laterIn) return true;
+    if (!waiting) {
+      waiting = true;
+      startPhase(LATER_PACKS);
+      loading.classList.remove('gone');
+    }
+    return false;
+  }
+
   window.nrShell = {
     build: BUILD,
-    // Before the program: a waiting version taken, then the program's files
-    // fetched (the wasm compiled as it arrives) with their progress shown.
-    async prepare(Module) {
-      // Asked for at once (the page's preload hints began them), the
-      // service worker meanwhile: a waiting version it takes reloads the page.
-      const files = Promise.all([compile('ninerooms.wasm'), download('ninerooms.data')]);
-      files.catch(() => {});  // reported below, once awaited
-      await takeWaitingVersion();
-      const [program, data] = await files;
+    // The program's files fetched at once (the page's preload hints began
+    // them) with their progress shown, and a version of the site found
+    // waiting taken meanwhile (it reloads the page). The program's script
+    // runs beside them: its instance is made as soon as the wasm is
+    // compiled (as it arrives), and its main() waits for what this resolves
+    // to (platform/web/pre.js).
+    prepare(Module) {
+      startPhase(['ninerooms.wasm', ...FIRST_PACKS]);
+      const program = compile('ninerooms.wasm');
+      const packs = Promise.all(FIRST_PACKS.map((name) => download(name)));
       Module.instantiateWasm = (imports, receive) => {
-        WebAssembly.instantiate(program, imports).then((instance) => receive(instance, program),
-                                                        (e) => Module.page.fail('ninerooms.wasm: ' + e.message));
+        program.then((compiled) => WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled)))
+          .catch((e) => Module.page.fail('ninerooms.wasm: ' + e.message));
         return {};
       };
-      Module.getPreloadedPackage = (name) => (name.endsWith('ninerooms.data') ? data : null);
+      Module.page.filesIn = filesIn;
+      return (async () => {
+        await takeWaitingVersion();
+        const [, bytes] = await Promise.all([program, packs]);
+        Module.page.firstPacks = FIRST_PACKS.map((name, i) => [name, bytes[i]]);
+        // The test page's ?scene= may start past the title: everything first.
+        if (Module.arguments.length) await laterPacks();
+      })();
     },
-    // The first frame is drawn: the loading screen goes, the back gesture is armed.
+    // The first frame is drawn: the loading screen goes, the back gesture is
+    // armed, the rest of the game's files are fetched.
     started() {
       fill.style.width = '100%';
       loading.setAttribute('aria-valuenow', 100);
       loading.classList.add('gone');
       arm();
-      if (registerLater) {
-        registerLater = false;
-        register();
-      }
+      laterPacks().then(() => {
+        if (registerLater) {
+          registerLater = false;
+          register();
+        }
+      });
     },
     leaveAsked: () => leave.classList.contains('open'),
     waitingVersion: () => !!(registration && registration.waiting),

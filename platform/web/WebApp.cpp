@@ -19,6 +19,9 @@ EM_JS(void, nr_js_fail, (const char* message), { Module.page.fail(UTF8ToString(m
 EM_JS(void, nr_js_language, (const char* name), {
   if (Module.page.language) Module.page.language(UTF8ToString(name));
 });
+// Whether every pack of the game's files is in (web/shell.js); while not,
+// the page shows their progress.
+EM_JS(int, nr_js_files_in, (), { return Module.page.filesIn && !Module.page.filesIn() ? 0 : 1; });
 // clang-format on
 
 }  // namespace
@@ -36,6 +39,8 @@ bool WebApp::Start() {
   EngineConfig config = options_.engineConfig(parts);
   config.assetDir = options_.assetDir;
   config.saveStorage = [](const std::string& dir) { return MakeIndexedDbStorage(dir); };
+  // The title's files come first; a switch to another scene waits for the rest.
+  config.sceneFilesIn = [](std::string_view) { return nr_js_files_in() != 0; };
   config.sceneCacheDir.clear();  // the page's scene files are in memory already: a cache only adds work
   engine_ = std::make_unique<Engine>(std::move(config));
   std::string error;

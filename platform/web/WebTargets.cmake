@@ -37,16 +37,27 @@ add_dependencies(ninerooms-web nr_data)
 if(NR_BUILD_TESTS)
   target_compile_definitions(ninerooms-web PRIVATE NR_WEB_TEST_HOOKS)
 endif()
-target_link_options(ninerooms-web PRIVATE -Os -sENVIRONMENT=web
+# emmalloc: the smaller allocator (the wasm some 2 KB smaller gzipped; no
+# frame cost seen, the game allocates little per frame).
+target_link_options(ninerooms-web PRIVATE -Os -sENVIRONMENT=web -sMALLOC=emmalloc
   -sEXPORTED_FUNCTIONS=${NR_WEB_EXPORT_LIST}
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,stringToUTF8
-  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/platform/web/save_store.js"
-  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/platform/web/pre.js"
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/scenes@/assets/scenes"
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/texts@/assets/texts"
-  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets/sound@/assets/sound")
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/platform/web/pre.js")
 set_property(TARGET ninerooms-web APPEND PROPERTY LINK_DEPENDS
-  ${CMAKE_SOURCE_DIR}/platform/web/pre.js ${CMAKE_SOURCE_DIR}/platform/web/save_store.js)
+  ${CMAKE_SOURCE_DIR}/platform/web/pre.js)
+
+# The scenes, texts and sounds in packs (packs/ninerooms-*.data): what the
+# title needs apart from the rest, each language apart, so the first frame
+# waits for little (platform/web/pack_data.py).
+file(GLOB_RECURSE NR_PACKED CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/scenes/*.json
+     ${CMAKE_SOURCE_DIR}/assets/texts/*.json ${CMAKE_SOURCE_DIR}/assets/sound/*)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/packs/ninerooms-title.data
+  COMMAND python3 ${CMAKE_SOURCE_DIR}/platform/web/pack_data.py ${CMAKE_SOURCE_DIR}/assets ${CMAKE_BINARY_DIR}/packs
+  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/packs/ninerooms-title.data
+  DEPENDS ${NR_PACKED} ${CMAKE_SOURCE_DIR}/platform/web/pack_data.py
+  COMMENT "packing the game's files for the page")
+add_custom_target(nr_web_packs ALL DEPENDS ${CMAKE_BINARY_DIR}/packs/ninerooms-title.data)
+add_dependencies(ninerooms-web nr_web_packs)
 
 if(NR_BUILD_TESTS)
   enable_testing()

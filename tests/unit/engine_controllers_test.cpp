@@ -50,6 +50,10 @@ class KeptControllers : public ::testing::Test {
   void SetUp() override {
     EngineConfig c = FixtureConfig(&audio, &services);
     c.controllers = Make;
+    c.sceneFilesIn = [this](std::string_view scene) {
+      asked = scene;
+      return filesIn;
+    };
     engine = std::make_unique<Engine>(std::move(c));
     std::string error;
     ASSERT_TRUE(engine->LoadScene("KeepScene", &error)) << error;
@@ -69,6 +73,8 @@ class KeptControllers : public ::testing::Test {
   FakeServices services;
   std::unique_ptr<Engine> engine;
   Keeper* keeper = nullptr;
+  bool filesIn = true;  // whether the front-end has the files of a scene to switch to
+  std::string asked;
 };
 
 TEST_F(KeptControllers, StepsFromTheirOwnListAreWiredAndScheduled) {
@@ -97,6 +103,21 @@ TEST_F(KeptControllers, AKeptElementAndItsControllerOutliveTheSwitch) {
   ASSERT_EQ(engine->SceneName(), "EngineScene");
   EXPECT_EQ(engine->FindControllerByType("Keeper"), keeper);
   EXPECT_EQ(keeper->sceneLoads, 2);
+}
+
+// A front-end whose files arrive late (the browser's) holds a switch: the
+// scene that asked runs on until the files are in, then the switch happens.
+TEST_F(KeptControllers, ASwitchWaitsForTheFilesOfItsScene) {
+  filesIn = false;
+  TapNamed("Next");
+  Wait(1);
+  EXPECT_EQ(engine->SceneName(), "KeepScene");
+  EXPECT_EQ(asked, "KeepNext");
+  EXPECT_GE(TapNamed("SoundHub"), 0);  // still played meanwhile
+  EXPECT_EQ(keeper->hubTaps, 1);
+  filesIn = true;
+  Wait(0.1);
+  EXPECT_EQ(engine->SceneName(), "KeepNext");
 }
 
 }  // namespace

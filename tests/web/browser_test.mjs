@@ -29,8 +29,8 @@ const [siteDir, desktopProgram] = process.argv.slice(2);
 const measure = process.argv.includes('--measure');
 
 if (!siteDir || !desktopProgram) fatal('usage: browser_test.mjs SITE_DIR DESKTOP_PROGRAM [--measure]');
-for (const f of ['index.html', 'page.js', 'shell.js', 'sw.js', 'manifest.webmanifest', 'test-hooks.js', 'ninerooms.js',
-                 'ninerooms.wasm', 'ninerooms.data', 'font.woff2'])
+for (const f of ['index.html', 'page.js', 'shell.js', 'save_store.js', 'sw.js', 'manifest.webmanifest', 'test-hooks.js', 'ninerooms.js',
+                 'ninerooms.wasm', 'ninerooms-title.data', 'ninerooms-game.data', 'font.woff2'])
   if (!fs.existsSync(path.join(siteDir, f))) fatal(`the site has no ${f} (./scripts/web --tests builds it)`);
 if (!fs.existsSync(desktopProgram)) fatal(`no desktop program at ${desktopProgram}`);
 
@@ -277,6 +277,9 @@ try {
         '"keep playing" stays in the game');
   await titleContext.close();
 
+  // 4. The files past the title come while it shows: START waits for them.
+  await laterFilesChecks();
+
   // 5. The app on a Spanish phone: the loading screen from the first paint, install criteria, offline, an update.
   await appChecks();
 
@@ -342,6 +345,48 @@ try {
   await browser.close();
   server.close();
 }
+// The title's files come first, the rest after its first frame: START
+// tapped before the rest is in waits on the loading screen, and the game
+// scene follows once it arrives. A damaged pack is named, not played.
+async function laterFilesChecks() {
+  const context = await browser.newContext({ ...PHONE, locale: 'en-US' });
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  await context.route('**/ninerooms-game.data', async (route) => {
+    await held;
+    await route.continue();
+  });
+  const page = await openGame(context, null);
+  await page.waitForFunction(() => Module.page.probe.pressable('PushButton_StartGame') !== null, null, { timeout: 30000 });
+  await press(page, 'PushButton_StartGame');
+  await waitGameTime(page, 4);
+  const waiting = await page.evaluate(() => [document.getElementById('loading').classList.contains('gone'),
+                                             Module.page.probe.shown('CI_Setting[0]')]);
+  check(!waiting[0] && waiting[1] === -1, `START waits on the loading screen for the game's files (${waiting})`);
+  release();
+  await page.waitForFunction(() => Module.page.probe.shown('CI_Setting[0]') >= 0, null, { timeout: 30000 })
+    .catch(() => {});
+  const arrived = await page.evaluate(() => [document.getElementById('loading').classList.contains('gone'),
+                                             Module.page.probe.shown('CI_Setting[0]')]);
+  check(arrived[0] && arrived[1] >= 0, `once they are in, the game scene follows and the loading screen goes (${arrived})`);
+  const late = await probe(page, 'text', 'demo_line1');
+  check(late === '…Where am I?', `with the texts that came after the title ("${late}")`);
+  await context.close();
+
+  const damaged = await browser.newContext({ ...PHONE, locale: 'en-US' });
+  await damaged.route('**/ninerooms-title.data', async (route) => {
+    const response = await route.fetch();
+    await route.fulfill({ response, body: (await response.body()).subarray(0, 600) });
+  });
+  const broken = await damaged.newPage();
+  await broken.goto(site);
+  await broken.waitForFunction(() => document.getElementById('problem').textContent !== '', null, { timeout: 30000 })
+    .catch(() => {});
+  const problem = await broken.evaluate(() => document.getElementById('problem').textContent);
+  check(problem.includes('ninerooms-title.data is damaged'), `a damaged pack is named on the page ("${problem}")`);
+  await damaged.close();
+}
+
 // The app: loading, install criteria, full screen, offline start, update at the next start.
 async function appChecks() {
   const context = await browser.newContext({ ...PHONE, locale: 'es-ES' });
