@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/SceneLoader.h"
+#include "tests/unit/process_tag.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -18,7 +19,7 @@ namespace fs = std::filesystem;
 const fs::path& Assets() {
   static const fs::path dir = [] {
     fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    fs::path d = base / ("nr_fuzz_scene_" + std::to_string(::getpid()));
+    fs::path d = base / ("nr_fuzz_scene_" + nr::test::ProcessTag());
     fs::create_directories(d / "scenes");
     // A second file the fuzzed one may include.
     std::ofstream(d / "scenes" / "part.json") << R"({"elements": [{"name": "p", "rect": [0, 0, 10, 10]}]})";

@@ -17,6 +17,7 @@
 #include "platform/SceneCache.h"
 #include "platform/SceneLoader.h"
 #include "tests/unit/engine_fixture.h"
+#include "tests/unit/process_tag.h"
 
 namespace nr::test {
 namespace {
@@ -105,7 +106,7 @@ TEST(CacheChecks, TamperedValuesWithAValidChecksumAreRefused) {
 // wired to a step nobody registers) is dropped: the scene is read from its
 // files, the cache written afresh, and the next start uses that.
 TEST(CacheChecks, ACacheWhoseSceneIsRefusedIsRebuiltFromTheFiles) {
-  const fs::path dir = fs::temp_directory_path() / ("nr_cache_refused_" + std::to_string(::getpid()));
+  const fs::path dir = fs::temp_directory_path() / ("nr_cache_refused_" + nr::test::ProcessTag());
   fs::remove_all(dir);
   FakeAudio audio;
   FakeServices services;
@@ -133,7 +134,7 @@ TEST(CacheChecks, ACacheWhoseSceneIsRefusedIsRebuiltFromTheFiles) {
 
 // A modder's scene past the bounds is refused with a message naming what.
 TEST(ContentLimits, ScenesPastTheBoundsAreRefusedWithAMessage) {
-  const fs::path assets = fs::temp_directory_path() / ("nr_content_limits_" + std::to_string(::getpid()));
+  const fs::path assets = fs::temp_directory_path() / ("nr_content_limits_" + nr::test::ProcessTag());
   fs::remove_all(assets);
   fs::create_directories(assets / "scenes");
   const auto refused = [&](const std::string& elements) {
@@ -177,7 +178,7 @@ TEST(ContentLimits, PicturesAreMeasuredFromTheirHeaderAndRefusedPastTheBounds) {
       {webp("VP8X", std::string("\0\0\0\0\x1f\x4e\0\x1f\x4e\0", 10)), false, 20000, 20000},
       {"GIF89a and then some more bytes to be long enough", false, 0, 0},
   };
-  const fs::path file = fs::temp_directory_path() / ("nr_picture_" + std::to_string(::getpid()));
+  const fs::path file = fs::temp_directory_path() / ("nr_picture_" + nr::test::ProcessTag());
   for (const Case& c : cases) {
     PictureSize size;
     std::string why;

@@ -12,6 +12,7 @@
 #include "platform/Engine.h"
 #include "platform/desktop_ads/DesktopAds.h"
 #include "platform/posix/FileStorage.h"
+#include "tests/unit/process_tag.h"
 
 namespace nr::test {
 
@@ -108,7 +109,7 @@ inline EngineConfig FixtureConfig(FakeAudio* audio, FakeServices* services, std:
   EngineConfig c;
   c.assetDir = std::move(assets);
   // One folder per test process: ctest runs the tests side by side.
-  c.saveDir = (std::filesystem::temp_directory_path() / ("nr_engine_test_save_" + std::to_string(::getpid()))).string();
+  c.saveDir = (std::filesystem::temp_directory_path() / ("nr_engine_test_save_" + nr::test::ProcessTag())).string();
   c.saveFileName = "save.json";
   c.controllers = MakeController;
   c.audio = audio;

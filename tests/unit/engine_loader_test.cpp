@@ -10,6 +10,7 @@
 
 #include "engine_fixture.h"
 #include "platform/BoundedJson.h"
+#include "tests/unit/process_tag.h"
 
 namespace nr::test {
 namespace {
@@ -21,7 +22,7 @@ using Json = nlohmann::ordered_json;
 class SceneCopy {
  public:
   SceneCopy() {
-    dir_ = fs::temp_directory_path() / ("nr_loader_" + std::to_string(::getpid()) + "_" +
+    dir_ = fs::temp_directory_path() / ("nr_loader_" + nr::test::ProcessTag() + "_" +
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);

@@ -8,6 +8,7 @@
 
 #include "app/Runner.h"
 #include "engine_fixture.h"
+#include "tests/unit/process_tag.h"
 
 namespace nr::test {
 namespace {
@@ -44,7 +45,7 @@ class Talker : public Controller {
 class RunnerSees : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("nr_runner_sees_" + std::to_string(::getpid()));
+    dir = fs::temp_directory_path() / ("nr_runner_sees_" + nr::test::ProcessTag());
     fs::create_directories(dir);
     hooks.engineConfig = [](const FrontEndParts& parts) {
       EngineConfig c = FixtureConfig(nullptr, nullptr);

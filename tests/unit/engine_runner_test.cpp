@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "engine_fixture.h"
+#include "tests/unit/process_tag.h"
 
 namespace nr::test {
 namespace {
@@ -45,7 +46,7 @@ class RunnerProgram : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!fs::exists(Program())) GTEST_SKIP() << "no ninerooms program at " << Program();
-    dir = fs::temp_directory_path() / ("nr_runner_" + std::to_string(::getpid()) + "_" +
+    dir = fs::temp_directory_path() / ("nr_runner_" + nr::test::ProcessTag() + "_" +
                                        std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
     fs::create_directories(dir);

@@ -16,6 +16,7 @@
 #include "platform/SaveFile.h"
 #include "platform/posix/FileStorage.h"
 #include "tests/unit/memory_storage.h"
+#include "tests/unit/process_tag.h"
 
 namespace nr {
 namespace {
@@ -48,7 +49,7 @@ void AsPlainUser(const fs::path& dir, const std::function<void()>& check) {
 struct Folder : ::testing::Test {
   fs::path dir;
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("nr_save_rules_" + std::to_string(::getpid()) + "_" +
+    dir = fs::temp_directory_path() / ("nr_save_rules_" + nr::test::ProcessTag() + "_" +
                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);

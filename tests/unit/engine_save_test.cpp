@@ -15,6 +15,7 @@
 #include "platform/SaveFile.h"
 #include "platform/posix/FileStorage.h"
 #include "tests/unit/memory_storage.h"
+#include "tests/unit/process_tag.h"
 
 namespace nr {
 namespace {
@@ -26,7 +27,7 @@ class SaveFileTest : public ::testing::Test {
   void SetUp() override {
     // One folder per process and test: suites of several builds run at once.
     dir = fs::temp_directory_path() /
-          ("nr_save_" + std::to_string(::getpid()) + "_" +
+          ("nr_save_" + nr::test::ProcessTag() + "_" +
            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())) /
           "nested";
     fs::remove_all(dir.parent_path());

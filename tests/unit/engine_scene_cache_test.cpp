@@ -9,6 +9,7 @@
 #include "platform/SceneCache.h"
 #include "platform/SceneLoader.h"
 #include "tests/unit/engine_fixture.h"
+#include "tests/unit/process_tag.h"
 
 namespace nr::test {
 namespace {
@@ -18,7 +19,7 @@ namespace fs = std::filesystem;
 class SceneCache : public testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("nr_scene_cache_" + std::to_string(::getpid()));
+    dir = fs::temp_directory_path() / ("nr_scene_cache_" + nr::test::ProcessTag());
     fs::remove_all(dir);
     Problems problems;
     ASSERT_TRUE(ReadScene(FixtureAssets(), "EngineScene", read, problems)) << problems.Joined();

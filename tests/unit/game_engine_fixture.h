@@ -16,6 +16,7 @@
 #include "platform/Engine.h"
 #include "platform/desktop_ads/DesktopAds.h"
 #include "platform/posix/FileStorage.h"
+#include "tests/unit/process_tag.h"
 
 namespace nr {
 
@@ -57,8 +58,8 @@ struct SaveDirFixture : ::testing::Test {
   explicit SaveDirFixture(std::string_view prefix) : prefix_(prefix) {}
 
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / (prefix_ + std::to_string(::getpid()) + "-" +
-                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = std::filesystem::temp_directory_path() /
+          (prefix_ + nr::test::ProcessTag() + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
   }

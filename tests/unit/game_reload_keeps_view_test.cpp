@@ -17,6 +17,7 @@
 #include "core/SaveStore.h"
 #include "game_engine_fixture.h"
 #include "rooms/Navigation.h"
+#include "tests/unit/process_tag.h"
 
 namespace nr {
 namespace {
@@ -93,7 +94,7 @@ std::string Listed(const std::vector<std::string>& names) {
 class ReloadKeepsView : public testing::TestWithParam<const char*> {};
 
 TEST_P(ReloadKeepsView, WhatThePlayerSeesInEachSettledView) {
-  const fs::path dir = fs::temp_directory_path() / ("nr_reload_" + std::to_string(::getpid()) + GetParam());
+  const fs::path dir = fs::temp_directory_path() / ("nr_reload_" + nr::test::ProcessTag() + GetParam());
   fs::remove_all(dir);
   fs::create_directories(dir / "play");
   AppOptions o;

@@ -16,6 +16,7 @@
 #include "platform/SaveFile.h"
 #include "platform/TapCoverage.h"
 #include "platform/posix/FileStorage.h"
+#include "tests/unit/process_tag.h"
 
 namespace nr {
 namespace {
@@ -39,7 +40,7 @@ std::vector<Property> SaveIn(int view, bool manyFlags) {
 }
 
 TEST(TapsFollowThePicture, NoReachableElementLiesUnderAnOpaqueOneInAnyView) {
-  const fs::path dir = fs::temp_directory_path() / ("nr-taps-picture-" + std::to_string(::getpid()));
+  const fs::path dir = fs::temp_directory_path() / ("nr-taps-picture-" + nr::test::ProcessTag());
   for (bool many : {false, true}) {
     for (int view : kViews) {
       SCOPED_TRACE(std::string(many ? "many flags, " : "few flags, ") + "RoomNo " + std::to_string(view));

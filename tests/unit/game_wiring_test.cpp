@@ -43,7 +43,7 @@ TEST(Wiring, EveryHandlerHasAnElementOrAReasonNotTo) {
   const auto scenes = SceneNames();
   ASSERT_FALSE(scenes.empty());
   for (const std::string& scene : scenes) {
-    const auto dir = std::filesystem::temp_directory_path() / ("nr_wiring_" + std::to_string(::getpid()) + "_" + scene);
+    const auto dir = std::filesystem::temp_directory_path() / ("nr_wiring_" + nr::test::ProcessTag() + "_" + scene);
     std::filesystem::create_directories(dir);
     Engine engine(GameEngineConfig(dir));
     std::string error;
@@ -82,6 +82,7 @@ TEST(Wiring, NoStepIsLeftToBuild) {
 #include "rooms/NotBuiltYet.def"
 #include "scenes/NotBuiltYet.def"
 #include "work/NotBuiltYet.def"
+#include "tests/unit/process_tag.h"
 #undef NR_NOT_BUILT
   EXPECT_TRUE(left.empty()) << left.size() << " steps still listed as not built, the first " << left.front();
 }

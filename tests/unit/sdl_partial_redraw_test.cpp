@@ -12,6 +12,7 @@
 
 #include "app/GameHooks.h"
 #include "platform/sdl/Renderer.h"
+#include "tests/unit/process_tag.h"
 
 namespace nr::sdl {
 namespace {
@@ -78,7 +79,7 @@ class SdlPartialRedraw : public testing::TestWithParam<Play> {};
 
 TEST_P(SdlPartialRedraw, DrawsTheSamePixelsAsWholeFrames) {
   ASSERT_EQ(SDL_Init(0), 0);
-  const fs::path dir = fs::temp_directory_path() / ("nr_partial_" + std::to_string(::getpid()));
+  const fs::path dir = fs::temp_directory_path() / ("nr_partial_" + nr::test::ProcessTag());
   fs::remove_all(dir);
   fs::create_directories(dir);
   AppOptions o;

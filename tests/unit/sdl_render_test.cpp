@@ -16,6 +16,7 @@
 #include "platform/sdl/MediaLibraries.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/Screenshot.h"
+#include "tests/unit/process_tag.h"
 
 namespace nr::sdl {
 namespace {
@@ -263,7 +264,7 @@ TEST(SdlRender, ASteadyFrameRendersNoTextAgain) {
 TEST(SdlRender, PicturesPastTheBoundAreDecodedAgainWhenDrawn) {
   const ImageLibrary* image = Image();
   if (!image) GTEST_SKIP() << "no SDL_image";
-  const auto dir = std::filesystem::temp_directory_path() / ("nr_pictures_" + std::to_string(::getpid()));
+  const auto dir = std::filesystem::temp_directory_path() / ("nr_pictures_" + nr::test::ProcessTag());
   std::filesystem::create_directories(dir);
   const SDL_Color colours[] = {{220, 30, 30, 255}, {30, 30, 220, 255}};
   std::vector<Picture> pictures(2);
@@ -313,7 +314,7 @@ TEST(SdlRender, PicturesPastTheBoundAreDecodedAgainWhenDrawn) {
 TEST(SdlRender, OpaqueAndSeeThroughPicturesBlendOnlyWhereTheyShould) {
   const ImageLibrary* image = Image();
   if (!image) GTEST_SKIP() << "no SDL_image";
-  const auto dir = std::filesystem::temp_directory_path() / ("nr_alpha_" + std::to_string(::getpid()));
+  const auto dir = std::filesystem::temp_directory_path() / ("nr_alpha_" + nr::test::ProcessTag());
   std::filesystem::create_directories(dir);
   SurfacePtr half(SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32));
   SDL_FillRect(half.get(), nullptr, SDL_MapRGBA(half->format, 0, 0, 0, 0));

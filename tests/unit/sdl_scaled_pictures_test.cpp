@@ -15,6 +15,7 @@
 
 #include "platform/sdl/MediaLibraries.h"
 #include "platform/sdl/Renderer.h"
+#include "tests/unit/process_tag.h"
 
 namespace nr::sdl {
 namespace {
@@ -59,7 +60,7 @@ int Differs(SDL_Color a, SDL_Color b) {
 TEST(SdlScaledPictures, LookAsSdlDrawsThemFrameAfterFrame) {
   const ImageLibrary* image = Image();
   if (!image) GTEST_SKIP() << "no SDL_image";
-  const auto dir = std::filesystem::temp_directory_path() / ("nr_scaled_" + std::to_string(::getpid()));
+  const auto dir = std::filesystem::temp_directory_path() / ("nr_scaled_" + nr::test::ProcessTag());
   std::filesystem::create_directories(dir);
   // Quadrants of 8x8: opaque (red, green, white, black), and one whose
   // right half is see-through.

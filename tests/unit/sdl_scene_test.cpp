@@ -18,6 +18,7 @@
 #include "platform/posix/FileStorage.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/Screenshot.h"
+#include "tests/unit/process_tag.h"
 
 namespace nr::sdl {
 namespace {
@@ -47,8 +48,8 @@ testing::AssertionResult Rgb(SDL_Color c, int r, int g, int b) {
 class SdlScene : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("nr-sdl-" + std::to_string(::getpid()) + "-" +
-                                        testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() /
+           ("nr-sdl-" + nr::test::ProcessTag() + "-" + testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }

@@ -39,6 +39,7 @@
 #include "platform/TextLayout.h"
 #include "platform/sdl/TextCache.h"
 #include "tests/unit/game_engine_fixture.h"
+#include "tests/unit/process_tag.h"
 
 namespace nr {
 namespace {
@@ -257,7 +258,7 @@ TEST(ScreenRules, EverySceneFileKeepsThemInEveryLanguage) {
   ASSERT_TRUE(font.Open(&error)) << error;
   const char* other = std::getenv("NR_SCREEN_RULES_ASSETS");
   const std::filesystem::path save =
-      std::filesystem::temp_directory_path() / ("nr_screen_rules_" + std::to_string(::getpid()));
+      std::filesystem::temp_directory_path() / ("nr_screen_rules_" + nr::test::ProcessTag());
   std::vector<Finding> findings;
   for (const LanguageName& language : kGameLanguages) {
     for (const char* scene : kScenes) {

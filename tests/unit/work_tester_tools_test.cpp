@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include "tests/unit/process_tag.h"
 
 namespace nr::test {
 namespace {
@@ -18,8 +19,7 @@ int PlayGameScript(const std::string& programName, const std::string& extraArgs)
   const fs::path program = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / programName;
   if (!fs::exists(program)) return -2;
   // A folder of this run's own: other test runs on the machine play the same script.
-  const fs::path dir =
-      fs::temp_directory_path() / ("nr_tester_tools_" + programName + "_" + std::to_string(::getpid()));
+  const fs::path dir = fs::temp_directory_path() / ("nr_tester_tools_" + programName + "_" + nr::test::ProcessTag());
   fs::remove_all(dir);
   fs::create_directories(dir / "save");
   std::ofstream(dir / "top_up.nrs") << "wait 10\nset CoinScore 5\npress PushButton_AAATempFull\nexpect CoinScore 105\n";
