@@ -118,7 +118,7 @@ TEST(SdlAudio, PlaysOverlappingClipsAndLoopsMusicOnTheDummyDevice) {
   audio.PlayClip(7);  // no such clip: nothing
   audio.PlayClip(-1);
   EXPECT_EQ(Mix_Playing(-1), 3);
-  // Music is rendered on the audio thread, never on an effect channel.
+  // Music plays on an audio thread, never on an effect channel.
   audio.SetMusicPlaying(1, true);
   audio.SetMusicPlaying(1, true);  // already playing: not started twice
   EXPECT_EQ(audio.musicSounding(), 1);
