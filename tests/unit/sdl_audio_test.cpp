@@ -184,5 +184,25 @@ TEST(SdlAudio, SleepsWhileSilentAndWakesForTheNextSound) {
   EXPECT_TRUE(Eventually([&] { return audio.asleep(); }));  // once its fade is over
 }
 
+// A track is rendered once, on a worker, and played from its rendering
+// from then on, in the next scene with the same music too.
+TEST(SdlAudio, MusicIsRenderedOnceAndFoundAgainByTheNextScene) {
+  SdlAudio audio(nullptr, true, 1e9);
+  if (audio.silent()) GTEST_SKIP() << "no audio driver at all";
+  MusicTrack track;
+  track.score = "tempo 240\ninstrument a tone release=0.2\na: c4 e4 g4 c5\n";
+  audio.Load({}, {track});
+  audio.SetMusicPlaying(0, true);
+  audio.WaitUntilMusicRendered();
+  EXPECT_GT(audio.musicBytes(), 0u);
+  EXPECT_TRUE(Eventually([&] { return audio.musicRendered() == 1; }));  // from the next buffer on
+  const size_t bytes = audio.musicBytes();
+  audio.Load({}, {track});
+  audio.SetMusicPlaying(0, true);
+  EXPECT_EQ(audio.musicRendered(), audio.musicSounding());  // the old one fading, the new one: both rendered
+  audio.WaitUntilMusicRendered();
+  EXPECT_EQ(audio.musicBytes(), bytes);  // not rendered again
+}
+
 }  // namespace
 }  // namespace nr::sdl
