@@ -264,7 +264,7 @@ class FrameClock {
   static constexpr double kStep = 1.0 / Engine::kFramesPerSecond;
   // The longest sleep: what the engine does not foresee (a save written
   // late) shows at most this late.
-  static constexpr double kStillWake = 1.0;
+  static constexpr double kStillWake = 2.0;
   static bool NoInput() {
     const char* d = SDL_GetCurrentVideoDriver();
     return d && (std::string(d) == "offscreen" || std::string(d) == "dummy");

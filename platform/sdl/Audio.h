@@ -48,9 +48,9 @@ class SdlAudio final : public AudioOut {
   static constexpr int kEffectChannels = 32;
   // Seconds of silence before a device is closed.
   static constexpr double kSleepAfter = 3;
-  // The music device's buffer: about 0.37 s, so its thread wakes under three
-  // times a second (music may start that late; clips do not wait for it).
-  static constexpr int kMusicBufferFrames = 16384;
+  // The music device's buffer: about 0.74 s, so its thread wakes a few times
+  // a second (music may start, stop or mute that late; clips never wait for it).
+  static constexpr int kMusicBufferFrames = 32768;
   // The most rendered music kept (16-bit mono: about 190 s of it).
   static constexpr size_t kMusicBytes = 16u << 20;
 
