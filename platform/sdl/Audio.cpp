@@ -1,6 +1,9 @@
 #include "platform/sdl/Audio.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -231,7 +234,12 @@ void SdlAudio::RenderWork() {
     renderDone_ = renderAsked_;
     lock.unlock();
     std::shared_ptr<const audio::Score> score = music_.NextToRender();
-    if (score) music_.AddRendered(score, audio::RenderTrack(score, kMusicBytes));
+    if (score) {
+      music_.AddRendered(score, audio::RenderTrack(score, kMusicBytes));
+#ifdef __GLIBC__
+      malloc_trim(0);  // what making it took goes back to the system, not to this thread's heap
+#endif
+    }
     lock.lock();
     rendering_ = score != nullptr;
     if (!score) changed_.notify_all();  // WaitUntilMusicRendered
