@@ -7,10 +7,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "app/DataDirs.h"
-#include "app/GameHooks.h"
-#include "app/GameSetup.h"
-#include "platform/sdl/App.h"
+#include "app/WindowSetup.h"
 
 namespace {
 
@@ -47,20 +44,12 @@ int main(int argc, char** argv) {
   nr::AppOptions o = cl.options;
   const nr::DataDirs data = nr::FindDataDirs();
   if (o.assetDir.empty()) o.assetDir = data.assets;
-  nr::sdl::WindowOptions w;
+  nr::sdl::WindowOptions w = nr::WindowOptionsFrom(o);
   w.engineConfig = [o, mute](const nr::FrontEndParts& parts) {
     nr::FrontEndParts p = parts;
     if (mute && p.audio) p.audio = new MutedMusic(*p.audio);  // lives as long as the window
     return nr::GameEngineConfig(o, p);
   };
-  w.languages = nr::kGameLanguages;
-  w.startScene = o.scene.empty() ? std::string(nr::kStartSceneName) : o.scene;
-  w.saveDir = o.saveDir;
-  w.language = o.language;
-  w.windowW = o.windowW;
-  w.windowH = o.windowH;
-  w.quitAfterFrames = o.quitAfterFrames;
-  w.assetDir = o.assetDir;
   w.pictureDir = data.pictures;
   return nr::sdl::RunWindowed(w);
 }
