@@ -202,7 +202,7 @@ TEST_F(EngineScene, ALoopingClipRunsOnlyWhileItsElementIsShown) {
   EXPECT_NEAR(E(idler).x, 325, 1e-3);
   EXPECT_TRUE(engine->Animating());
   EXPECT_EQ(engine->FramesUntilDue(), 1);  // it moves every frame
-  Frames(60);  // round once: at a quarter again
+  Frames(60);                              // round once: at a quarter again
   EXPECT_NEAR(E(idler).x, 325, 1e-3);
   EXPECT_EQ(Steps(), (std::vector<std::string>{"StepA"}));
   Frames(15);  // its key again, in the second round
