@@ -111,7 +111,9 @@ TEST(SdlAudio, PlaysOverlappingClipsAndLoopsMusicOnTheDummyDevice) {
   std::vector<std::string> log;
   SdlAudio audio([&log](std::string_view line) { log.emplace_back(line); }, true, 1e9);  // never asleep
   if (audio.silent()) GTEST_SKIP() << "no audio driver at all";
-  audio.Load({Clip(W::Sine, 0.5f), Clip(W::Noise, 0.5f)}, {Track({60, 62}), Track({48})});
+  // Clips longer than a buffer of the dummy device's (it mixes the music's
+  // long buffer in one go), so they still sound when they are counted.
+  audio.Load({Clip(W::Sine, 3.0f), Clip(W::Noise, 3.0f)}, {Track({60, 62}), Track({48})});
   audio.PlayClip(0);
   audio.PlayClip(0);
   audio.PlayClip(1);
