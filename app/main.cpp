@@ -10,34 +10,11 @@
 #include "app/Monkey.h"
 #include "app/RenderSound.h"
 #include "app/Runner.h"
+#include "app/WindowSetup.h"
 #include "platform/sdl/App.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/Services.h"
 #include "work/TesterTools.h"
-
-namespace {
-// The window gets the game's setup and the command line's choices.
-nr::sdl::WindowOptions WindowOptionsFrom(const nr::AppOptions& o) {
-  nr::sdl::WindowOptions w;
-  w.engineConfig = [o](const nr::FrontEndParts& parts) { return nr::GameEngineConfig(o, parts); };
-  w.languages = nr::kGameLanguages;
-  w.startScene = o.scene.empty() ? std::string(nr::kStartSceneName) : o.scene;
-  w.saveDir = o.saveDir;
-  w.language = o.language;
-  w.windowW = o.windowW;
-  w.windowH = o.windowH;
-  w.fullscreen = o.fullscreen;
-  nr::sdl::ParseRendererKind(o.renderer, &w.renderer);  // checked by the command line
-  w.quitAfterFrames = o.quitAfterFrames;
-  w.screenshot = o.screenshot;
-  w.screenshotAt = o.screenshotAt;
-  w.canvasHeight = o.canvasHeight;
-  w.assetDir = o.assetDir;
-  w.fontPath = o.fontPath;
-  w.iconPath = nr::FindDataDirs().icon;
-  return w;
-}
-}  // namespace
 
 int main(int argc, char** argv) {
   int exitCode = 0;
@@ -69,7 +46,7 @@ int main(int argc, char** argv) {
     if (o.monkeyTaps > 0) return nr::RunMonkey(o, hooks);
     return nr::RunScript(o, hooks);
   }
-  nr::sdl::WindowOptions w = WindowOptionsFrom(o);
+  nr::sdl::WindowOptions w = nr::WindowOptionsFrom(o);
   w.pictureDir = pictures;
   return nr::sdl::RunWindowed(w);
 }

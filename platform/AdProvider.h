@@ -56,6 +56,9 @@ class AdProvider : public MobileAds {
   virtual void SceneEnding() = 0;
   // Once per frame: counts down what is shown and delivers the events now due.
   virtual void Frame() = 0;
+  // Frames until the next Frame() that has something to do (0: every one,
+  // as while a full-screen ad counts down; -1: none until a request).
+  virtual long FramesUntilDue() const { return 0; }
   // Whether the provider has shown, hidden or changed any of its elements
   // since the last call (the window draws only frames that change).
   virtual bool TakeVisibleChange() = 0;

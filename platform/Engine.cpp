@@ -443,11 +443,28 @@ bool Engine::Animating() const {
 }
 
 long Engine::FramesUntilDue() const {
-  const RunningScene* s = impl_->scene.get();
+  const Impl& m = *impl_;
+  const RunningScene* s = m.scene.get();
   if (!s) return -1;
-  if (Animating()) return 0;
-  const long due = s->scheduler.NextDue();
-  return due < 0 ? -1 : std::max(0L, due - s->frame);
+  if (!s->activeTweens.empty()) return 0;
+  long soonest = -1;
+  auto sooner = [&soonest](long frames) {
+    if (frames >= 0 && (soonest < 0 || frames < soonest)) soonest = frames;
+  };
+  // A looping clip that holds still until its next key lets the game sleep
+  // until then; any other clip plays every frame.
+  const float w = canvasW(), h = canvasH();
+  for (int32_t a : s->activeAnimations) {
+    if (WaitingLoop(*s, a, w, h)) continue;
+    const AnimationPlayer& player = s->data.animations[a];
+    if (!player.clips[player.playing].loop) return 0;
+    sooner(FramesUntilClipChanges(player, s->data.tree, kLookAheadFrames));
+  }
+  if (const long due = s->scheduler.NextDue(); due >= 0) sooner(std::max(0L, due - s->frame));
+  sooner(m.ads->FramesUntilDue());
+  if (m.save && m.save->HasNotice()) return 0;
+  sooner(m.saveNotice.FramesUntilDue());
+  return soonest;
 }
 
 bool Engine::PressBack() {

@@ -210,11 +210,14 @@ class Engine final : public Stage, public StepRegistry {
   // Whether a tween or an animation is playing.
   bool Animating() const;
   // Frames until the next frame that may change something by itself: 0
-  // while a tween or an animation plays, else until the next scheduled
-  // step is due; -1 when none is. A front-end that sleeps while nothing is
-  // due still wakes a few times a second: the controllers' per-frame
-  // updates and the ad provider's countdowns are not foreseen here.
+  // while a tween or a one-off animation plays, else until the next key of
+  // an idle loop, scheduled step, ad event or save notice's end; -1 when
+  // none is (an idle loop is looked ahead kLookAheadFrames). What changes
+  // only in answer to these (the controllers' per-frame updates) needs no
+  // frames in between; a save written late is not foreseen: a front-end
+  // that sleeps still wakes now and then.
   long FramesUntilDue() const;
+  static constexpr long kLookAheadFrames = 2 * kFramesPerSecond;
   // The advertising service (the runner switches its behaviour).
   AdProvider& AdService();
 

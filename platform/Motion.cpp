@@ -202,4 +202,26 @@ bool AdvanceAnimation(AnimationPlayer& player, ElementTree& tree, std::vector<in
   return player.playing >= 0;
 }
 
+long FramesUntilClipChanges(const AnimationPlayer& player, const ElementTree& tree, long most) {
+  if (player.playing < 0) return -1;
+  const AnimClip& clip = player.clips[player.playing];
+  // The frames AdvanceAnimation would play, without playing them.
+  long elapsed = player.elapsedFrames;
+  for (long k = 1; k <= most; ++k) {
+    ++elapsed;
+    const float before = float(elapsed - 1) * kFrame, t = float(elapsed) * kFrame;
+    const bool done = t >= clip.length - 1e-6f;
+    if (done && !clip.loop) return k;
+    for (const AnimEvent& e : clip.events) {
+      const bool reached = e.time <= t + 1e-6f || done;
+      const bool earlier = elapsed > 1 && e.time <= before + 1e-6f;
+      if (reached && !earlier && e.stepIndex >= 0) return k;
+    }
+    for (const AnimTrack& track : clip.tracks)
+      if (ReadProp(tree.at(track.target), track.prop).v != Sample(track, done ? clip.length : t).v) return k;
+    if (done) elapsed = 0;
+  }
+  return -1;
+}
+
 }  // namespace nr

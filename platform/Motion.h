@@ -24,5 +24,10 @@ void PlayClip(AnimationPlayer& player, int32_t clip, ElementTree& tree);
 // `changed`, when given, says whether the frame wrote any new value.
 bool AdvanceAnimation(AnimationPlayer& player, ElementTree& tree, std::vector<int32_t>* fired = nullptr,
                       bool* changed = nullptr);
+// Frames until the playing clip next writes a value other than what its
+// elements hold now, reaches one of its events or ends (1: the next frame);
+// -1 when none of these comes within `most` frames. An idle loop stepped in
+// tenths of a second holds still between its keys: a still game sleeps there.
+long FramesUntilClipChanges(const AnimationPlayer& player, const ElementTree& tree, long most);
 
 }  // namespace nr

@@ -74,6 +74,7 @@ class SaveFile {
   void Poll();
   // What the player should be told now, once; nothing when all is as before.
   std::optional<SaveNotice> TakeNotice();
+  bool HasNotice() const { return notice_.has_value(); }
   // Whether this game may write the save now.
   bool Writable() const { return block_ == Block::None; }
   // The storage lets the player take the save over from another game.

@@ -34,6 +34,8 @@ class SaveNoticeView {
   // Once a frame: takes the save file's news and counts the notice down.
   // True when what the scene shows changed.
   bool Frame(SceneData& scene, SaveFile& save, Localisation& texts, const std::function<void(std::string_view)>& log);
+  // Frames until the notice shown goes (-1: none is shown).
+  long FramesUntilDue() const { return framesLeft_ > 0 ? framesLeft_ : -1; }
   // A scene was put in place: it shows what is being shown.
   void Place(SceneData& scene, Localisation& texts, const std::function<void(std::string_view)>& log);
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <map>
+#include <mutex>
 #include <numbers>
 #include <string_view>
 #include <unordered_map>
@@ -163,8 +165,19 @@ std::vector<int32_t> FirstOfSameSound(const std::vector<SynthSound>& clips) {
 
 std::shared_ptr<const audio::Score> TrackScore(const MusicTrack& track) {
   if (!track.score.empty()) {
+    // One text, one score while any holds it: a track's rendering (kept by
+    // the score) is found again when a later scene plays the same music.
+    static std::mutex mutex;
+    static std::map<std::string, std::weak_ptr<const audio::Score>, std::less<>> parsed;
+    std::lock_guard lock(mutex);
+    if (auto it = parsed.find(track.score); it != parsed.end())
+      if (auto kept = it->second.lock()) return kept;
+    std::erase_if(parsed, [](const auto& entry) { return entry.second.expired(); });
     auto score = audio::ParseScore(track.score, nullptr);
-    return score ? std::make_shared<const audio::Score>(std::move(*score)) : nullptr;
+    if (!score) return nullptr;
+    auto shared = std::make_shared<const audio::Score>(std::move(*score));
+    parsed[track.score] = shared;
+    return shared;
   }
   if (track.notes.empty()) return nullptr;
   // A described track: one instrument, one beat a second, each note

@@ -25,6 +25,7 @@ std::vector<float> SynthesizeLoop(const MusicTrack& track, int sampleRate = kSam
 // and keep its samples once.
 std::vector<int32_t> FirstOfSameSound(const std::vector<SynthSound>& clips);
 // What the music mixer plays for the track; nullptr when it has no notes.
+// The same score text gives the same score while one is held.
 std::shared_ptr<const audio::Score> TrackScore(const MusicTrack& track);
 
 // Frequency of a MIDI note (69 is A 440 Hz).

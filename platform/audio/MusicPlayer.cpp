@@ -116,34 +116,49 @@ void MusicMixer::SetTracks(std::vector<std::shared_ptr<const Score>> scores) {
   // (each player holds its own score); it belongs to no track any more.
   for (Playing& p : playing_) {
     p.track = -1;
-    if (!p.player->fadingOut()) p.player->FadeOut(0.3f);
+    if (!p.fadingOut()) p.FadeOut(0.3f);
   }
 }
 
+void MusicMixer::DropFinished(std::vector<Playing>* dead) {
+  for (auto it = playing_.begin(); it != playing_.end();)
+    if (it->finished) {
+      dead->push_back(std::move(*it));
+      it = playing_.erase(it);
+    } else {
+      ++it;
+    }
+}
+
 void MusicMixer::Play(int track, bool playing) {
-  std::unique_ptr<MusicPlayer> fresh;
   std::vector<Playing> dead;
+  std::vector<std::unique_ptr<MusicPlayer>> retired;
+  std::vector<std::shared_ptr<const RenderedTrack>> gone;  // freed outside the lock
+  Playing fresh;
   {
     std::lock_guard lock(mutex_);
     if (track < 0 || track >= static_cast<int>(scores_.size()) || !scores_[track]) return;
-    for (auto it = playing_.begin(); it != playing_.end();)
-      if (it->player->finished()) {
-        dead.push_back(std::move(*it));
-        it = playing_.erase(it);
-      } else {
-        ++it;
-      }
+    DropFinished(&dead);
+    Trim(&gone);
+    retired.swap(retired_);
+    retired_.reserve(playing_.size() + 1);  // the audio thread only moves into it
     for (Playing& p : playing_)
-      if (p.track == track && !p.player->fadingOut()) {
-        if (!playing) p.player->FadeOut(0.3f);
+      if (p.track == track && !p.fadingOut()) {
+        if (!playing) p.FadeOut(0.3f);
         return;
       }
     if (!playing) return;
+    fresh.track = track;
+    fresh.score = scores_[track];
+    if (auto it = kept_.find(fresh.score); it != kept_.end() && it->second.rendered) {
+      fresh.rendered = it->second.rendered;
+      it->second.used = ++uses_;
+    }
   }
   // Made outside the lock: the audio thread never waits for an allocation.
-  fresh = std::make_unique<MusicPlayer>(scores_[track]);
+  if (!fresh.rendered) fresh.live = std::make_unique<MusicPlayer>(fresh.score);
   std::lock_guard lock(mutex_);
-  playing_.push_back({track, std::move(fresh)});
+  playing_.push_back(std::move(fresh));
 }
 
 void MusicMixer::SetGain(float gain) {
@@ -151,11 +166,41 @@ void MusicMixer::SetGain(float gain) {
   gain_ = gain;
 }
 
+// One track added into out, faded as it fades.
+void MusicMixer::RenderOne(Playing& p, float* out, int n) {
+  if (p.live && maxBytes_ > 0)
+    if (auto it = kept_.find(p.score); it != kept_.end() && it->second.rendered) {
+      // The rendering goes on from the sample the live player reached.
+      p.rendered = it->second.rendered;
+      p.at = p.live->rendered();
+      retired_.push_back(std::move(p.live));
+    }
+  float* one = one_.data();
+  if (p.live) {
+    std::fill(one, one + n, 0.0f);
+    p.live->Render(one, n);
+    if (p.live->finished()) p.finished = true;
+  } else {
+    bool ended = false;
+    for (int i = 0; i < n; ++i) one[i] = static_cast<float>(p.rendered->At(p.at + i, &ended)) / 32767;
+    p.at += n;
+    if (ended) p.finished = true;
+  }
+  for (int i = 0; i < n; ++i) {
+    out[i] += one[i] * p.fade;
+    if (p.fadeStep != 0) p.fade = std::clamp(p.fade + p.fadeStep, 0.0f, 1.0f);
+  }
+  if (p.fadeStep < 0 && p.fade <= 0) p.finished = true;
+}
+
 void MusicMixer::Render(float* out, int n) {
   std::fill(out, out + n, 0.0f);
   std::lock_guard lock(mutex_);
-  for (Playing& p : playing_)
-    if (!p.player->finished()) p.player->Render(out, n);
+  for (int done = 0; done < n; done += kRenderChunk) {
+    const int step = std::min(kRenderChunk, n - done);
+    for (Playing& p : playing_)
+      if (!p.finished) RenderOne(p, out + done, step);
+  }
   if (gain_ != 1)
     for (int i = 0; i < n; ++i) out[i] *= gain_;
 }
@@ -163,7 +208,66 @@ void MusicMixer::Render(float* out, int n) {
 int MusicMixer::Sounding() {
   std::lock_guard lock(mutex_);
   return static_cast<int>(
-      std::count_if(playing_.begin(), playing_.end(), [](const Playing& p) { return !p.player->finished(); }));
+      std::count_if(playing_.begin(), playing_.end(), [](const Playing& p) { return !p.finished; }));
+}
+
+void MusicMixer::EnableRendering(size_t maxBytes) {
+  std::lock_guard lock(mutex_);
+  maxBytes_ = maxBytes;
+}
+
+std::shared_ptr<const Score> MusicMixer::NextToRender() {
+  std::lock_guard lock(mutex_);
+  if (maxBytes_ == 0) return nullptr;
+  for (const Playing& p : playing_)
+    if (p.live && !p.finished && !p.fadingOut() && !kept_.contains(p.score)) return p.score;
+  return nullptr;
+}
+
+void MusicMixer::AddRendered(const std::shared_ptr<const Score>& score, std::shared_ptr<const RenderedTrack> rendered) {
+  std::vector<std::shared_ptr<const RenderedTrack>> gone;  // freed outside the lock
+  std::lock_guard lock(mutex_);
+  Kept& k = kept_[score];
+  if (k.rendered) keptBytes_ -= k.rendered->bytes();
+  k.rendered = std::move(rendered);
+  k.used = ++uses_;
+  if (k.rendered) keptBytes_ += k.rendered->bytes();
+  Trim(&gone);
+}
+
+// Over the bound, the renderings played longest ago are given up (none that
+// is sounding: its player holds it anyway).
+void MusicMixer::Trim(std::vector<std::shared_ptr<const RenderedTrack>>* gone) {
+  while (keptBytes_ > maxBytes_) {
+    auto oldest = kept_.end();
+    for (auto it = kept_.begin(); it != kept_.end(); ++it) {
+      if (!it->second.rendered) continue;
+      const bool sounding = std::any_of(playing_.begin(), playing_.end(),
+                                        [&](const Playing& p) { return !p.finished && p.score == it->first; });
+      if (!sounding && (oldest == kept_.end() || it->second.used < oldest->second.used)) oldest = it;
+    }
+    if (oldest == kept_.end()) return;
+    keptBytes_ -= oldest->second.rendered->bytes();
+    gone->push_back(std::move(oldest->second.rendered));
+    kept_.erase(oldest);
+  }
+}
+
+size_t MusicMixer::renderedBytes() {
+  std::lock_guard lock(mutex_);
+  return keptBytes_;
+}
+
+bool MusicMixer::Steady() {
+  std::lock_guard lock(mutex_);
+  return std::all_of(playing_.begin(), playing_.end(),
+                     [](const Playing& p) { return p.finished || (p.score->loops && !p.fadingOut()); });
+}
+
+int MusicMixer::playingRendered() {
+  std::lock_guard lock(mutex_);
+  return static_cast<int>(
+      std::count_if(playing_.begin(), playing_.end(), [](const Playing& p) { return !p.finished && p.rendered; }));
 }
 
 std::vector<float> RenderPiece(std::shared_ptr<const Score> score, int loopPasses) {

@@ -107,6 +107,15 @@ class DesktopAds final : public AdProvider {
     tree_ = nullptr;
   }
   void Frame() override;
+  long FramesUntilDue() const override {
+    if (showing_ >= 0) return 0;
+    long soonest = -1;
+    for (const Event& e : events_) {
+      const long frames = std::max(0L, e.due - tick_);
+      if (soonest < 0 || frames < soonest) soonest = frames;
+    }
+    return soonest;
+  }
   bool TakeVisibleChange() override { return std::exchange(visibleChange_, false); }
   void SetBehaviour(AdsBehaviour behaviour) override { behaviour_ = behaviour; }
 

@@ -263,15 +263,27 @@ class FrameClock {
   void SleepUntilDue(long due) {
     double wait = kStillWake;
     if (due >= 0) wait = std::min(wait, due * kStep - pending_ - (SDL_GetPerformanceCounter() - last_) / tick_);
-    if (wait > 0.002) SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000));
+    if (wait > 0.002) {
+      // A video driver without input (offscreen, dummy) has no way to wait
+      // for it: SDL would look for events every millisecond.
+      if (noInput_)
+        SDL_Delay(static_cast<Uint32>(wait * 1000));
+      else
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000));
+    }
     slept_ = static_cast<int>(std::ceil(wait * Engine::kFramesPerSecond)) + 1;
   }
 
  private:
   static constexpr double kStep = 1.0 / Engine::kFramesPerSecond;
-  // The longest sleep: what the engine does not foresee (a per-frame
-  // update, an ad's countdown) shows at most this late.
-  static constexpr double kStillWake = 0.25;
+  // The longest sleep: what the engine does not foresee (a save written
+  // late) shows at most this late.
+  static constexpr double kStillWake = 2.0;
+  static bool NoInput() {
+    const char* d = SDL_GetCurrentVideoDriver();
+    return d && (std::string(d) == "offscreen" || std::string(d) == "dummy");
+  }
+  bool noInput_ = NoInput();
   double tick_;
   Uint64 last_;
   double pending_ = 0;
@@ -449,10 +461,11 @@ int RunWindowed(const WindowOptions& o) {
       services.Log("quit after " + std::to_string(frames) + " frames, " + std::to_string(presented) + " presented");
       break;
     }
-    // A still game sleeps until the next input or the next due frame; a
-    // frame that drew, took an input or plays a tween is followed by the next.
+    // A still game sleeps until the next input or the next due frame (a
+    // frame that drew sleeps too, until the next change); a frame that took
+    // an input or plays a tween is followed by the next.
     const long due = engine.FramesUntilDue();
-    if (drawing || input || due == 0 || o.quitAfterFrames >= 0) {
+    if (input || due == 0 || due == 1 || w.drawer->unsettled() || o.quitAfterFrames >= 0) {
       clock.SleepRestOfFrame(frameStart);
     } else {
       clock.SleepUntilDue(due);

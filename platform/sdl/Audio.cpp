@@ -1,10 +1,14 @@
 #include "platform/sdl/Audio.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 
 #include "platform/Synth.h"
 #include "platform/sdl/MediaLibraries.h"
@@ -35,7 +39,10 @@ SdlAudio::SdlAudio(LogFn log, bool openNow, double sleepAfter) : log_(std::move(
 }
 
 void SdlAudio::Open() {
-  if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
+  if (worker_.joinable()) return;
+  music_.EnableRendering(kMusicBytes);
+  worker_ = std::thread([this] { Work(); });
+  renderer_ = std::thread([this] { RenderWork(); });
 }
 
 SdlAudio::~SdlAudio() {
@@ -44,9 +51,12 @@ SdlAudio::~SdlAudio() {
     quit_ = true;
   }
   changed_.notify_all();
+  renderChanged_.notify_all();
   if (worker_.joinable()) worker_.join();
+  if (renderer_.joinable()) renderer_.join();
   Lock lock(mutex_);
-  if (hooked_) mix_->HookMusic(nullptr, nullptr);
+  CloseMusic();
+  if (shared_ && device_ == Device::Open) mix_->HookMusic(nullptr, nullptr);
   Release();
   if (device_ == Device::Open) mix_->CloseAudio();
   if (startedAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -66,14 +76,21 @@ void SdlAudio::WorkUntilQuit() {
   if (open) Opened();
   pendingClips_.clear();
   changed_.notify_all();
-  // While open, the worker looks every quarter second whether all is quiet.
+  // The worker sleeps until something is asked of it or the next device may
+  // close: a clip's end is known when it starts, the music's when no track
+  // fades or plays to its end (else it looks every so often).
   using Clock = std::chrono::steady_clock;
+  const auto sleepAfter = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(sleepAfter_));
   const auto look = std::chrono::milliseconds(250);
-  auto quietSince = Clock::now();
+  auto quietSince = Clock::now(), musicQuietSince = quietSince;
   while (!quit_ && (device_ == Device::Open || device_ == Device::Asleep)) {
     if (device_ == Device::Asleep && Wanted()) {
       Wake(lock);
-      quietSince = Clock::now();
+      continue;
+    }
+    if (!shared_ && !musicDevice_ && MusicWanted()) {
+      OpenMusic(lock);
+      musicQuietSince = Clock::now();
       continue;
     }
     size_t index = 0;
@@ -89,38 +106,72 @@ void SdlAudio::WorkUntilQuit() {
       continue;
     }
     changed_.notify_all();  // WaitUntilMade
-    if (device_ == Device::Asleep) {
+    const auto now = Clock::now();
+    std::optional<Clock::time_point> next;
+    auto soonest = [&](Clock::time_point t) { next = next ? std::min(*next, t) : t; };
+    if (device_ == Device::Open) {
+      bool busy = false;
+      if (ClipsWanted()) {
+        busy = true;
+        quietSince = std::max(now, clipsEnd_);
+        soonest(std::max(clipsEnd_, now + look));  // the device's own buffer may still be sounding
+      }
+      if (shared_ && MusicWanted()) {
+        busy = true;
+        quietSince = std::max(quietSince, now);
+        if (!music_.Steady()) soonest(now + look);
+      }
+      if (!busy && now >= quietSince + sleepAfter) {
+        Sleep();
+        continue;
+      }
+      if (!busy) soonest(quietSince + sleepAfter);
+    }
+    if (musicDevice_) {
+      if (MusicWanted()) {
+        musicQuietSince = now;
+        if (!music_.Steady()) soonest(now + look);
+      } else if (now >= musicQuietSince + sleepAfter) {
+        CloseMusic();
+        continue;
+      } else {
+        soonest(musicQuietSince + sleepAfter);
+      }
+    }
+    if (next)
+      changed_.wait_until(lock, *next);
+    else
       changed_.wait(lock);
-      continue;
-    }
-    if (Wanted())
-      quietSince = Clock::now();
-    else if (Clock::now() - quietSince >= std::chrono::duration<double>(sleepAfter_)) {
-      Sleep();
-      continue;
-    }
-    changed_.wait_for(lock, look);
   }
 }
 
 void SdlAudio::Opened() {
   if (generation_ > 0) SetUpChannels();
-  mixBuffer_.resize(4 * kBufferFrames);
-  mix_->HookMusic(&SdlAudio::MixMusic, this);
-  hooked_ = true;
+  if (shared_) {
+    mixBuffer_.assign(2 * DeviceFrames(), 0.0f);
+    mix_->HookMusic(&SdlAudio::MixMusic, this);
+  }
   for (int32_t clip : pendingClips_) PlayNow(clip);
   pendingClips_.clear();
 }
 
-bool SdlAudio::Wanted() {
+bool SdlAudio::ClipsWanted() {
   if (!pendingClips_.empty()) return true;
-  if (device_ == Device::Open && mix_->Playing(-1) > 0) return true;
-  return musicGain_ > 0 && music_.Sounding() > 0;
+  if (std::chrono::steady_clock::now() < clipsEnd_) return true;
+  return device_ == Device::Open && mix_->Playing(-1) > 0;
 }
 
+bool SdlAudio::Wanted() { return ClipsWanted() || (shared_ && MusicWanted()); }
+
+// A driver that plays to no speaker can open only its one device: the music
+// shares it, and its long buffer keeps the thread asleep (nobody waits for
+// a clip there).
+int SdlAudio::DeviceFrames() const { return shared_ && playsNowhere_ ? kMusicBufferFrames : kBufferFrames; }
+
+bool SdlAudio::MusicWanted() { return musicGain_ > 0 && music_.Sounding() > 0; }
+
 void SdlAudio::Sleep() {
-  mix_->HookMusic(nullptr, nullptr);
-  hooked_ = false;
+  if (shared_) mix_->HookMusic(nullptr, nullptr);
   mix_->CloseAudio();
   channelsSet_ = false;
   device_ = Device::Asleep;
@@ -130,13 +181,83 @@ void SdlAudio::Sleep() {
 void SdlAudio::Wake(Lock& lock) {
   device_ = Device::Opening;
   lock.unlock();
-  const bool open = mix_->OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, kBufferFrames, nullptr, 0) == 0;
+  const bool open = mix_->OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, DeviceFrames(), nullptr, 0) == 0;
   if (!open) log_(std::string("the sound device does not open again (") + SDL_GetError() + "); running silent");
   lock.lock();
   device_ = open ? Device::Open : Device::Silent;
   if (open) Opened();
   pendingClips_.clear();
   changed_.notify_all();
+}
+
+// The music's own device, opened outside the lock; the music starts with it
+// (nothing renders while it is closed).
+void SdlAudio::OpenMusic(Lock& lock) {
+  SDL_AudioSpec want{};
+  want.freq = kSampleRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 1;
+  want.samples = kMusicBufferFrames;
+  want.callback = &SdlAudio::MixMusic;
+  want.userdata = this;
+  mixBuffer_.assign(2 * kMusicBufferFrames, 0.0f);  // the callback never grows it
+  lock.unlock();
+  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+  if (device) SDL_PauseAudioDevice(device, 0);
+  lock.lock();
+  if (!device) {
+    // A driver with one output device: the music is mixed into the clips'.
+    log_(std::string("no second sound device for the music (") + SDL_GetError() + "); it shares the clips'");
+    shared_ = true;
+    if (device_ == Device::Open) {
+      mixBuffer_.assign(2 * DeviceFrames(), 0.0f);
+      mix_->HookMusic(&SdlAudio::MixMusic, this);
+    }
+    return;
+  }
+  musicDevice_ = device;
+}
+
+// SDL_CloseAudioDevice waits for the callback, which takes only the music's
+// own lock: this one may be held.
+void SdlAudio::CloseMusic() {
+  if (!musicDevice_) return;
+  SDL_CloseAudioDevice(musicDevice_);
+  musicDevice_ = 0;
+}
+
+// The music renderer: each track that plays live is rendered once, outside
+// every lock, and the mixer switches to it.
+void SdlAudio::RenderWork() {
+  Lock lock(mutex_);
+  while (!quit_) {
+    renderDone_ = renderAsked_;
+    lock.unlock();
+    std::shared_ptr<const audio::Score> score = music_.NextToRender();
+    if (score) {
+      music_.AddRendered(score, audio::RenderTrack(score, kMusicBytes));
+#ifdef __GLIBC__
+      malloc_trim(0);  // what making it took goes back to the system, not to this thread's heap
+#endif
+    }
+    lock.lock();
+    rendering_ = score != nullptr;
+    if (!score) changed_.notify_all();  // WaitUntilMusicRendered
+    if (!score && renderDone_ == renderAsked_)
+      renderChanged_.wait(lock, [this] { return quit_ || renderDone_ != renderAsked_; });
+  }
+}
+
+void SdlAudio::WaitUntilMusicRendered() {
+  Lock lock(mutex_);
+  changed_.wait(lock, [this] {
+    return device_ == Device::Silent || (!rendering_ && renderDone_ == renderAsked_ && !music_.NextToRender());
+  });
+}
+
+bool SdlAudio::musicOpen() {
+  Lock lock(mutex_);
+  return musicDevice_ != 0;
 }
 
 bool SdlAudio::NextToMake(size_t* index) const {
@@ -148,16 +269,15 @@ bool SdlAudio::NextToMake(size_t* index) const {
   return false;
 }
 
-// SDL's audio thread, once per buffer: the music, written before the
-// effect channels are mixed over it.
+// The music device's audio thread, once per buffer.
 void SDLCALL SdlAudio::MixMusic(void* self, Uint8* stream, int len) {
   auto* audio = static_cast<SdlAudio*>(self);
   const int frames = len / static_cast<int>(sizeof(int16_t));
   std::vector<float>& buf = audio->mixBuffer_;
-  if (static_cast<int>(buf.size()) < frames) buf.resize(frames);
+  if (static_cast<int>(buf.size()) < frames) buf.resize(frames);  // once: sized when the device opens
   audio->music_.Render(buf.data(), frames);
   auto* out = reinterpret_cast<int16_t*>(stream);
-  for (int i = 0; i < frames; ++i) out[i] = static_cast<int16_t>(std::lround(std::clamp(buf[i], -1.0f, 1.0f) * 32767));
+  for (int i = 0; i < frames; ++i) out[i] = audio::ToSample(buf[i]);
 }
 
 bool SdlAudio::OpenDevice() {
@@ -172,9 +292,15 @@ bool SdlAudio::OpenDevice() {
   }
   auto tryOpen = [this]() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    const char* d = SDL_GetCurrentAudioDriver();
+    const std::string driver = d ? d : "";
+    {
+      Lock lock(mutex_);
+      playsNowhere_ = shared_ = driver == "dummy" || driver == "disk";
+    }
     // Mono, no format changes allowed: SDL converts for the device, so chunks
     // are made once in one known format and mixed at half the work of stereo.
-    if (mix_->OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, kBufferFrames, nullptr, 0) != 0) {
+    if (mix_->OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, DeviceFrames(), nullptr, 0) != 0) {
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return false;
     }
@@ -200,7 +326,7 @@ void SdlAudio::WaitOpened(Lock& lock) {
 
 bool SdlAudio::asleep() {
   Lock lock(mutex_);
-  return device_ == Device::Asleep;
+  return device_ == Device::Asleep && !musicDevice_;
 }
 
 int SdlAudio::clipsPlaying() {
@@ -278,7 +404,11 @@ Mix_Chunk* SdlAudio::ClipChunk(int32_t clip) {
 void SdlAudio::PlayNow(int32_t clip) {
   if (clip < 0 || clip >= static_cast<int32_t>(clips_.size())) return;
   Mix_Chunk* chunk = ClipChunk(clip);
-  if (!chunk || mix_->PlayChannel(-1, chunk, 0) >= 0) return;
+  if (!chunk) return;
+  const auto sounds = std::chrono::duration<double>(static_cast<double>(chunk->alen) / sizeof(int16_t) / kSampleRate);
+  clipsEnd_ = std::max(clipsEnd_, std::chrono::steady_clock::now() +
+                                      std::chrono::duration_cast<std::chrono::steady_clock::duration>(sounds));
+  if (mix_->PlayChannel(-1, chunk, 0) >= 0) return;
   // Every effect channel is busy: the oldest sound gives way.
   const int oldest = mix_->GroupOldest(kEffectGroup);
   if (oldest < 0) return;
@@ -304,7 +434,12 @@ void SdlAudio::SetMusicPlaying(int32_t track, bool playing) {
   }
   // Until the device opens nothing renders, so the track starts with it.
   music_.Play(track, playing);
-  changed_.notify_all();  // an asleep device wakes for it
+  {
+    Lock lock(mutex_);
+    ++renderAsked_;
+  }
+  changed_.notify_all();  // a closed music device opens for it
+  renderChanged_.notify_all();
 }
 
 size_t SdlAudio::clipBytes() {

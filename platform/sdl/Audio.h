@@ -5,19 +5,24 @@
 // Each clip is synthesized once per scene, by the same worker in table
 // order, or on the spot by the first play that finds it not yet made; clips
 // play once on any free effect channel, so they overlap (when all are busy
-// the oldest gives way). Music is never made ahead: the music mixer renders
-// the playing tracks' scores on SDL's audio thread, a buffer at a time
-// (SDL_mixer's music hook). "BGMVol" and "SEVol" (decibels, 0 full, -80
-// silent) set the volume of the music and of the effect channels. Without a
-// sound device it falls back to SDL's dummy driver, and without that it
-// stays silent: sound never stops the game.
+// the oldest gives way).
 //
-// A device that has had nothing to play (no clip, no audible music) for a
-// few seconds is closed, since SDL's audio thread wakes for every buffer
-// even when paused; the next sound opens it again on the worker and is
-// played as soon as it is open, from its start. It closes only after real
-// silence and opens into a clip's own fade-in, so neither end clicks.
+// Music plays on a device of its own with a long buffer, so its audio thread
+// wakes a few times a second, while clips keep SDL_mixer's short one. A
+// track is synthesised live only until a second worker has rendered it once
+// (audio::MusicMixer, RenderTrack); then its samples are copied. "BGMVol"
+// and "SEVol" (decibels, 0 full, -80 silent) set the volume of the music and
+// of the effect channels. Without a sound device it falls back to SDL's
+// dummy driver, and without that it stays silent: sound never stops the game.
+//
+// Either device, once it has had nothing to play (no clip; no audible
+// music) for a few seconds, is closed, since SDL's audio thread wakes for
+// every buffer even when paused; the next sound opens it again on the worker
+// and is played as soon as it is open, from its start. It closes only after
+// real silence and opens into a clip's own fade-in or the music's start, so
+// neither end clicks. The worker sleeps until the next such moment is due.
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -41,8 +46,13 @@ class SdlAudio final : public AudioOut {
  public:
   using LogFn = std::function<void(std::string_view)>;
   static constexpr int kEffectChannels = 32;
-  // Seconds of silence before the device is closed.
+  // Seconds of silence before a device is closed.
   static constexpr double kSleepAfter = 3;
+  // The music device's buffer: about 0.74 s, so its thread wakes a few times
+  // a second (music may start, stop or mute that late; clips never wait for it).
+  static constexpr int kMusicBufferFrames = 32768;
+  // The most rendered music kept (16-bit mono: about 190 s of it).
+  static constexpr size_t kMusicBytes = 16u << 20;
 
   // Starts opening the device in the background, at once or (openNow false)
   // at Open(): a window opens it once SDL's video has started. Until then
@@ -64,7 +74,7 @@ class SdlAudio final : public AudioOut {
   std::string driver();
   // Waits until every sound of the scene is made (for tests and benchmarks).
   void WaitUntilMade();
-  // The device closed for silence (it opens again at the next sound).
+  // Both devices closed for silence (they open again at the next sound).
   bool asleep();
   // Effect channels sounding now (0 while the device is not open: SDL_mixer
   // must not be asked then).
@@ -76,6 +86,13 @@ class SdlAudio final : public AudioOut {
   float musicGain() const { return musicGain_; }
   // Tracks sounding now (playing or fading out).
   int musicSounding() { return music_.Sounding(); }
+  // The music device is open.
+  bool musicOpen();
+  // Waits until every playing track is rendered (for tests and benchmarks).
+  void WaitUntilMusicRendered();
+  // Bytes of rendered music kept; tracks playing from it.
+  size_t musicBytes() { return music_.renderedBytes(); }
+  int musicRendered() { return music_.playingRendered(); }
   // Bytes of samples held for the scene's clips.
   size_t clipBytes();
 
@@ -95,8 +112,14 @@ class SdlAudio final : public AudioOut {
   void Opened();  // under the lock, device just opened
   // Whether anything is to be heard now or soon (under the lock).
   bool Wanted();
-  void Sleep();           // under the lock, device open
-  void Wake(Lock& lock);  // device asleep
+  bool ClipsWanted();        // under the lock
+  bool MusicWanted();        // under the lock
+  int DeviceFrames() const;  // the clips' device buffer (under the lock)
+  void Sleep();              // under the lock, device open
+  void Wake(Lock& lock);     // device asleep
+  void OpenMusic(Lock& lock);
+  void CloseMusic();  // under the lock
+  void RenderWork();  // the music renderer's thread
   void WaitOpened(Lock& lock);
   void SetUpChannels();  // under the lock, device open
   void Release();        // under the lock
@@ -113,6 +136,7 @@ class SdlAudio final : public AudioOut {
   const MixerLibrary* mix_ = nullptr;  // loaded by the worker
   std::mutex mutex_;
   std::condition_variable changed_;
+  std::condition_variable renderChanged_;
   Device device_ = Device::Opening;
   bool startedAudio_ = false;
   bool quit_ = false;
@@ -123,12 +147,17 @@ class SdlAudio final : public AudioOut {
   std::vector<Sound> clips_;
   std::vector<int32_t> same_;          // per clip: the clip whose samples it plays
   std::vector<int32_t> pendingClips_;  // asked for while the device opened
-  bool hooked_ = false;
   double sleepAfter_;
+  std::chrono::steady_clock::time_point clipsEnd_{};  // when the clips played last have sounded out
+  SDL_AudioDeviceID musicDevice_ = 0;
+  bool shared_ = false;                    // the music plays on the clips' device (a driver with one)
+  bool playsNowhere_ = false;              // a driver no one hears (dummy, disk)
+  long renderAsked_ = 0, renderDone_ = 0;  // plays the renderer has been told of / has looked at
+  bool rendering_ = false;
   audio::MusicMixer music_;
   std::vector<float> mixBuffer_;  // the music hook's, on the audio thread
   float effectGain_ = 1, musicGain_ = 1;
-  std::thread worker_;
+  std::thread worker_, renderer_;
 };
 
 // 0 dB is full, -80 dB and below (or not a number) silent.

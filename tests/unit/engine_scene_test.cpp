@@ -201,7 +201,8 @@ TEST_F(EngineScene, ALoopingClipRunsOnlyWhileItsElementIsShown) {
   Frames(15);  // a quarter of the way
   EXPECT_NEAR(E(idler).x, 325, 1e-3);
   EXPECT_TRUE(engine->Animating());
-  Frames(60);  // round once: at a quarter again
+  EXPECT_EQ(engine->FramesUntilDue(), 1);  // it moves every frame
+  Frames(60);                              // round once: at a quarter again
   EXPECT_NEAR(E(idler).x, 325, 1e-3);
   EXPECT_EQ(Steps(), (std::vector<std::string>{"StepA"}));
   Frames(15);  // its key again, in the second round
@@ -213,6 +214,7 @@ TEST_F(EngineScene, ALoopingClipRunsOnlyWhileItsElementIsShown) {
   Frames(120);  // off screen: it holds where it is and lets the game sleep
   EXPECT_FLOAT_EQ(E(idler).x, x);
   EXPECT_FALSE(engine->Animating());
+  EXPECT_EQ(engine->FramesUntilDue(), -1);
   EXPECT_EQ(Steps().size(), 2u);
 }
 

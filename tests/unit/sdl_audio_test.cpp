@@ -111,14 +111,16 @@ TEST(SdlAudio, PlaysOverlappingClipsAndLoopsMusicOnTheDummyDevice) {
   std::vector<std::string> log;
   SdlAudio audio([&log](std::string_view line) { log.emplace_back(line); }, true, 1e9);  // never asleep
   if (audio.silent()) GTEST_SKIP() << "no audio driver at all";
-  audio.Load({Clip(W::Sine, 0.5f), Clip(W::Noise, 0.5f)}, {Track({60, 62}), Track({48})});
+  // Clips longer than a buffer of the dummy device's (it mixes the music's
+  // long buffer in one go), so they still sound when they are counted.
+  audio.Load({Clip(W::Sine, 3.0f), Clip(W::Noise, 3.0f)}, {Track({60, 62}), Track({48})});
   audio.PlayClip(0);
   audio.PlayClip(0);
   audio.PlayClip(1);
   audio.PlayClip(7);  // no such clip: nothing
   audio.PlayClip(-1);
   EXPECT_EQ(Mix_Playing(-1), 3);
-  // Music is rendered on the audio thread, never on an effect channel.
+  // Music plays on an audio thread, never on an effect channel.
   audio.SetMusicPlaying(1, true);
   audio.SetMusicPlaying(1, true);  // already playing: not started twice
   EXPECT_EQ(audio.musicSounding(), 1);
@@ -182,6 +184,26 @@ TEST(SdlAudio, SleepsWhileSilentAndWakesForTheNextSound) {
   EXPECT_FALSE(audio.asleep());  // music playing keeps it awake
   audio.SetMusicPlaying(0, false);
   EXPECT_TRUE(Eventually([&] { return audio.asleep(); }));  // once its fade is over
+}
+
+// A track is rendered once, on a worker, and played from its rendering
+// from then on, in the next scene with the same music too.
+TEST(SdlAudio, MusicIsRenderedOnceAndFoundAgainByTheNextScene) {
+  SdlAudio audio(nullptr, true, 1e9);
+  if (audio.silent()) GTEST_SKIP() << "no audio driver at all";
+  MusicTrack track;
+  track.score = "tempo 240\ninstrument a tone release=0.2\na: c4 e4 g4 c5\n";
+  audio.Load({}, {track});
+  audio.SetMusicPlaying(0, true);
+  audio.WaitUntilMusicRendered();
+  EXPECT_GT(audio.musicBytes(), 0u);
+  EXPECT_TRUE(Eventually([&] { return audio.musicRendered() == 1; }));  // from the next buffer on
+  const size_t bytes = audio.musicBytes();
+  audio.Load({}, {track});
+  audio.SetMusicPlaying(0, true);
+  EXPECT_EQ(audio.musicRendered(), audio.musicSounding());  // the old one fading, the new one: both rendered
+  audio.WaitUntilMusicRendered();
+  EXPECT_EQ(audio.musicBytes(), bytes);  // not rendered again
 }
 
 }  // namespace
