@@ -10,9 +10,10 @@
 //
 // --whole draws every changed frame whole, with every element, for
 // comparison. The script runs faster than play; after each drawn frame the
-// bench waits (off the clock) for the pictures being decoded ahead on the
-// worker, as the seconds a player spends on a view give it time to;
-// --no-wait runs on at once, the decoder racing the script. SCRIPT defaults to the longest of tests/walkthroughs (job
+// bench waits (off the clock) for the pictures being decoded ahead and the
+// scenes being read ahead on their workers, as the seconds a player spends
+// on a view give them time to; --no-wait runs on at once, the workers racing
+// the script. SCRIPT defaults to the longest of tests/walkthroughs (job
 // 3). Prints the median, p90, p99 and max and the frames over 8 ms, 12 ms and a 60 Hz budget; with NR_SLOW=1 in the
 // environment, each of those frames too.
 #include <SDL.h>
@@ -107,7 +108,10 @@ int main(int argc, char** argv) {
       SDL_RenderFlush(renderer);
       const double now = ThreadMs();
       changed.push_back(now - last);
-      if (!noWait) drawer->WaitDecodedAhead();
+      if (!noWait) {
+        drawer->WaitDecodedAhead();
+        engine.WaitReadAhead();
+      }
       if (const char* slow = std::getenv("NR_SLOW"); slow && now - last > std::atof(slow))
         std::printf("slow %.1f ms (drawing %.1f) %s t=%.2f beneath=%d area=%ld elements=%d\n", now - last,
                     now - drawStart, engine.SceneName().c_str(), engine.Now(), drawer->drewFromBeneath(),

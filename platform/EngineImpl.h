@@ -19,6 +19,7 @@
 #include "platform/SaveFile.h"
 #include "platform/SaveNoticeView.h"
 #include "platform/SceneData.h"
+#include "platform/SceneReadAhead.h"
 
 namespace nr {
 
@@ -86,6 +87,11 @@ struct Engine::Impl {
   // from its cache again, which costs less than keeping a copy.
   std::map<std::string, SceneData, std::less<>> readScenes;
   std::string readScenesStamp;
+  // The scenes read ahead on a worker (EngineConfig::readScenesAhead), the
+  // scene files' names, and whether the next frame asks for them.
+  std::unique_ptr<SceneReadAhead> readAhead;
+  std::vector<std::string> sceneNames;
+  bool readAheadDue = false;
 };
 
 }  // namespace nr
