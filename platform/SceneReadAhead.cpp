@@ -79,29 +79,37 @@ void SceneReadAhead::WaitIdle() {
 }
 
 // One scene at a time, as a load reads it: the cache while it matches the
-// files, else the files (then cached for the next run).
+// files, else the files (then cached for the next run). The stamp is taken
+// once for the scenes queued together and before any of them is read: a
+// file edited meanwhile makes the stamp older than what was read, so the
+// load refuses the copy and reads again, never the other way round.
 void SceneReadAhead::Work() {
   std::unique_lock lock(mutex_);
   for (;;) {
     changed_.wait(lock, [&] { return stop_ || !queue_.empty(); });
     if (stop_) return;
-    reading_ = std::move(queue_.front());
-    queue_.pop_front();
-    const std::string name = reading_;
     lock.unlock();
-    Held held;
-    held.stamp = SceneFilesStamp(assetDir_);
-    bool ok = ReadCachedScene(cacheDir_, name, held.stamp, held.read.data);
-    held.read.fromCache = ok;
-    if (!ok) {
-      Problems problems;
-      ok = ReadScene(assetDir_, name, held.read.data, problems);
-      if (ok) WriteCachedScene(cacheDir_, name, held.stamp, held.read.data);
-    }
+    const std::string stamp = SceneFilesStamp(assetDir_);
     lock.lock();
-    if (ok) held_.insert_or_assign(name, std::move(held));
-    reading_.clear();
-    changed_.notify_all();
+    while (!stop_ && !queue_.empty()) {
+      reading_ = std::move(queue_.front());
+      queue_.pop_front();
+      const std::string name = reading_;
+      lock.unlock();
+      Held held;
+      held.stamp = stamp;
+      bool ok = ReadCachedScene(cacheDir_, name, stamp, held.read.data);
+      held.read.fromCache = ok;
+      if (!ok) {
+        Problems problems;
+        ok = ReadScene(assetDir_, name, held.read.data, problems);
+        if (ok) WriteCachedScene(cacheDir_, name, stamp, held.read.data);
+      }
+      lock.lock();
+      if (ok) held_.insert_or_assign(name, std::move(held));
+      reading_.clear();
+      changed_.notify_all();
+    }
   }
 }
 
