@@ -84,7 +84,8 @@ struct Engine::Impl {
   // has no binary cache: loading it again (a reload, a return to the title)
   // copies instead of parsing, as long as no scene file has changed since (a
   // designer may edit them while the game runs). A cached scene is read
-  // from its cache again, which costs less than keeping a copy.
+  // from its cache again, which costs less than keeping a copy; where the
+  // scenes are read ahead the worker keeps the copies instead.
   std::map<std::string, SceneData, std::less<>> readScenes;
   std::string readScenesStamp;
   // The scenes read ahead on a worker (EngineConfig::readScenesAhead), the
