@@ -29,8 +29,8 @@ class ReadAhead : public testing::Test {
   void WriteOther(const std::string& elements) const {
     std::ofstream(root / "assets" / "scenes" / "OtherScene.json", std::ios::trunc)
         << R"({"format": 1, "name": "OtherScene", "controllers": [{"type": "Plain", "element": "Plain"}],
- "elements": [)" << elements
-        << "]}";
+ "elements": [)"
+        << elements << "]}";
   }
   // A frame (which asks for the read-ahead) and the worker's whole read.
   static void ReadAheadNow(Engine& engine) {
