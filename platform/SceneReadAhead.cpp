@@ -9,14 +9,6 @@
 
 namespace nr {
 
-namespace {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-constexpr bool kThreads = false;
-#else
-constexpr bool kThreads = true;
-#endif
-}  // namespace
-
 SceneReadAhead::SceneReadAhead(std::string assetDir, std::string cacheDir)
     : assetDir_(std::move(assetDir)), cacheDir_(std::move(cacheDir)) {}
 
@@ -44,7 +36,7 @@ std::vector<std::string> SceneReadAhead::SceneNames(const std::string& assetDir)
 }
 
 void SceneReadAhead::Want(const std::vector<std::string>& names) {
-  if (!kThreads) return;
+  if (!kReadsAhead) return;
   {
     std::lock_guard lock(mutex_);
     if (stop_) return;

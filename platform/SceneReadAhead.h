@@ -25,6 +25,12 @@ namespace nr {
 
 class SceneReadAhead {
  public:
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  static constexpr bool kReadsAhead = false;  // no threads: Want does nothing
+#else
+  static constexpr bool kReadsAhead = true;
+#endif
+
   SceneReadAhead(std::string assetDir, std::string cacheDir);
   ~SceneReadAhead();  // waits for a scene being read, not for those queued
   SceneReadAhead(const SceneReadAhead&) = delete;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/SceneReadAhead.h"
 #include "tests/unit/engine_fixture.h"
 
 namespace nr::test {
@@ -49,7 +50,9 @@ TEST_F(ReadAhead, ALoadSeesTheSceneFilesAsTheyAreNow) {
   std::string error;
   ASSERT_TRUE(engine.LoadScene("EngineScene", &error)) << error;
   ReadAheadNow(engine);
-  EXPECT_TRUE(fs::exists(root / "cache" / "scene-OtherScene.bin")) << "read ahead, and cached for the next run";
+  if (SceneReadAhead::kReadsAhead) {  // the browser has no worker: its loads read for themselves
+    EXPECT_TRUE(fs::exists(root / "cache" / "scene-OtherScene.bin")) << "read ahead, and cached for the next run";
+  }
   ASSERT_TRUE(engine.LoadScene("OtherScene", &error)) << error;
   EXPECT_GE(engine.ElementNamed("Plain"), 0);
   ReadAheadNow(engine);
