@@ -24,6 +24,7 @@ EngineConfig GameEngineConfig(const AppOptions& o, const FrontEndParts& parts) {
   c.saveDir = parts.saveDir;
   c.saveFileName = NR_SAVE_FILE_NAME;
   c.sceneCacheDir = PosixCacheFolder();
+  c.readScenesAhead = true;
   c.language = parts.language.empty() ? std::string("English") : parts.language;
   c.languages = kGameLanguages;
   // A language asked for on the command line stands for the system's, which

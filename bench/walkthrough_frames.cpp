@@ -10,11 +10,13 @@
 //
 // --whole draws every changed frame whole, with every element, for
 // comparison. The script runs faster than play; after each drawn frame the
-// bench waits (off the clock) for the pictures being decoded ahead on the
-// worker, as the seconds a player spends on a view give it time to;
-// --no-wait runs on at once, the decoder racing the script. SCRIPT defaults to the longest of tests/walkthroughs (job
-// 3). Prints the median, p90, p99 and max and the frames over 8 ms, 12 ms and a 60 Hz budget; with NR_SLOW=1 in the
-// environment, each of those frames too.
+// bench waits (off the clock) for the pictures being decoded ahead and the
+// scenes being read ahead on their workers, as the seconds a player spends
+// on a view give them time to; --no-wait runs on at once, the workers racing
+// the script. SCRIPT defaults to the longest of tests/walkthroughs (job
+// 3). Prints the median, p90, p99 and max and the frames over 8 ms, 12 ms and a 60 Hz budget, then the median
+// and max of the first frames of a scene (switches and reloads); with NR_SLOW=MS in the environment, each frame
+// over MS too.
 #include <SDL.h>
 
 #include <algorithm>
@@ -95,19 +97,27 @@ int main(int argc, char** argv) {
   o.scene = ScriptScene(script);
   o.scratchSave = true;
   std::vector<double> changed;
-  long frames = 0;
+  std::vector<double> firstFrames;  // the changed frames that began a scene (a switch, a reload)
+  long frames = 0, sceneFrame = 0;
   double last = ThreadMs();
   nr::RunnerHooks hooks = nr::GameRunnerHooks(o);
   hooks.screenshot = [](const nr::Engine&, const std::string&, std::string*) { return true; };
   hooks.afterFrame = [&](nr::Engine& engine) {
     ++frames;
+    // The scene's frame count did not advance: a scene was loaded since.
+    const bool began = engine.FrameCount() <= sceneFrame;
+    sceneFrame = engine.FrameCount();
     if (engine.TakeVisibleChange() || drawer->unsettled()) {
       const double drawStart = ThreadMs();
       drawer->Draw(engine.tree(), engine.pictures(), engine.canvasW(), engine.canvasH());
       SDL_RenderFlush(renderer);
       const double now = ThreadMs();
       changed.push_back(now - last);
-      if (!noWait) drawer->WaitDecodedAhead();
+      if (began) firstFrames.push_back(now - last);
+      if (!noWait) {
+        drawer->WaitDecodedAhead();
+        engine.WaitReadAhead();
+      }
       if (const char* slow = std::getenv("NR_SLOW"); slow && now - last > std::atof(slow))
         std::printf("slow %.1f ms (drawing %.1f) %s t=%.2f beneath=%d area=%ld elements=%d\n", now - last,
                     now - drawStart, engine.SceneName().c_str(), engine.Now(), drawer->drewFromBeneath(),
@@ -127,6 +137,9 @@ int main(int argc, char** argv) {
       changed.size(), Percentile(changed, 0.5), Percentile(changed, 0.9), Percentile(changed, 0.99),
       changed.empty() ? 0.0 : *std::max_element(changed.begin(), changed.end()), over(8), over(12), over(kBudgetMs),
       kBudgetMs);
+  std::printf("first frames of a scene: %zu; median %.2f ms, max %.2f ms\n", firstFrames.size(),
+              Percentile(firstFrames, 0.5),
+              firstFrames.empty() ? 0.0 : *std::max_element(firstFrames.begin(), firstFrames.end()));
   drawer.reset();
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);

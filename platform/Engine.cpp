@@ -17,12 +17,17 @@
 #include "platform/SceneCache.h"
 #include "platform/SceneData.h"
 #include "platform/SceneLoader.h"
+#include "platform/SceneReadAhead.h"
 #include "platform/SceneValidation.h"
 
 namespace nr {
 
 Engine::Engine(EngineConfig config) : impl_(std::make_unique<Impl>(std::move(config))) {
   if (impl_->config.saveFileName.empty()) impl_->config.saveFileName = NR_SAVE_FILE_NAME;
+  if (impl_->config.readScenesAhead) {
+    impl_->readAhead = std::make_unique<SceneReadAhead>(impl_->config.assetDir, impl_->config.sceneCacheDir);
+    impl_->sceneNames = SceneReadAhead::SceneNames(impl_->config.assetDir);
+  }
   if (!impl_->KnowsLanguage(impl_->config.language)) {
     Log("language " + impl_->config.language + " is not known; using English");
     impl_->config.language = "English";
@@ -80,7 +85,12 @@ bool Engine::LoadScene(std::string_view name, std::string* error) {
       m.readScenes.emplace(std::string(name), fresh->data);
   };
   bool fromCache = false;
-  if (auto read = m.readScenes.find(name); read != m.readScenes.end()) {
+  std::optional<SceneReadAhead::Read> ahead;
+  if (m.readAhead) ahead = m.readAhead->Take(name, m.readScenesStamp);
+  if (ahead) {
+    fresh->data = std::move(ahead->data);
+    fromCache = ahead->fromCache;
+  } else if (auto read = m.readScenes.find(name); read != m.readScenes.end()) {
     fresh->data = read->second;
   } else if (ReadCachedScene(m.config.sceneCacheDir, name, m.readScenesStamp, fresh->data)) {
     fromCache = true;
@@ -118,6 +128,7 @@ bool Engine::LoadScene(std::string_view name, std::string* error) {
   }
   PlaceScene(std::move(fresh));
   StartScene();
+  m.readAheadDue = m.readAhead != nullptr;
   if (error) error->clear();
   return true;
 }
@@ -308,6 +319,10 @@ bool Engine::AfterCall() {
 
 const std::string& Engine::SceneName() const { return impl_->scene ? impl_->scene->data.name : impl_->noName; }
 bool Engine::HasScene() const { return impl_->scene != nullptr; }
+void Engine::WaitReadAhead() {
+  if (impl_->readAhead) impl_->readAhead->WaitIdle();
+}
+
 std::string Engine::TakeSwitchError() { return std::exchange(impl_->switchError, {}); }
 
 void Engine::SwitchScene(std::string_view sceneName) {
@@ -347,6 +362,10 @@ int32_t Engine::TapNow(float x, float y) {
 void Engine::Frame() {
   Impl& m = *impl_;
   if (!m.scene) return;
+  // The scenes a switch may load next are read on the worker from the
+  // second frame of a scene on, once its first has been drawn, and again
+  // after each load (the one it took may be loaded again: a restart).
+  if (std::exchange(m.readAheadDue, false)) m.readAhead->Want(m.sceneNames);
   // A switch asked for by a scene's Start is carried out before its first frame.
   if (AfterCall()) return;
   long gen = m.generation;

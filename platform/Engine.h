@@ -98,6 +98,10 @@ struct EngineConfig {
   // while the title shows); null: always. While not, the switch waits and
   // the scene that asked runs on.
   std::function<bool(std::string_view scene)> sceneFilesIn;
+  // Read every scene under <assetDir>/scenes ahead on a worker thread while
+  // a scene plays, so that a switch finds the next one read
+  // (platform/SceneReadAhead.h); off: each load reads its scene itself.
+  bool readScenesAhead = false;
 };
 
 // What a front-end has made before the engine exists: its back-ends, the
@@ -129,6 +133,9 @@ class Engine final : public Stage, public StepRegistry {
   bool LoadScene(std::string_view name, std::string* error);
   const std::string& SceneName() const;
   bool HasScene() const;
+  // Waits until the scenes being read ahead are read (a bench's pause off
+  // the clock); returns at once when none are.
+  void WaitReadAhead();
   // The problems of the last scene switch that failed (empty: none), cleared by reading.
   std::string TakeSwitchError();
 

@@ -19,6 +19,7 @@
 #include "platform/SaveFile.h"
 #include "platform/SaveNoticeView.h"
 #include "platform/SceneData.h"
+#include "platform/SceneReadAhead.h"
 
 namespace nr {
 
@@ -85,9 +86,15 @@ struct Engine::Impl {
   // has no binary cache: loading it again (a reload, a return to the title)
   // copies instead of parsing, as long as no scene file has changed since (a
   // designer may edit them while the game runs). A cached scene is read
-  // from its cache again, which costs less than keeping a copy.
+  // from its cache again, which costs less than keeping a copy; where the
+  // scenes are read ahead the worker keeps the copies instead.
   std::map<std::string, SceneData, std::less<>> readScenes;
   std::string readScenesStamp;
+  // The scenes read ahead on a worker (EngineConfig::readScenesAhead), the
+  // scene files' names, and whether the next frame asks for them.
+  std::unique_ptr<SceneReadAhead> readAhead;
+  std::vector<std::string> sceneNames;
+  bool readAheadDue = false;
 };
 
 }  // namespace nr

@@ -6,6 +6,7 @@
 #include <elf.h>
 #include <link.h>
 #endif
+#include <sys/stat.h>
 
 #include <concepts>
 #include <cstring>
@@ -411,12 +412,13 @@ std::string SceneFilesStamp(const std::string& assetDir) {
     ec.clear();
     for (fs::recursive_directory_iterator it(fs::path(assetDir) / folder, ec), end; !ec && it != end;
          it.increment(ec)) {
-      if (!it->is_regular_file(ec)) continue;
-      const auto size = it->file_size(ec);
-      const auto time = it->last_write_time(ec).time_since_epoch().count();
-      // Widened: the clock's count is a 128-bit number on some C++ libraries (emcc's).
-      stamp += it->path().string() + ' ' + std::to_string(static_cast<unsigned long long>(size)) + ' ' +
-               std::to_string(static_cast<long long>(time)) + '\n';
+      // One stat a file for its size and time (a load computes the stamp
+      // each time, on the main thread).
+      struct stat st {};
+      if (!it->is_regular_file(ec) || ::stat(it->path().c_str(), &st) != 0) continue;
+      const long long ns = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+      stamp += it->path().string() + ' ' + std::to_string(static_cast<unsigned long long>(st.st_size)) + ' ' +
+               std::to_string(ns) + '\n';
     }
   }
   return stamp;
