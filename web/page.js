@@ -453,8 +453,9 @@
   function loadCjk() {
     if (!cjkFace || cjkLoad) return cjkLoad || Promise.resolve();
     cjkLoad = cjkFace.load().then(() => {
-      // Texts laid out with a fallback face meanwhile are broken again.
-      if (Module._nr_web_fonts_changed) Module._nr_web_fonts_changed();
+      // Texts laid out with a fallback face meanwhile are broken again;
+      // before the program runs (it now loads beside the fonts) there are none.
+      if (Module.calledRun && Module._nr_web_fonts_changed) Module._nr_web_fonts_changed();
       redrawWanted = true;
     }, () => console.warn('font-cjk.woff2 did not load'));
     return cjkLoad;
