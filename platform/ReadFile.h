@@ -13,8 +13,8 @@ enum class FileProblem { kNone, kMissing, kNotAFile, kTooLarge, kUnreadable };
 
 struct WholeFile {
   FileProblem problem = FileProblem::kNone;
-  uint64_t size = 0;   // the file's size as the folder tells it (also when too large)
-  std::string bytes;   // the whole file when problem is kNone
+  uint64_t size = 0;  // the file's size as the folder tells it (also when too large)
+  std::string bytes;  // the whole file when problem is kNone
 };
 
 // Reads the regular file at `path` if it holds at most `maxBytes`; a file

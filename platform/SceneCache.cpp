@@ -414,8 +414,8 @@ std::string SceneFilesStamp(const std::string& assetDir) {
       struct stat st {};
       if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
       const long long time = static_cast<long long>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
-      stamp += path + ' ' + std::to_string(static_cast<unsigned long long>(st.st_size)) + ' ' +
-               std::to_string(time) + '\n';
+      stamp +=
+          path + ' ' + std::to_string(static_cast<unsigned long long>(st.st_size)) + ' ' + std::to_string(time) + '\n';
     }
   }
   return stamp;
