@@ -454,7 +454,9 @@
     if (!cjkFace || cjkLoad) return cjkLoad || Promise.resolve();
     cjkLoad = cjkFace.load().then(() => {
       // Texts laid out with a fallback face meanwhile are broken again.
-      if (Module._nr_web_fonts_changed) Module._nr_web_fonts_changed();
+      // Only once the program runs: its wrapper exists before the wasm is
+      // instantiated, and nothing is laid out before then.
+      if (Module.calledRun) Module._nr_web_fonts_changed();
       redrawWanted = true;
     }, () => console.warn('font-cjk.woff2 did not load'));
     return cjkLoad;
