@@ -75,10 +75,14 @@ void GameManager::Run(Step step) {
   }
 }
 
+// One handler kind for every step, through Run's table: a lambda per step
+// would compile to a function object of its own each, a large share of the
+// browser's download.
 void GameManager::RegisterSteps(StepRegistry& registry) {
-#define NR_STEP(name) registry.AddStep(#name, [this] { name(); });
-#include "core/AllSteps.inc"
-#undef NR_STEP
+  for (int i = 0; i < kStepCount; ++i) {
+    const Step step = static_cast<Step>(i);
+    registry.AddStep(StepName(step), [this, step] { Run(step); });
+  }
 }
 
 void GameManager::RebuildFromFlags() {

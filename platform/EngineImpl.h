@@ -15,6 +15,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Localisation.h"
+#include "platform/ReadFile.h"
 #include "platform/RunningScene.h"
 #include "platform/SaveFile.h"
 #include "platform/SaveNoticeView.h"
@@ -45,10 +46,8 @@ struct Engine::Impl {
     for (const LanguageName& l : config.languages) names.push_back(l.name);
     if (names.empty()) names.push_back("English");
     for (std::string_view name : names) {
-      std::error_code ec;
-      std::filesystem::path dir = std::filesystem::path(config.assetDir) / "texts" / std::string(name);
-      for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-        if (it->path().extension() == ".json") {
+      for (const std::string& file : FolderEntries(config.assetDir + "/texts/" + std::string(name)))
+        if (IsJsonFileName(file)) {
           languagesWithTexts.emplace_back(name);
           break;
         }

@@ -1,10 +1,9 @@
 #include "platform/JsonCheck.h"
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <limits>
-#include <sstream>
+
+#include "platform/ReadFile.h"
 
 namespace nr {
 
@@ -192,26 +191,19 @@ std::optional<std::vector<std::string>> GetStrings(const Json& obj, std::string_
 }
 
 std::optional<Json> ReadJsonFile(const std::string& path, const std::string& shownName, Problems& p) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    p.Add({shownName, ""}, std::filesystem::exists(path, ec) ? "is not a file" : "no such file");
-    return std::nullopt;
+  const WholeFile file = ReadWholeFile(path, kSceneJsonLimits.maxBytes);
+  switch (file.problem) {
+    case FileProblem::kNone: break;
+    case FileProblem::kMissing: p.Add({shownName, ""}, "no such file"); return std::nullopt;
+    case FileProblem::kNotAFile: p.Add({shownName, ""}, "is not a file"); return std::nullopt;
+    case FileProblem::kTooLarge:
+      p.Add({shownName, ""}, "too large (" + std::to_string(file.size) + " bytes; at most " +
+                                 std::to_string(kSceneJsonLimits.maxBytes) + ")");
+      return std::nullopt;
+    case FileProblem::kUnreadable: p.Add({shownName, ""}, "cannot be read"); return std::nullopt;
   }
-  const auto size = std::filesystem::file_size(path, ec);
-  if (!ec && size > kSceneJsonLimits.maxBytes) {
-    p.Add({shownName, ""},
-          "too large (" + std::to_string(size) + " bytes; at most " + std::to_string(kSceneJsonLimits.maxBytes) + ")");
-    return std::nullopt;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    p.Add({shownName, ""}, "cannot be read");
-    return std::nullopt;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
   std::string why;
-  auto doc = ParseBoundedJson(text.str(), kSceneJsonLimits, &why);
+  auto doc = ParseBoundedJson(file.bytes, kSceneJsonLimits, &why);
   if (!doc) p.Add({shownName, ""}, why);
   return doc;
 }

@@ -1,13 +1,11 @@
 #include "platform/Localisation.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <vector>
 
 #include "platform/ContentLimits.h"
 #include "platform/JsonCheck.h"
-
-namespace fs = std::filesystem;
+#include "platform/ReadFile.h"
 
 namespace nr {
 
@@ -15,16 +13,15 @@ Localisation::Table Localisation::ReadLanguage(const std::string& assetDir, std:
                                                const LogFn& log) {
   Table table;
   std::map<std::string, std::string> firstFile;
-  fs::path dir = fs::path(assetDir) / "texts" / std::string(language);
-  std::error_code ec;
-  std::vector<fs::path> files;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-    if (it->path().extension() == ".json") files.push_back(it->path());
+  const std::string dir = assetDir + "/texts/" + std::string(language);
+  std::vector<std::string> files;
+  for (std::string& name : FolderEntries(dir))
+    if (IsJsonFileName(name)) files.push_back(std::move(name));
   std::sort(files.begin(), files.end());  // a stable order, so messages repeat
   for (const auto& file : files) {
-    std::string shown = "texts/" + std::string(language) + "/" + file.filename().string();
+    std::string shown = "texts/" + std::string(language) + "/" + file;
     Problems problems;
-    auto doc = ReadJsonFile(file.string(), shown, problems);
+    auto doc = ReadJsonFile(dir + "/" + file, shown, problems);
     if (doc && !doc->is_object()) problems.Add({shown, ""}, "must hold an object of \"key\": \"text\"");
     if (doc && doc->is_object())
       for (const auto& [key, value] : doc->items()) {

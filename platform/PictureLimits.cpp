@@ -1,9 +1,9 @@
 #include "platform/PictureLimits.h"
 
 #include <cstring>
-#include <fstream>
 
 #include "platform/ContentLimits.h"
+#include "platform/ReadFile.h"
 
 namespace nr {
 
@@ -47,15 +47,13 @@ bool PictureSizeOf(std::string_view header, PictureSize* size, std::string* why)
 }
 
 bool PictureWithinLimits(const std::string& path, std::string* why) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
+  std::string header;
+  if (!ReadFileStart(path, kHeaderBytes, &header)) {
     *why = "cannot be opened";
     return false;
   }
-  char header[kHeaderBytes];
-  file.read(header, sizeof header);
   PictureSize size;
-  if (!PictureSizeOf(std::string_view(header, static_cast<size_t>(file.gcount())), &size, why)) return false;
+  if (!PictureSizeOf(header, &size, why)) return false;
   if (size.w == 0 || size.h == 0 || size.w > kMaxPictureSide || size.h > kMaxPictureSide ||
       uint64_t{size.w} * size.h > kMaxPicturePixels) {
     *why = "is " + std::to_string(size.w) + " x " + std::to_string(size.h) + " pixels; a picture may be at most " +

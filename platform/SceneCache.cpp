@@ -11,12 +11,12 @@
 #include <concepts>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <system_error>
 #include <type_traits>
 
 #include "platform/ContentLimits.h"
+#include "platform/ReadFile.h"
 #include "platform/SceneCacheChecks.h"
 
 namespace nr {
@@ -406,19 +406,16 @@ const std::string& BuildId() {
 
 std::string SceneFilesStamp(const std::string& assetDir) {
   std::string stamp = "v" + std::to_string(kVersion) + " " + BuildId() + " " + assetDir + "\n";
-  std::error_code ec;
   // The sound files too: a scene holds the texts of its recipes and scores.
   for (const char* folder : {"scenes", "sound"}) {
-    ec.clear();
-    for (fs::recursive_directory_iterator it(fs::path(assetDir) / folder, ec), end; !ec && it != end;
-         it.increment(ec)) {
-      // One stat a file for its size and time (a load computes the stamp
-      // each time, on the main thread).
+    const std::string dir = assetDir + "/" + folder;
+    for (const std::string& name : FolderEntries(dir, true)) {
+      const std::string path = dir + "/" + name;
       struct stat st {};
-      if (!it->is_regular_file(ec) || ::stat(it->path().c_str(), &st) != 0) continue;
-      const long long ns = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
-      stamp += it->path().string() + ' ' + std::to_string(static_cast<unsigned long long>(st.st_size)) + ' ' +
-               std::to_string(ns) + '\n';
+      if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+      const long long time = static_cast<long long>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+      stamp +=
+          path + ' ' + std::to_string(static_cast<unsigned long long>(st.st_size)) + ' ' + std::to_string(time) + '\n';
     }
   }
   return stamp;
@@ -461,16 +458,9 @@ bool SceneFromCacheFile(std::string_view bytes, std::string_view sceneName, cons
 bool ReadCachedScene(const std::string& cacheDir, std::string_view sceneName, const std::string& stamp,
                      SceneData& out) {
   if (cacheDir.empty()) return false;
-  std::ifstream file(CachePath(cacheDir, sceneName), std::ios::binary);
-  if (!file) return false;
-  std::string bytes;
-  file.seekg(0, std::ios::end);
-  const auto size = static_cast<uint64_t>(std::max<std::streamoff>(0, file.tellg()));
-  if (size < sizeof kMagic + 8 || size > kMaxFile) return false;
-  bytes.resize(size);
-  file.seekg(0);
-  if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return false;
-  return SceneFromCacheFile(bytes, sceneName, stamp, out);
+  const WholeFile file = ReadWholeFile(CachePath(cacheDir, sceneName).string(), kMaxFile);
+  if (file.problem != FileProblem::kNone || file.size < sizeof kMagic + 8) return false;
+  return SceneFromCacheFile(file.bytes, sceneName, stamp, out);
 }
 
 void DiscardCachedScene(const std::string& cacheDir, std::string_view sceneName) {
@@ -489,15 +479,9 @@ bool WriteCachedScene(const std::string& cacheDir, std::string_view sceneName, c
   // A name of its own per writer: two games starting at once never mix their bytes.
   fs::path temp = path;
   temp += ".tmp" + std::to_string(std::random_device{}());
-  {
-    std::ofstream file(temp, std::ios::binary | std::ios::trunc);
-    if (!file) return false;
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!file) {
-      file.close();
-      fs::remove(temp, ec);
-      return false;
-    }
+  if (!WriteWholeFile(temp.string(), bytes)) {
+    fs::remove(temp, ec);
+    return false;
   }
   fs::rename(temp, path, ec);
   if (!ec) return true;

@@ -2,11 +2,10 @@
 // animation players: platform/SceneAnimations.cpp).
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "platform/ContentLimits.h"
 #include "platform/FrameRate.h"
+#include "platform/ReadFile.h"
 #include "platform/SceneBuild.h"
 #include "platform/audio/Effect.h"
 #include "platform/audio/Score.h"
@@ -184,7 +183,7 @@ bool ReadNotes(const Json& notes, size_t most, std::vector<float>& out) {
 // never reach outside that folder.
 std::optional<std::string> ReadSoundFile(const fs::path& assetRoot, const char* folder, const std::string& name,
                                          const char* extension, const Where& w, Problems& p) {
-  constexpr std::streamoff kMaxSoundFile = 64 << 10;
+  constexpr uint64_t kMaxSoundFile = 64 << 10;
   const bool plain = !name.empty() && name.size() <= 64 && std::all_of(name.begin(), name.end(), [](char c) {
     return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
   });
@@ -193,18 +192,16 @@ std::optional<std::string> ReadSoundFile(const fs::path& assetRoot, const char* 
     return std::nullopt;
   }
   const fs::path file = assetRoot / "sound" / folder / (name + extension);
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    p.Add(w, "no sound file " + (fs::path("sound") / folder / (name + extension)).string());
-    return std::nullopt;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (text.tellp() > kMaxSoundFile) {
+  WholeFile in = ReadWholeFile(file.string(), kMaxSoundFile);
+  if (in.problem == FileProblem::kTooLarge) {
     p.Add(w, (fs::path("sound") / folder / (name + extension)).string() + " is larger than 64 KB");
     return std::nullopt;
   }
-  return text.str();
+  if (in.problem != FileProblem::kNone) {
+    p.Add(w, "no sound file " + (fs::path("sound") / folder / (name + extension)).string());
+    return std::nullopt;
+  }
+  return std::move(in.bytes);
 }
 
 // Reads a clip's keys over `base` (the table's default, or the built-in one).
