@@ -57,6 +57,7 @@ Renderer::Renderer(SDL_Renderer* renderer, RenderSettings settings, std::unique_
 
 Renderer::~Renderer() {
   decoder_.reset();
+  if (held_) SDL_FreeSurface(held_->surface);
   stretched_.Clear();
   faded_.Clear();
   pictures_.Clear();
@@ -68,6 +69,8 @@ Renderer::~Renderer() {
 namespace {
 // Share of the output above which one whole frame is drawn instead of regions.
 constexpr long kWholeFrameShare = 60;  // percent
+// Rows of the plain band a fade is copied from.
+constexpr int kVeilRows = 256;
 }  // namespace
 
 bool Renderer::Draw(const ElementTree& tree, const std::vector<Picture>& pictures, float canvasW, float canvasH) {
@@ -335,32 +338,39 @@ bool Renderer::DrawVeil(const Paint& p) {
   const PixelBox box = VeilBox(p);
   if (IsEmpty(box)) return false;
   const SDL_Color c = ToSdl(p.color);
-  if (!veil_ || !veilFilled_ || veilW_ != outW_ || veilH_ != outH_ || c.r != veilColor_.r || c.g != veilColor_.g ||
-      c.b != veilColor_.b)
+  if (!veil_ || !veilFilled_ || veilW_ != outW_ || veilH_ != std::min(outH_, kVeilRows) || c.r != veilColor_.r ||
+      c.g != veilColor_.g || c.b != veilColor_.b)
     if (!MakeVeil(c)) return false;
   if (veilColor_.a != c.a) {
     SDL_SetTextureAlphaMod(veil_, c.a);
     veilColor_.a = c.a;
   }
-  const SDL_Rect r = ToSdl(box);
-  SDL_RenderCopy(renderer_, veil_, &r, &r);  // within the clip
+  // The band, copied down the box a band at a time (within the clip).
+  for (int y = box.y; y < box.y + box.h; y += veilH_) {
+    const int h = std::min(veilH_, box.y + box.h - y);
+    const SDL_Rect from{box.x, 0, box.w, h}, to{box.x, y, box.w, h};
+    SDL_RenderCopy(renderer_, veil_, &from, &to);
+  }
   return true;
 }
 
-// The veil at the output's size, all of it in c's colour (opaque until
-// its alpha is set).
+// The veil: a band as wide as the output and a few rows high, all of it in
+// c's colour (opaque until its alpha is set). A band rather than the whole
+// output, because making a texture clears all of its memory: one of the
+// output's size (8 MiB at 1080x1920) took a frame 5-6 ms to make.
 bool Renderer::MakeVeil(SDL_Color c) {
-  if (veil_ && (veilW_ != outW_ || veilH_ != outH_)) {
+  const int rows = std::min(outH_, kVeilRows);
+  if (veil_ && (veilW_ != outW_ || veilH_ != rows)) {
     SDL_DestroyTexture(veil_);
     veil_ = nullptr;
   }
   if (!veil_) {
-    veil_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, outW_, outH_);
+    veil_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, outW_, rows);
     if (!veil_) return false;
     SDL_SetTextureBlendMode(veil_, SDL_BLENDMODE_BLEND);
     SDL_SetTextureAlphaMod(veil_, 255);
     veilW_ = outW_;
-    veilH_ = outH_;
+    veilH_ = rows;
     veilFilled_ = false;
   }
   if (veilFilled_ && c.r == veilColor_.r && c.g == veilColor_.g && c.b == veilColor_.b) return true;
@@ -511,7 +521,11 @@ void Renderer::SetClip(const PixelBox& clip) {
 }
 
 PictureCache<SDL_Texture*>::Loaded Renderer::LoadPicture(const std::string& file) {
-  std::optional<DecodedPicture> ahead = decoder_ ? decoder_->Claim(file) : std::nullopt;
+  std::optional<DecodedPicture> ahead;
+  if (held_ && held_->file == file)
+    ahead = std::exchange(held_, std::nullopt);
+  else if (decoder_)
+    ahead = decoder_->Claim(file);
   DecodedPicture d = ahead ? std::move(*ahead) : DecodePicture(settings_.assetDir, file);
   const std::string path = settings_.assetDir + "/" + file;
   const size_t bytes = d.bytes();
@@ -555,10 +569,15 @@ void Renderer::DecodeAhead(const std::vector<Picture>& pictures) {
       if (!p.file.empty()) sceneFiles_.insert(p.file);
     tried_.clear();
   }
-  constexpr size_t kUploadBytes = size_t{8} << 20;  // a frame's share: two backdrops
+  // Making a texture clears its memory before the pixels are copied in:
+  // about 0.7 ms a MiB here, so a frame's share is small. One picture larger
+  // than the share goes alone, in a frame that drew under half the output;
+  // until then it waits taken, and a frame that draws it takes it at once.
+  constexpr size_t kUploadBytes = size_t{2} << 20;
+  const bool quiet = drawnArea_ * 2 < long{outW_} * outH_;
   size_t uploaded = 0;
   while (uploaded < kUploadBytes) {
-    std::optional<DecodedPicture> d = decoder_->Take();
+    std::optional<DecodedPicture> d = held_ ? std::exchange(held_, std::nullopt) : decoder_->Take();
     if (!d) break;
     tried_.insert(d->file);
     if (!sceneFiles_.count(d->file) || pictures_.Has(d->file)) {
@@ -566,6 +585,10 @@ void Renderer::DecodeAhead(const std::vector<Picture>& pictures) {
       continue;
     }
     const size_t bytes = d->bytes();
+    if (uploaded + bytes > kUploadBytes && (uploaded > 0 || !quiet)) {
+      held_ = std::move(d);
+      break;
+    }
     if (SDL_Texture* tex = PictureTexture(renderer_, *d)) {
       pictures_.Offer(d->file, {tex, bytes}, [this](const std::string& f) { return sceneFiles_.count(f) == 0; });
       uploaded += bytes;

@@ -14,6 +14,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -150,6 +151,7 @@ class Renderer : private PaintTarget {
   std::unordered_set<std::string> sceneFiles_;
   std::unordered_set<std::string> tried_;  // decoded ahead in this scene (kept, refused or failed)
   std::vector<std::string> wanted_;        // last asked of the decoder
+  std::optional<DecodedPicture> held_;     // taken from the decoder, its texture not made yet
   DrawList list_{*this};
   Mesh mesh_;
   CanvasView view_;
@@ -170,7 +172,7 @@ class Renderer : private PaintTarget {
   bool drewFromBeneath_ = false;
   uint64_t shownPrint_ = 0;       // of the items the output holds, drawn (0: not a whole frame of them)
   std::vector<Uint32> readBack_;  // the output's pixels, read back into the copy
-  SDL_Texture* veil_ = nullptr;   // the output's size, in one colour
+  SDL_Texture* veil_ = nullptr;   // a band of the output's width, in one colour
   int veilW_ = 0, veilH_ = 0;
   SDL_Color veilColor_{0, 0, 0, 0};  // its colour, and the alpha it is copied at
   bool veilFilled_ = false;
