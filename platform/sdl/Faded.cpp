@@ -2,11 +2,9 @@
 
 #include <numeric>
 
+#include "platform/sdl/KeptCopy.h"
+
 namespace nr::sdl {
-namespace {
-constexpr long kKeptFrames = 30;  // an unused one goes after this many frames
-int RoundedUp(int v) { return (v + 127) / 128 * 128; }
-}  // namespace
 
 SDL_Texture* FadedPictures::Get(const std::string& file, SDL_Texture* pic, const SDL_Rect& to, const SDL_Rect& shown,
                                 Uint8 alpha, bool* switched) {
@@ -58,17 +56,9 @@ bool FadedPictures::ReadPicture(Entry& e, SDL_Texture* pic, bool* switched) {
   *switched = true;
   bool ok = SDL_SetRenderTarget(renderer_, target) == 0;
   if (ok) {
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    Uint8 alpha = 255;
-    SDL_GetTextureBlendMode(pic, &mode);
-    SDL_GetTextureAlphaMod(pic, &alpha);
-    SDL_SetTextureBlendMode(pic, SDL_BLENDMODE_NONE);
-    SDL_SetTextureAlphaMod(pic, 255);
     e.pixels.resize(static_cast<size_t>(e.srcW) * e.srcH);
-    ok = SDL_RenderCopy(renderer_, pic, nullptr, nullptr) == 0 &&
+    ok = CopyUnblended(renderer_, pic, nullptr) &&
          SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, e.pixels.data(), e.srcW * 4) == 0;
-    SDL_SetTextureBlendMode(pic, mode);
-    SDL_SetTextureAlphaMod(pic, alpha);
     SDL_SetRenderTarget(renderer_, output);
   }
   SDL_DestroyTexture(target);
@@ -84,8 +74,8 @@ bool FadedPictures::Make(Entry& e, const SDL_Rect& to, const SDL_Rect& shown, Ui
     e.texture = nullptr;
   }
   if (!e.texture) {
-    e.capW = RoundedUp(shown.w);
-    e.capH = RoundedUp(shown.h);
+    e.capW = KeptSize(shown.w);
+    e.capH = KeptSize(shown.h);
     e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, e.capW, e.capH);
     if (!e.texture) return false;
     SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);

@@ -30,6 +30,19 @@ SDL_Texture* PictureTexture(SDL_Renderer* renderer, DecodedPicture& d) {
   return tex;
 }
 
+// A picture's (or its kept copy's) fading, set only on change: each change
+// costs the software renderer a remap. An opaque one is copied, and blended
+// only while it fades.
+void SetFading(SDL_Texture* pic, Uint8 alpha) {
+  if (Uint8 now = 255; SDL_GetTextureAlphaMod(pic, &now) != 0 || now != alpha) SDL_SetTextureAlphaMod(pic, alpha);
+  Uint32 format = 0;
+  SDL_QueryTexture(pic, &format, nullptr, nullptr, nullptr);
+  if (format != SDL_PIXELFORMAT_RGB888) return;
+  const SDL_BlendMode mode = alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  if (SDL_BlendMode now = mode; SDL_GetTextureBlendMode(pic, &now) != 0 || now != mode)
+    SDL_SetTextureBlendMode(pic, mode);
+}
+
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::Create(SDL_Renderer* renderer, const RenderSettings& settings, std::string* error) {
@@ -274,19 +287,10 @@ void Renderer::DrawPaint(const Paint& p) {
     case PaintKind::Image: {
       SDL_Texture* pic = pictures_.Get(*p.file);
       if (!pic) break;
-      // Set only on change: each change costs the software renderer a remap.
-      // An opaque picture is copied, and blended only while it fades.
       const auto a = static_cast<Uint8>(std::lround(p.alpha * 255));
       const SDL_FRect dst{p.rect.x, p.rect.y, p.rect.w, p.rect.h};
       if (DrawFaded(*p.file, pic, a, dst) || DrawStretched(*p.file, pic, a, dst)) break;
-      if (Uint8 now = 255; SDL_GetTextureAlphaMod(pic, &now) != 0 || now != a) SDL_SetTextureAlphaMod(pic, a);
-      Uint32 format = 0;
-      SDL_QueryTexture(pic, &format, nullptr, nullptr, nullptr);
-      if (format == SDL_PIXELFORMAT_RGB888) {
-        const SDL_BlendMode mode = a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-        if (SDL_BlendMode now = mode; SDL_GetTextureBlendMode(pic, &now) != 0 || now != mode)
-          SDL_SetTextureBlendMode(pic, mode);
-      }
+      SetFading(pic, a);
       SDL_RenderCopyF(renderer_, pic, nullptr, &dst);
       break;
     }
@@ -431,16 +435,7 @@ bool Renderer::DrawStretched(const std::string& file, SDL_Texture* pic, Uint8 al
     SetClip(clip);
   }
   if (!stretched) return false;
-  // Set only on change, as a picture's: each change costs a remap.
-  if (Uint8 now = 255; SDL_GetTextureAlphaMod(stretched, &now) != 0 || now != alpha)
-    SDL_SetTextureAlphaMod(stretched, alpha);
-  Uint32 format = 0;
-  SDL_QueryTexture(stretched, &format, nullptr, nullptr, nullptr);
-  if (format == SDL_PIXELFORMAT_RGB888) {
-    const SDL_BlendMode mode = alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    if (SDL_BlendMode now = mode; SDL_GetTextureBlendMode(stretched, &now) != 0 || now != mode)
-      SDL_SetTextureBlendMode(stretched, mode);
-  }
+  SetFading(stretched, alpha);
   const SDL_Rect whole{0, 0, to.w, to.h};
   SDL_RenderCopy(renderer_, stretched, &whole, &to);
   return true;

@@ -2,13 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/sdl/KeptCopy.h"
+
 namespace nr::sdl {
-namespace {
-// Frames an unused stretch is kept (a zoom's sizes go, a view's stay).
-constexpr long kKeptFrames = 30;
-// Rounded up, so a zoom does not make a texture at every size it passes.
-int RoundedUp(int v) { return (v + 127) / 128 * 128; }
-}  // namespace
 
 SDL_Texture* StretchedPictures::Get(const std::string& file, SDL_Texture* pic, int w, int h, bool* switched) {
   *switched = false;
@@ -27,8 +23,8 @@ SDL_Texture* StretchedPictures::Get(const std::string& file, SDL_Texture* pic, i
   if (SDL_QueryTexture(pic, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
   Entry e;
   e.file = file;
-  e.capW = RoundedUp(w);
-  e.capH = RoundedUp(h);
+  e.capW = KeptSize(w);
+  e.capH = KeptSize(h);
   const size_t size = static_cast<size_t>(e.capW) * e.capH * 4;
   if (size > bound_) return nullptr;
   // Room for it: the least recently drawn go first, never one drawn this frame.
@@ -57,17 +53,9 @@ bool StretchedPictures::Stretch(Entry& e, SDL_Texture* pic, int w, int h) {
   SDL_Texture* output = SDL_GetRenderTarget(renderer_);
   if (SDL_SetRenderTarget(renderer_, e.texture) != 0) return false;
   // Copied as it is, alpha and all: the picture's own fading and blending
-  // apply when the stretch is drawn. The picture keeps its settings.
-  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-  Uint8 alpha = 255;
-  SDL_GetTextureBlendMode(pic, &mode);
-  SDL_GetTextureAlphaMod(pic, &alpha);
-  SDL_SetTextureBlendMode(pic, SDL_BLENDMODE_NONE);
-  SDL_SetTextureAlphaMod(pic, 255);
+  // apply when the stretch is drawn.
   const SDL_Rect to{0, 0, w, h};
-  const bool ok = SDL_RenderCopy(renderer_, pic, nullptr, &to) == 0;
-  SDL_SetTextureBlendMode(pic, mode);
-  SDL_SetTextureAlphaMod(pic, alpha);
+  const bool ok = CopyUnblended(renderer_, pic, &to);
   SDL_SetRenderTarget(renderer_, output);
   e.from = pic;
   e.w = ok ? w : 0;
